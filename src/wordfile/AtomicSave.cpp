@@ -1,0 +1,67 @@
+#include "AtomicSave.h"
+
+#include "OsFailure.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Makes the rename that committed the file survive a power cut.
+void syncFolderOf(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Under a file size limit the kernel would kill the whole program on the
+// write that crosses it; ignoring the signal turns it into a write error
+// (EFBIG) that is reported like a full disk, with the words still in memory.
+void keepRunningPastFileSizeLimit()
+{
+    static const bool once = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+
+} // namespace
+
+FailureCode saveFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    keepRunningPastFileSizeLimit();
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return failureOfOpen(path, 0);
+
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return failureOfOpen(path, errno);
+
+    // One write, then flush: commit() alone can report success over a file
+    // cut short when the disk fills during its own final flush.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int error = errno;
+        const QFileDevice::FileError qtError = file.error();
+        file.cancelWriting();
+        return failureOfIo(error, qtError);
+    }
+    errno = 0;
+    if (!file.commit())
+        return failureOfIo(errno, file.error());
+
+    syncFolderOf(path);
+    return FailureCode::None;
+}

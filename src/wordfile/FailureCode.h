@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Why a file operation failed. The numbers below 1000 are the ones the Disk
+// Error box knows a message for (and 0 for a failure it stays silent about);
+// the others are failures of our own that the file commands word themselves.
+enum class FailureCode : qint16 {
+    None = 0,
+    BadFileName = 52,
+    CannotOpen = 54,
+    AlreadyOpen = 55,
+    DeviceIO = 57,
+    FileExists = 58,
+    DiskFull = 61,
+    DamagedFile = 62,
+    IllegalName = 64,
+    DeviceUnavailable = 68,
+    DiskNotReady = 71,
+    PathNotFound = 76,
+    TooManyWords = 1001,    // a word file of more than AppState::maxWords records
+    Unrepresentable = 1002, // a text the word file cannot hold
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "FailureCode.h"
+
+#include <QFileDevice>
+#include <QString>
+
+// Maps what the operating system said about a failed file operation to the
+// failure code whose message fits it.
+FailureCode failureFromErrno(int error);
+
+// A failed open of `path`: looks at the path first (a folder, a missing
+// parent) because Qt does not always leave errno behind.
+FailureCode failureOfOpen(const QString& path, int error);
+
+// A failed read, write, flush or commit.
+FailureCode failureOfIo(int error, QFileDevice::FileError qtError);

@@ -1,0 +1,208 @@
+#include "WordFile.h"
+
+#include "AtomicSave.h"
+#include "CodePage.h"
+#include "OsFailure.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <span>
+
+namespace {
+
+constexpr char quote = '"';
+constexpr char comma = ',';
+constexpr char cr = '\r';
+constexpr char lf = '\n';
+
+// Reads records from a byte buffer. Any deviation from the record shape is a
+// damaged file; the only liberties taken are those a hand-edited file needs:
+// a lone CR or LF ends a record as CR LF does, and the last record may lack
+// its line end.
+class RecordReader {
+public:
+    explicit RecordReader(const QByteArray& bytes)
+        : m_data(bytes.constData()), m_size(bytes.size())
+    {
+    }
+
+    bool atEnd() const { return m_pos >= m_size; }
+
+    bool readRecord(WordEntry& entry)
+    {
+        if (!readPriority(entry.priority))
+            return false;
+        for (int field = 0; field < WordEntry::textCount; ++field) {
+            if (!readQuotedText(entry.text(field)))
+                return false;
+            const bool last = field == WordEntry::textCount - 1;
+            if (last ? !readLineEnd() : !readByte(comma))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool readByte(char expected)
+    {
+        if (m_pos >= m_size || m_data[m_pos] != expected)
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    bool readPriority(qint16& priority)
+    {
+        const bool negative = readByte('-');
+        int value = 0;
+        int digits = 0;
+        while (m_pos < m_size && m_data[m_pos] >= '0' && m_data[m_pos] <= '9') {
+            value = value * 10 + (m_data[m_pos] - '0');
+            if (value > 32768)
+                return false;
+            ++digits;
+            ++m_pos;
+        }
+        if (digits == 0 || !readByte(comma))
+            return false;
+        if (negative)
+            value = -value;
+        if (value < -32768 || value > 32767)
+            return false;
+        priority = static_cast<qint16>(value);
+        return true;
+    }
+
+    bool readQuotedText(QString& text)
+    {
+        if (!readByte(quote))
+            return false;
+        const char* start = m_data + m_pos;
+        const void* end = memchr(start, quote, static_cast<size_t>(m_size - m_pos));
+        if (!end)
+            return false;
+        const qsizetype length = static_cast<const char*>(end) - start;
+        text = CodePage::decode(QByteArrayView(start, length));
+        m_pos += length + 1;
+        return true;
+    }
+
+    bool readLineEnd()
+    {
+        if (m_pos >= m_size)
+            return true; // the last record may stop without a line end
+        if (readByte(cr)) {
+            readByte(lf);
+            return true;
+        }
+        return readByte(lf);
+    }
+
+    const char* m_data;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+};
+
+void appendRecord(QByteArray& out, const WordEntry& entry, bool& representable)
+{
+    out.append(QByteArray::number(entry.priority));
+    for (int field = 0; field < WordEntry::textCount; ++field) {
+        const QString& text = entry.text(field);
+        out.append(comma);
+        out.append(quote);
+        if (text.contains(QLatin1Char(quote)) || !CodePage::encode(text, out)) {
+            representable = false;
+            return;
+        }
+        out.append(quote);
+    }
+    out.append("\r\n", 2);
+}
+
+qsizetype estimatedSize(std::span<const WordEntry> entries)
+{
+    qsizetype size = 0;
+    for (const WordEntry& entry : entries) {
+        size += 24;
+        for (int field = 0; field < WordEntry::textCount; ++field)
+            size += entry.text(field).size();
+    }
+    return size;
+}
+
+WordFileResult encodeEntries(std::span<const WordEntry> entries, int filter, QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(estimatedSize(entries));
+    int position = 0;
+    for (const WordEntry& entry : entries) {
+        ++position;
+        if (filter != allEntries && entry.priority != filter)
+            continue;
+        bool representable = true;
+        appendRecord(out, entry, representable);
+        if (!representable)
+            return {FailureCode::Unrepresentable, position};
+    }
+    bytes = std::move(out);
+    return {};
+}
+
+} // namespace
+
+WordFileResult encodeWordFile(const QList<WordEntry>& entries, int filter, QByteArray& bytes)
+{
+    return encodeEntries(std::span(entries.constData(), entries.size()), filter, bytes);
+}
+
+WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries)
+{
+    entries.clear();
+    QList<WordEntry> read;
+    // Records are at least 24 bytes; reserving from that keeps the list
+    // from growing in steps on large files.
+    read.reserve(std::min<qsizetype>(bytes.size() / 24 + 1, AppState::maxWords));
+    RecordReader reader(bytes);
+    while (!reader.atEnd()) {
+        if (read.size() == AppState::maxWords)
+            return {FailureCode::TooManyWords};
+        WordEntry& entry = read.emplace_back();
+        if (!reader.readRecord(entry))
+            return {FailureCode::DamagedFile};
+    }
+    entries = std::move(read);
+    return {};
+}
+
+WordFileResult writeWordFile(const AppState& state, const QString& path, int filter)
+{
+    QByteArray bytes;
+    const std::span<const WordEntry> entries(state.workList.constData(), state.workCount);
+    if (const WordFileResult encoded = encodeEntries(entries, filter, bytes); !encoded.ok())
+        return encoded;
+    return {saveFileAtomically(path, bytes)};
+}
+
+WordFileResult readWordFile(AppState& state, const QString& path)
+{
+    state.workList.clear();
+    state.workCount = 0;
+
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return {failureOfOpen(path, errno)};
+    errno = 0;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {failureOfIo(errno, file.error())};
+
+    QList<WordEntry> entries;
+    const WordFileResult decoded = decodeWordFile(bytes, entries);
+    if (!decoded.ok())
+        return decoded;
+    state.workList = std::move(entries);
+    state.workCount = static_cast<int>(state.workList.size());
+    return {};
+}

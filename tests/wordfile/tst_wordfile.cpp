@@ -1,0 +1,261 @@
+#include "TestData.h"
+#include "wordfile/WordFile.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(FailureCode)
+
+namespace {
+
+WordEntry makeEntry(qint16 priority, const QString& foreign = {}, const QString& first = {},
+                    const QString& phrases = {})
+{
+    WordEntry e;
+    e.priority = priority;
+    e.foreign = foreign;
+    e.translation1 = first;
+    e.phrases = phrases;
+    return e;
+}
+
+QByteArray encoded(const QList<WordEntry>& entries, int filter = allEntries)
+{
+    QByteArray bytes;
+    const WordFileResult result = encodeWordFile(entries, filter, bytes);
+    return result.ok() ? bytes : QByteArray("<failed>");
+}
+
+} // namespace
+
+class TestWordFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void goldenBytes_data()
+    {
+        QTest::addColumn<QList<WordEntry>>("entries");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("empty list") << QList<WordEntry>{} << QByteArray();
+        QTest::newRow("priority 5, all texts empty")
+            << QList<WordEntry>{makeEntry(5)} << QByteArray("5,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+        QTest::newRow("casa")
+            << QList<WordEntry>{makeEntry(3, "casa", "house")}
+            << QByteArray("3,\"casa\",\"house\",\"\",\"\",\"\",\"\",\"\"\r\n");
+        QTest::newRow("all seven fields in order") << QList<WordEntry>{[] {
+            WordEntry e = makeEntry(2, "a", "b", "g");
+            e.translation2 = "c";
+            e.translation3 = "d";
+            e.translation4 = "e";
+            e.translation5 = "f";
+            return e;
+        }()} << QByteArray("2,\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\"\r\n");
+        QTest::newRow("Windows-1252 letters and the euro sign")
+            << QList<WordEntry>{makeEntry(1, QString::fromUtf8("\u00e9t\u00e9"),
+                                          QString::fromUtf8("\u20ac\u0153"))}
+            << QByteArray("1,\"\xe9t\xe9\",\"\x80\x9c\",\"\",\"\",\"\",\"\",\"\"\r\n");
+        QTest::newRow("negative, zero and large priorities")
+            << QList<WordEntry>{makeEntry(-3), makeEntry(0), makeEntry(32767)}
+            << QByteArray("-3,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                          "0,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                          "32767,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+    }
+
+    void goldenBytes()
+    {
+        QFETCH(QList<WordEntry>, entries);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(encoded(entries), bytes);
+        if (entries.size() == 1 && entries[0] == makeEntry(5))
+            QCOMPARE(bytes.size(), 24);
+
+        QList<WordEntry> back;
+        QCOMPARE(decodeWordFile(bytes, back).code, FailureCode::None);
+        QCOMPARE(back, entries);
+    }
+
+    void phrasesWithLineBreakAndCommaRoundTrip()
+    {
+        const WordEntry e = makeEntry(4, {}, {}, "el perro, la perra\r\nsecond line");
+        const QByteArray bytes = encoded({e});
+        QCOMPARE(bytes.count("\r\n"), 2); // one record over two physical lines
+        QList<WordEntry> back;
+        QVERIFY(decodeWordFile(bytes, back).ok());
+        QCOMPARE(back, QList<WordEntry>{e});
+    }
+
+    void everyByteRoundTrips()
+    {
+        // All 256 bytes but the double quote survive a read and a write.
+        QByteArray text;
+        for (int b = 0; b < 256; ++b) {
+            if (b != '"')
+                text.append(char(b));
+        }
+        const QByteArray file = "5,\"" + text + "\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        QList<WordEntry> entries;
+        QVERIFY(decodeWordFile(file, entries).ok());
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(encoded(entries), file);
+    }
+
+    void priorityFilter()
+    {
+        const QList<WordEntry> entries{makeEntry(5, "a"), makeEntry(3, "b"), makeEntry(1, "c"),
+                                       makeEntry(3, "d")};
+        QList<WordEntry> back;
+        QVERIFY(decodeWordFile(encoded(entries, 3), back).ok());
+        QCOMPARE(back, (QList<WordEntry>{makeEntry(3, "b"), makeEntry(3, "d")}));
+    }
+
+    void unrepresentableTextIsRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("double quote") << QStringLiteral("say \"hi\"");
+        QTest::newRow("outside the code page") << QString::fromUtf8("\u0141\u00f3d\u017a");
+        QTest::newRow("outside the basic plane") << QString::fromUtf8("\U0001F600");
+    }
+
+    void unrepresentableTextIsRefused()
+    {
+        QFETCH(QString, text);
+        QList<WordEntry> entries{makeEntry(5, "fine"), makeEntry(5, "ok"), makeEntry(2)};
+        entries[1].translation4 = text;
+        QByteArray bytes("untouched");
+        const WordFileResult result = encodeWordFile(entries, allEntries, bytes);
+        QCOMPARE(result.code, FailureCode::Unrepresentable);
+        QCOMPARE(result.entryPosition, 2);
+        QCOMPARE(bytes, QByteArray("untouched"));
+
+        // An entry the filter leaves out cannot make the save fail.
+        QVERIFY(encodeWordFile(entries, 2, bytes).ok());
+    }
+
+    void readerRules_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<FailureCode>("code");
+        QTest::addColumn<int>("count");
+
+        const QByteArray rec = "5,\"a\",\"b\",\"\",\"\",\"\",\"\",\"p\"";
+        QTest::newRow("empty file") << QByteArray() << FailureCode::None << 0;
+        QTest::newRow("last record without line end") << rec + "\r\n" + rec << FailureCode::None << 2;
+        QTest::newRow("lone LF line ends") << rec + "\n" + rec + "\n" << FailureCode::None << 2;
+        QTest::newRow("lone CR line ends") << rec + "\r" + rec + "\r" << FailureCode::None << 2;
+        QTest::newRow("surplus CR LF") << rec + "\r\n\r\n" << FailureCode::DamagedFile << 0;
+        QTest::newRow("only a line end") << QByteArray("\r\n") << FailureCode::DamagedFile << 0;
+        QTest::newRow("fewer than eight fields")
+            << QByteArray("5,\"a\",\"b\"\r\n") << FailureCode::DamagedFile << 0;
+        QTest::newRow("more than eight fields") << rec + ",\"x\"\r\n" << FailureCode::DamagedFile << 0;
+        QTest::newRow("unquoted text") << QByteArray("5,a,\"\",\"\",\"\",\"\",\"\",\"\"\r\n")
+                                       << FailureCode::DamagedFile << 0;
+        QTest::newRow("blank after a field")
+            << QByteArray("5,\"a\" ,\"\",\"\",\"\",\"\",\"\",\"\"\r\n") << FailureCode::DamagedFile << 0;
+        QTest::newRow("quote never closed")
+            << QByteArray("5,\"a\",\"\",\"\",\"\",\"\",\"\",\"open\r\n") << FailureCode::DamagedFile << 0;
+        QTest::newRow("empty priority") << QByteArray(",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n")
+                                        << FailureCode::DamagedFile << 0;
+        QTest::newRow("non-numeric priority") << QByteArray("x,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n")
+                                              << FailureCode::DamagedFile << 0;
+        QTest::newRow("priority beyond 16 bits")
+            << QByteArray("32768,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") << FailureCode::DamagedFile << 0;
+        QTest::newRow("lowest 16-bit priority")
+            << QByteArray("-32768,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") << FailureCode::None << 1;
+        QTest::newRow("damage after good records")
+            << rec + "\r\n" + rec + "\r\n5,\"cut" << FailureCode::DamagedFile << 0;
+    }
+
+    void readerRules()
+    {
+        QFETCH(QByteArray, bytes);
+        QList<WordEntry> entries{makeEntry(9, "stale")};
+        const WordFileResult result = decodeWordFile(bytes, entries);
+        QTEST(result.code, "code");
+        QTEST(int(entries.size()), "count");
+    }
+
+    void everyPrefixReadsWholeRecordsOrFails()
+    {
+        const QByteArray file = readBytes(testDataPath("three.dat"));
+        QList<WordEntry> all;
+        QVERIFY(decodeWordFile(file, all).ok());
+        QCOMPARE(all.size(), 3);
+
+        // Offsets at which a record (with its CR LF, or missing only its line end) is complete.
+        QList<qsizetype> recordEnds;
+        qsizetype offset = 0;
+        for (const WordEntry& e : all) {
+            offset += encoded({e}).size();
+            recordEnds.append(offset);
+        }
+        for (qsizetype length = 0; length <= file.size(); ++length) {
+            QList<WordEntry> entries;
+            const WordFileResult result = decodeWordFile(file.left(length), entries);
+            int complete = 0;
+            while (complete < recordEnds.size() && recordEnds[complete] <= length)
+                ++complete;
+            const bool onlyLineEndMissing =
+                complete < recordEnds.size() && (length == recordEnds[complete] - 2 ||
+                                                 length == recordEnds[complete] - 1);
+            if (onlyLineEndMissing) {
+                QVERIFY2(result.ok(), qPrintable(QString::number(length)));
+                QCOMPARE(entries, all.first(complete + 1));
+            } else if (result.ok()) {
+                QVERIFY2(length == 0 || recordEnds.contains(length), qPrintable(QString::number(length)));
+                QCOMPARE(entries, all.first(complete));
+            } else {
+                QCOMPARE(result.code, FailureCode::DamagedFile);
+                QVERIFY(entries.isEmpty());
+            }
+        }
+    }
+
+    void filesOnDisk_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<FailureCode>("code");
+        QTest::addColumn<int>("count");
+        QTest::newRow("three records") << "three.dat" << FailureCode::None << 3;
+        QTest::newRow("three records and an extra CR LF")
+            << "three-extra-line-end.dat" << FailureCode::DamagedFile << 0;
+        QTest::newRow("0 bytes") << "empty.dat" << FailureCode::None << 0;
+        QTest::newRow("missing file") << "no-such-file.dat" << FailureCode::PathNotFound << 0;
+        QTest::newRow("missing folder") << "no-such-folder/x.dat" << FailureCode::PathNotFound << 0;
+        QTest::newRow("a folder") << "." << FailureCode::CannotOpen << 0;
+    }
+
+    void filesOnDisk()
+    {
+        QFETCH(QString, name);
+        AppState state;
+        state.workList = {makeEntry(1)};
+        state.workCount = 1;
+        const WordFileResult result = readWordFile(state, testDataPath(name));
+        QTEST(result.code, "code");
+        QTEST(state.workCount, "count");
+        QCOMPARE(state.workList.size(), state.workCount);
+    }
+
+    void fileFixtureContent()
+    {
+        AppState state;
+        QVERIFY(readWordFile(state, testDataPath("three.dat")).ok());
+        QCOMPARE(entryAt(state.workList, 1).translation2, QStringLiteral("home"));
+        QCOMPARE(entryAt(state.workList, 2).phrases, QStringLiteral("el perro, la perra\r\ntwo lines"));
+        QCOMPARE(entryAt(state.workList, 3).foreign, QString::fromUtf8("\u00e9t\u00e9"));
+    }
+
+    void wordLimit()
+    {
+        const QByteArray record = "5,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        QList<WordEntry> entries;
+        QVERIFY(decodeWordFile(record.repeated(AppState::maxWords), entries).ok());
+        QCOMPARE(entries.size(), AppState::maxWords);
+        QCOMPARE(decodeWordFile(record.repeated(AppState::maxWords + 1), entries).code,
+                 FailureCode::TooManyWords);
+        QVERIFY(entries.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWordFile)
+#include "tst_wordfile.moc"

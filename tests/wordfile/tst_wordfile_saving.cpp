@@ -1,0 +1,226 @@
+#include "TestData.h"
+#include "wordfile/WordFile.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(FailureCode)
+
+namespace {
+
+AppState stateWithWords(int count, int textLength = 20)
+{
+    AppState state;
+    for (int i = 0; i < count; ++i) {
+        WordEntry e;
+        e.priority = static_cast<qint16>(i % 5 + 1);
+        e.foreign = QString(textLength, QLatin1Char('w'));
+        e.phrases = QStringLiteral("line one,\r\nline two");
+        state.workList.append(e);
+    }
+    state.workCount = count;
+    return state;
+}
+
+const QByteArray oldContent = "1,\"old\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+
+// A small RAM disk, so that a full disk can be had for real. Needs root.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& where) : m_path(where)
+    {
+        QDir().mkpath(where);
+        m_mounted = ::geteuid() == 0 &&
+                    QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", where}) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute("umount", {m_path});
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestWordFileSaving : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesAndReplaces()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.dat");
+        QVERIFY(writeBytes(path, oldContent));
+        const AppState state = stateWithWords(3);
+        QVERIFY(writeWordFile(state, path).ok());
+
+        AppState back;
+        QVERIFY(readWordFile(back, path).ok());
+        QCOMPARE(back.workList, state.workList);
+        QCOMPARE(folderEntries(dir.path()), QStringList{"words.dat"});
+    }
+
+    void emptyListTruncates()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.dat");
+        QVERIFY(writeBytes(path, oldContent));
+        QVERIFY(writeWordFile(AppState{}, path).ok());
+        QCOMPARE(readBytes(path), QByteArray());
+    }
+
+    void onlyCountedEntriesAreWritten()
+    {
+        QTemporaryDir dir;
+        AppState state = stateWithWords(3);
+        state.workCount = 1;
+        QVERIFY(writeWordFile(state, dir.filePath("one.dat")).ok());
+        AppState back;
+        QVERIFY(readWordFile(back, dir.filePath("one.dat")).ok());
+        QCOMPARE(back.workCount, 1);
+    }
+
+    void keepsPermissionsAndLinks()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target.dat");
+        const QString link = dir.filePath("link.dat");
+        QVERIFY(writeBytes(target, oldContent));
+        const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(target, perms));
+        QVERIFY(QFile::link(target, link));
+
+        QVERIFY(writeWordFile(stateWithWords(2), link).ok());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFile::permissions(target) & 0x7077, perms); // owner, group, other bits
+        AppState back;
+        QVERIFY(readWordFile(back, target).ok());
+        QCOMPARE(back.workCount, 2);
+    }
+
+    void unrepresentableTextWritesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.dat");
+        QVERIFY(writeBytes(path, oldContent));
+        AppState state = stateWithWords(3);
+        entryAt(state.workList, 3).translation2 = QStringLiteral("\"quoted\"");
+        const WordFileResult result = writeWordFile(state, path);
+        QCOMPARE(result.code, FailureCode::Unrepresentable);
+        QCOMPARE(result.entryPosition, 3);
+        QCOMPARE(readBytes(path), oldContent);
+    }
+
+    void failuresKeepTheOldFile_data()
+    {
+        QTest::addColumn<QString>("relativePath");
+        QTest::addColumn<FailureCode>("code");
+        QTest::newRow("missing folder") << "missing/words.dat" << FailureCode::PathNotFound;
+        QTest::newRow("path is a folder") << "folder" << FailureCode::CannotOpen;
+        QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << FailureCode::BadFileName;
+        QTest::newRow("empty path") << QString() << FailureCode::BadFileName;
+    }
+
+    void failuresKeepTheOldFile()
+    {
+        QFETCH(QString, relativePath);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        QVERIFY(writeBytes(dir.filePath("keep.dat"), oldContent));
+        const QStringList before = folderEntries(dir.path());
+
+        const QString path = relativePath.isEmpty() ? QString() : dir.filePath(relativePath);
+        QTEST(writeWordFile(stateWithWords(2), path).code, "code");
+        QCOMPARE(folderEntries(dir.path()), before);
+        QCOMPARE(readBytes(dir.filePath("keep.dat")), oldContent);
+    }
+
+    void readOnlyFileSystem()
+    {
+        QTemporaryDir dir;
+        SmallDisk disk(dir.filePath("disk"));
+        if (!disk.mounted())
+            QSKIP("mounting a small tmpfs needs root; read-only case not run");
+        const QString path = dir.filePath("disk/words.dat");
+        QVERIFY(writeBytes(path, oldContent));
+        QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", dir.filePath("disk")}), 0);
+        QCOMPARE(writeWordFile(stateWithWords(2), path).code, FailureCode::CannotOpen);
+        QCOMPARE(readBytes(path), oldContent);
+    }
+
+    void readOnlyFolder()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only folders; the read-only file system case covers it");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.dat");
+        QVERIFY(writeBytes(path, oldContent));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const FailureCode code = writeWordFile(stateWithWords(2), path).code;
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+        QCOMPARE(code, FailureCode::CannotOpen);
+        QCOMPARE(readBytes(path), oldContent);
+    }
+
+    void fullDisk()
+    {
+        QTemporaryDir dir;
+        SmallDisk disk(dir.filePath("disk"));
+        if (!disk.mounted())
+            QSKIP("mounting a small tmpfs needs root; full-disk case not run");
+        const QString path = dir.filePath("disk/words.dat");
+        QVERIFY(writeBytes(path, oldContent));
+
+        // About 130 KB of records: twice what the disk holds.
+        const FailureCode code = writeWordFile(stateWithWords(2000, 40), path).code;
+        QCOMPARE(code, FailureCode::DiskFull);
+        QCOMPARE(readBytes(path), oldContent);
+        QCOMPARE(folderEntries(dir.filePath("disk")), QStringList{"words.dat"});
+    }
+
+    void writeCutOffByFileSizeLimit_data()
+    {
+        QTest::addColumn<int>("limit");
+        for (int limit : {0, 1, 100, 4096, 50000})
+            QTest::addRow("limit %d bytes", limit) << limit;
+    }
+
+    void writeCutOffByFileSizeLimit()
+    {
+        QFETCH(int, limit);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.dat");
+        QVERIFY(writeBytes(path, oldContent));
+
+        rlimit saved{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        rlimit small = saved;
+        small.rlim_cur = static_cast<rlim_t>(limit);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const FailureCode code = writeWordFile(stateWithWords(2000, 40), path).code;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &saved) == 0);
+
+        QCOMPARE(code, FailureCode::DiskFull);
+        QCOMPARE(readBytes(path), oldContent);
+        QCOMPARE(folderEntries(dir.path()), QStringList{"words.dat"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordFileSaving)
+#include "tst_wordfile_saving.moc"
