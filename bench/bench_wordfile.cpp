@@ -1,0 +1,65 @@
+#include "BenchData.h"
+#include "wordfile/AtomicSave.h"
+#include "wordfile/WordFile.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray largeFileBytes()
+{
+    AppState state = largeVocabulary();
+    QByteArray bytes;
+    encodeWordFile(state.mainList, allEntries, bytes);
+    return bytes;
+}
+
+void BM_ReadWordFile(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.dat");
+    const QByteArray bytes = largeFileBytes();
+    saveFileAtomically(path, bytes);
+    AppState state;
+    for (auto _ : st) {
+        const WordFileResult result = readWordFile(state, path);
+        if (!result.ok() || state.workCount != AppState::maxWords)
+            st.SkipWithError("read failed");
+    }
+    st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+BENCHMARK(BM_ReadWordFile)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeWordFile(benchmark::State& st)
+{
+    AppState state = largeVocabulary();
+    copyMainToWork(state);
+    qsizetype size = 0;
+    for (auto _ : st) {
+        QByteArray bytes;
+        encodeWordFile(state.workList, allEntries, bytes);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    st.SetBytesProcessed(st.iterations() * size);
+}
+BENCHMARK(BM_EncodeWordFile)->Unit(benchmark::kMillisecond);
+
+// The whole save: encode, write through a temporary file, flush, sync,
+// rename and sync the folder.
+void BM_WriteWordFile(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.dat");
+    AppState state = largeVocabulary();
+    copyMainToWork(state);
+    for (auto _ : st) {
+        if (!writeWordFile(state, path).ok())
+            st.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_WriteWordFile)->Unit(benchmark::kMillisecond);
+
+} // namespace

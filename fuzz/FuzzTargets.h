@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The fuzz checks, shared by the libFuzzer entry points and by the replay
+// program that runs the seed corpus and every past crash in each test run.
+// Each aborts on a broken property.
+
+// Any bytes: the reader either fails cleanly or gives entries that write
+// and read back as the same entries.
+void fuzzReader(const uint8_t* data, size_t size);
+
+// Bytes turned into a list of entries the word file can hold: writing and
+// reading gives the list back exactly.
+void fuzzRoundTrip(const uint8_t* data, size_t size);
