@@ -1,0 +1,281 @@
+#include "Form1.h"
+
+#include "ui/toolkit/PictureBox.h"
+#include "ui/toolkit/WindowButtons.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+// Where a font is missing, the nearest metric-compatible one is taken.
+QFont labelFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("DejaVu Serif")});
+    font.setPointSizeF(14.25);
+    return font;
+}
+
+QFont textBoxFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+QFont buttonFont()
+{
+    QFont font = textBoxFont();
+    font.setBold(false);
+    return font;
+}
+
+} // namespace
+
+// The pictures and the help document are compiled into the static UI library;
+// its resources are registered before the first window needs them.
+static void registerResources()
+{
+    Q_INIT_RESOURCE(lexiprobe);
+}
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent), m_client((registerResources(), new QWidget(this)))
+{
+    setObjectName(QStringLiteral("form1"));
+    setWindowTitle(QStringLiteral("Lexiprobe 2.3:"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    QPalette black = m_client->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_client->setPalette(black);
+    m_client->setAutoFillBackground(true);
+    setCentralWidget(m_client);
+
+    buttons = new WindowButtons(this);
+
+    Command1 = makeButton("Command1", QStringLiteral("E&xit"));
+    Command2 = makeButton("Command2", QStringLiteral("&Sort"));
+    Command3 = makeButton("Command3", QStringLiteral("&Learn"));
+    Command4 = makeButton("Command4", QStringLiteral("&Load"));
+    Command5 = makeButton("Command5", QStringLiteral("&Save"));
+    Command6 = makeButton("Command6", QStringLiteral("Save &As"));
+    Command7 = makeButton("Command7", QStringLiteral("Save &Priority"));
+    Command8 = makeButton("Command8", QStringLiteral("&Enter"));
+    Command9 = makeButton("Command9", QStringLiteral("&Question"));
+    Command10 = makeButton("Command10", QStringLiteral("&Statistics"));
+    Command11 = makeButton("Command11", QStringLiteral("&Time - 5"));
+    Command12 = makeButton("Command12", QStringLiteral("&OK"));
+    Command13 = makeButton("Command13", QStringLiteral("&OK"));
+    Command14 = makeButton("Command14", QStringLiteral("&Cancel"));
+    Command16 = makeButton("Command16", QStringLiteral("&Add"));
+    Command17 = makeButton("Command17", QStringLiteral("&Exit"));
+    Command19 = makeButton("Command19", QStringLiteral("&OK"));
+    Command20 = makeButton("Command20", QStringLiteral("&Cancel"));
+    Command21 = makeButton("Command21", QStringLiteral("&Exit"));
+    Command22 = makeButton("Command22", QStringLiteral("&Cancel"));
+    Command23 = makeButton("Command23", QStringLiteral("&Ask"));
+    Command24 = makeButton("Command24", QStringLiteral("&Mix"));
+    Command25 = makeButton("Command25", QStringLiteral("&Delete"));
+    Command26 = makeButton("Command26", QStringLiteral("&New"));
+    Command27 = makeButton("Command27", QStringLiteral("&OK"));
+    Command31 = makeButton("Command31", QStringLiteral("C&orrect"));
+
+    // Design state: the idle buttons visible, the rest hidden; the commands
+    // that need words disabled.
+    for (QPushButton* hidden : {Command2, Command12, Command13, Command14, Command16, Command17,
+                                Command19, Command20, Command21, Command22, Command23, Command24,
+                                Command25, Command27, Command31})
+        hidden->hide();
+    for (QPushButton* disabled : {Command3, Command5, Command6, Command7, Command9, Command10,
+                                  Command11, Command26})
+        disabled->setEnabled(false);
+    buttons->setCancelButton(Command1);
+    buttons->setDefaultButton(Command13);
+
+    Text1 = makeLineEdit("Text1", QStringLiteral("Foreign Word"));
+    Text2 = makeLineEdit("Text2", QStringLiteral("First Translation"));
+    Text3 = makeLineEdit("Text3", QStringLiteral("Second Translation"));
+    Text4 = makeLineEdit("Text4", QStringLiteral("Third Translation"));
+    Text5 = makeLineEdit("Text5", QStringLiteral("Fourth Translation"));
+    Text6 = makeLineEdit("Text6", QStringLiteral("Fifth Translation"));
+    Text7 = new QPlainTextEdit(m_client);
+    Text7->setObjectName(QStringLiteral("Text7"));
+    Text7->setFont(textBoxFont());
+    Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text7->setAccessibleName(QStringLiteral("Phrases and Information"));
+    Text7->setAccessibleDescription(QStringLiteral("Ctrl+Enter starts a new line"));
+    Text7->setTabChangesFocus(true);
+    Text8 = makeLineEdit("Text8", QStringLiteral("Suggestion"));
+    for (QWidget* box : entryBoxes()) {
+        box->hide();
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->setReadOnly(true);
+    }
+    Text7->setReadOnly(true);
+    Text8->hide();
+
+    Label2 = makeLabel("Label2", QString());
+    Label3 = makeLabel("Label3", QString());
+    Label6 = makeLabel("Label6", QStringLiteral("Fourth Translation:"));
+    Label7 = makeLabel("Label7", QStringLiteral("Fifth Translation:"));
+    Label8 = makeLabel("Label8", QStringLiteral("Phrases and Information:"));
+    Label9 = makeLabel("Label9", QStringLiteral("Third Translation:"));
+    Label10 = makeLabel("Label10", QStringLiteral("Second Translation:"));
+    Label11 = makeLabel("Label11", QStringLiteral("First Translation:"));
+    Label12 = makeLabel("Label12", QStringLiteral("Foreign Word:"));
+    Label13 = makeLabel("Label13", QStringLiteral("Suggestion:"));
+    Label14 = makeLabel("Label14", QStringLiteral("Number: "));
+    Label2->setAccessibleName(QStringLiteral("Right answers"));
+    Label3->setAccessibleName(QStringLiteral("Wrong answers"));
+    const QList<QWidget*> boxes = entryBoxes();
+    const QList<QLabel*> captions{Label12, Label11, Label10, Label9, Label6, Label7, Label8};
+    for (int i = 0; i < captions.size(); ++i)
+        captions[i]->setBuddy(boxes[i]);
+    Label13->setBuddy(Text8);
+
+    HScroll1 = makeScrollBar("HScroll1", QStringLiteral("Number"));
+    HScroll1->setRange(0, 0);
+    HScroll1->setPageStep(10);
+    HScroll2 = makeScrollBar("HScroll2", QStringLiteral("Seconds"));
+    HScroll2->setRange(1, 30);
+    HScroll2->setValue(5);
+    HScroll2->setPageStep(10);
+
+    Image1 = makePicture("Image1", QStringLiteral(":/pictures/unlock.svg"),
+                         QStringLiteral("Unlock correction"));
+    Image2 = makePicture("Image2", QStringLiteral(":/pictures/store.svg"),
+                         QStringLiteral("Store correction"));
+    Image3 = makePicture("Image3", QStringLiteral(":/pictures/wrong.svg"), QStringLiteral("Wrong"));
+    Image4 = makePicture("Image4", QStringLiteral(":/pictures/right.svg"), QStringLiteral("Right"));
+    Image5 = makePicture("Image5", QStringLiteral(":/pictures/banner.svg"), QStringLiteral("Lexiprobe"));
+    for (PictureBox* hidden : {Image1, Image2, Image3, Image4})
+        hidden->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    Timer1->start();
+
+    createMenus();
+}
+
+QPushButton* Form1::makeButton(const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, m_client);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(buttonFont());
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* Form1::makeLabel(const char* name, const QString& caption)
+{
+    auto* label = new QLabel(caption, m_client);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(labelFont());
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    label->setPalette(red);
+    label->setTextFormat(Qt::PlainText);
+    label->adjustSize();
+    label->hide();
+    return label;
+}
+
+QLineEdit* Form1::makeLineEdit(const char* name, const QString& accessibleName)
+{
+    auto* edit = new QLineEdit(m_client);
+    edit->setObjectName(QLatin1String(name));
+    edit->setFont(textBoxFont());
+    edit->setAccessibleName(accessibleName);
+    return edit;
+}
+
+PictureBox* Form1::makePicture(const char* name, const QString& resource, const QString& role)
+{
+    auto* picture = new PictureBox(resource, m_client);
+    picture->setObjectName(QLatin1String(name));
+    picture->setAccessibleName(role);
+    return picture;
+}
+
+QScrollBar* Form1::makeScrollBar(const char* name, const QString& accessibleName)
+{
+    auto* bar = new QScrollBar(Qt::Horizontal, m_client);
+    bar->setObjectName(QLatin1String(name));
+    bar->setAccessibleName(accessibleName);
+    bar->hide();
+    return bar;
+}
+
+void Form1::createMenus()
+{
+    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+
+    File = menuBar()->addMenu(QStringLiteral("&File"));
+    File->setObjectName(QStringLiteral("File"));
+    New = action(File, "New", QStringLiteral("&New"));
+    Exit = action(File, "Exit", QStringLiteral("&Exit"));
+
+    Priority = menuBar()->addMenu(QStringLiteral("&Priority"));
+    Priority->setObjectName(QStringLiteral("Priority"));
+    Priority1 = action(Priority, "Priority1", QStringLiteral("Priority &1"));
+    Priority2 = action(Priority, "Priority2", QStringLiteral("Priority &2"));
+    Priority3 = action(Priority, "Priority3", QStringLiteral("Priority &3"));
+    Priority4 = action(Priority, "Priority4", QStringLiteral("Priority &4"));
+    Priority5 = action(Priority, "Priority5", QStringLiteral("Priority &5"));
+    AllPriorities = action(Priority, "AllPriorities", QStringLiteral("&All Priorities"));
+    for (QAction* item : priorityItems()) {
+        item->setCheckable(true);
+        item->setEnabled(false);
+    }
+    AllPriorities->setCheckable(true);
+
+    Help = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help->setObjectName(QStringLiteral("Help"));
+    Contents = action(Help, "Contents", QStringLiteral("&Contents"));
+    Contents->setShortcut(QKeySequence(Qt::Key_F1));
+    Contents->setShortcutContext(Qt::ApplicationShortcut);
+    Sep = Help->addSeparator();
+    Sep->setObjectName(QStringLiteral("Sep"));
+    About = action(Help, "About", QStringLiteral("&About"));
+}
+
+QList<QPushButton*> Form1::allButtons() const
+{
+    return {Command1,  Command2,  Command3,  Command4,  Command5,  Command6,  Command7,
+            Command8,  Command9,  Command10, Command11, Command12, Command13, Command14,
+            Command16, Command17, Command19, Command20, Command21, Command22, Command23,
+            Command24, Command25, Command26, Command27, Command31};
+}
+
+QList<QWidget*> Form1::entryBoxes() const
+{
+    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7};
+}
+
+QList<QLabel*> Form1::allLabels() const
+{
+    return {Label2, Label3, Label6, Label7, Label8, Label9, Label10, Label11, Label12, Label13, Label14};
+}
+
+QList<QAction*> Form1::priorityItems() const
+{
+    return {Priority1, Priority2, Priority3, Priority4, Priority5};
+}

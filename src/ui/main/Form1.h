@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMainWindow>
+
+class PictureBox;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class WindowButtons;
+
+// The main window: every control of every mode, created once with its name,
+// caption, font and colour and its design state. It holds no behaviour; the
+// controllers of the modes connect to it.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // The area the controls are placed in: the window below its menu bar.
+    QWidget* clientArea() const { return m_client; }
+
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7,
+        *Command8, *Command9, *Command10, *Command11, *Command12, *Command13, *Command14,
+        *Command16, *Command17, *Command19, *Command20, *Command21, *Command22, *Command23,
+        *Command24, *Command25, *Command26, *Command27, *Command31;
+
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
+    QPlainTextEdit* Text7;
+    QLineEdit* Text8;
+
+    QLabel *Label2, *Label3, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12,
+        *Label13, *Label14;
+
+    QScrollBar *HScroll1, *HScroll2;
+    PictureBox *Image1, *Image2, *Image3, *Image4, *Image5;
+    QTimer* Timer1;
+
+    QMenu *File, *Priority, *Help;
+    QAction *New, *Exit, *Priority1, *Priority2, *Priority3, *Priority4, *Priority5,
+        *AllPriorities, *Contents, *Sep, *About;
+
+    WindowButtons* buttons; // the window's default and cancel buttons
+
+    QList<QPushButton*> allButtons() const;
+    QList<QWidget*> entryBoxes() const; // Text1..Text7 in record order
+    QList<QLabel*> allLabels() const;
+    QList<QAction*> priorityItems() const; // Priority1..Priority5
+
+private:
+    QPushButton* makeButton(const char* name, const QString& caption);
+    QLabel* makeLabel(const char* name, const QString& caption);
+    QLineEdit* makeLineEdit(const char* name, const QString& accessibleName);
+    PictureBox* makePicture(const char* name, const QString& resource, const QString& role);
+    QScrollBar* makeScrollBar(const char* name, const QString& accessibleName);
+    void createMenus();
+
+    QWidget* m_client;
+};

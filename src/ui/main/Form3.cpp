@@ -1,0 +1,87 @@
+#include "Form3.h"
+
+#include "ui/toolkit/PictureBox.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const platformText =
+    "For Linux and other Qt 6 desktops.\n"
+    "Edition 2.3, 2026,\n"
+    "by the Lexiprobe developers.\n"
+    "Comments and updates:\n"
+    "the Lexiprobe project page.";
+
+const char* const noticeText =
+    "Lexiprobe 2.3, written by the Lexiprobe developers.\n\n"
+    "Lexiprobe may be copied and given away freely for private use; no fee may be charged "
+    "for it.\n\n"
+    "Lexiprobe comes without any warranty: none of performance, of merchantability or of "
+    "fitness for a particular purpose. You bear the whole risk of using it. Try it with word "
+    "lists you can spare before you trust it with your only copy.";
+
+} // namespace
+
+Form3::Form3(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("form3"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    Picture1 = new PictureBox(QStringLiteral(":/pictures/about-title.svg"), this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Lexiprobe 2.3"));
+    Picture1->setMinimumHeight(48);
+
+    Image1 = new PictureBox(QStringLiteral(":/pictures/icon.svg"), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Lexiprobe icon"));
+    Image1->setFixedSize(40, 40);
+
+    Text2 = new QPlainTextEdit(QString::fromUtf8(platformText), this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setFrameShape(QFrame::NoFrame);
+    Text2->setReadOnly(true);
+    Text2->setEnabled(false);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette yellow = Text2->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        yellow.setColor(group, QPalette::Base, Qt::black);
+        yellow.setColor(group, QPalette::Text, QColor(255, 255, 0));
+    }
+    Text2->setPalette(yellow);
+    Text2->setAccessibleName(QStringLiteral("Edition"));
+
+    Text1 = new QPlainTextEdit(QString::fromUtf8(noticeText), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setAccessibleName(QStringLiteral("Distribution and warranty"));
+
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true); // Enter; Esc closes a dialog as well
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addWidget(Text2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Picture1, 2);
+    layout->addLayout(top, 3);
+    layout->addWidget(Text1, 4);
+    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+}

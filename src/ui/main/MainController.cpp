@@ -1,0 +1,111 @@
+#include "MainController.h"
+
+#include "Form1.h"
+#include "Form3.h"
+#include "IdleMode.h"
+#include "MainWindowSizer.h"
+#include "model/AppState.h"
+#include "ui/toolkit/Toolkit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+MainController::MainController(Form1& form, AppState& state, Toolkit& toolkit)
+    : QObject(&form), m_form(form), m_state(state), m_toolkit(toolkit),
+      m_sizer(new MainWindowSizer(form))
+{
+    m_form.installEventFilter(this);
+    connect(m_form.Command1, &QPushButton::clicked, &m_form, &QWidget::close);
+    connect(m_form.Exit, &QAction::triggered, &m_form, &QWidget::close);
+    connect(m_form.About, &QAction::triggered, this, &MainController::showAbout);
+    connect(m_form.Contents, &QAction::triggered, this, &MainController::showHelp);
+    connect(m_form.Timer1, &QTimer::timeout, this, &MainController::onTimer1Tick);
+}
+
+void MainController::startUp()
+{
+    m_state.answerShown = false;
+    setIdleControls(m_form, m_state);
+    m_sizer->setOuterSize(startWidth, startHeight);
+    m_form.move(0, 0);
+    m_state.rightCount = 0;
+    m_state.wrongCount = 0;
+    m_state.isSaved = true;
+    m_sizer->layoutMainWindow();
+    m_state.learnSeconds = QStringLiteral("5");
+
+    m_notice = new Form3;
+    m_notice->setAttribute(Qt::WA_DeleteOnClose);
+    m_sizer->placeDialog(*m_notice, Form3::designWidth, Form3::designHeight);
+    m_notice->Command1->hide();
+    // Closing the notice early by its close box shows the main window at once.
+    connect(m_notice, &QDialog::finished, this, &MainController::endStartupNotice);
+    m_notice->show();
+    m_notice->Timer1->setInterval(noticeMilliseconds);
+    m_notice->Timer1->setSingleShot(true);
+    connect(m_notice->Timer1, &QTimer::timeout, this, &MainController::endStartupNotice);
+    m_notice->Timer1->start();
+}
+
+void MainController::endStartupNotice()
+{
+    if (!m_notice)
+        return;
+    Form3* notice = m_notice;
+    m_notice = nullptr;
+    notice->Timer1->stop();
+    // The main window comes first so that no moment passes without a window.
+    m_form.show();
+    notice->close();
+    notice->Command1->show();
+    m_form.activateWindow();
+    m_form.Command8->setFocus();
+}
+
+void MainController::showAbout()
+{
+    auto* about = new Form3(&m_form);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    m_sizer->placeDialog(*about, Form3::designWidth, Form3::designHeight);
+    about->setWindowModality(Qt::ApplicationModal);
+    about->show();
+    about->Command1->setFocus();
+}
+
+void MainController::showHelp()
+{
+    m_toolkit.showHelpContents(helpFile);
+}
+
+bool MainController::confirmLeaving()
+{
+    if (m_state.wordCount == 0 || m_state.isSaved)
+        return true;
+    const Toolkit::Answer answer = m_toolkit.showMessage(
+        {QStringLiteral("Do you want to leave without saving?"), QStringLiteral("Lexiprobe 2.3"),
+         Toolkit::Icon::Question, Toolkit::Buttons::YesNo, Toolkit::Answer::No});
+    return answer == Toolkit::Answer::Yes;
+}
+
+void MainController::onTimer1Tick()
+{
+    // Outside a learn run there is nothing to show next.
+    if (m_form.Command17->isHidden())
+        m_form.Timer1->stop();
+}
+
+bool MainController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &m_form || event->type() != QEvent::Close)
+        return false;
+    if (!confirmLeaving()) {
+        event->ignore();
+        return true;
+    }
+    m_toolkit.closeHelp();
+    event->accept();
+    emit programEnded();
+    return false;
+}

@@ -1,0 +1,101 @@
+#include "MainWindowSizer.h"
+
+#include "Form1.h"
+#include "ui/toolkit/Twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QScreen>
+
+MainWindowSizer::MainWindowSizer(Form1& form) : QObject(&form), m_form(form)
+{
+    m_form.installEventFilter(this);
+}
+
+double MainWindowSizer::dpi() const
+{
+    return m_form.logicalDpiY();
+}
+
+WindowState MainWindowSizer::windowState() const
+{
+    const Qt::WindowStates state = m_form.windowState();
+    if (state & Qt::WindowMinimized)
+        return WindowState::Minimized;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+QSizeF MainWindowSizer::outerSize() const
+{
+    const QSize pixels = m_form.frameGeometry().size();
+    const double d = dpi();
+    if (m_requested.isValid() && pixels.width() == Twips::toWholePixels(m_requested.width(), d) &&
+        pixels.height() == Twips::toWholePixels(m_requested.height(), d))
+        return m_requested;
+    return {Twips::fromPixels(pixels.width(), d), Twips::fromPixels(pixels.height(), d)};
+}
+
+void MainWindowSizer::setOuterSize(double width, double height)
+{
+    m_requested = QSizeF(width, height);
+    const QSize frame = m_form.frameGeometry().size() - m_form.geometry().size();
+    const double d = dpi();
+    m_form.resize(Twips::toWholePixels(width, d) - frame.width(),
+                  Twips::toWholePixels(height, d) - frame.height());
+}
+
+void MainWindowSizer::layoutMainWindow()
+{
+    const QSizeF size = outerSize();
+    const WindowState state = windowState();
+    const MainLayout layout = computeMainLayout(size.width(), size.height(), state);
+    // May raise a nested resize at once; the nested run finds the size
+    // within its limits, and nothing here is spoilt by it.
+    if (state == WindowState::Normal && QSizeF(layout.width, layout.height) != size)
+        setOuterSize(layout.width, layout.height);
+    applyControls(layout);
+}
+
+void MainWindowSizer::applyControls(const MainLayout& layout)
+{
+    const double d = dpi();
+    auto px = [d](double twips) { return Twips::toWholePixels(twips, d); };
+    QWidget* client = m_form.clientArea();
+    for (const ControlPlacement& p : layout.controls) {
+        auto* widget = client->findChild<QWidget*>(p.name, Qt::FindDirectChildrenOnly);
+        if (!widget)
+            continue;
+        if (p.fontSize) {
+            QFont font = widget->font();
+            font.setPointSizeF(*p.fontSize);
+            widget->setFont(font);
+        }
+        if (p.width && p.height) {
+            widget->setGeometry(px(*p.left), px(*p.top), px(*p.left + *p.width) - px(*p.left),
+                                px(*p.top + *p.height) - px(*p.top));
+        } else {
+            widget->move(px(*p.left), px(*p.top));
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                label->adjustSize(); // labels size themselves to their text
+        }
+    }
+}
+
+void MainWindowSizer::placeDialog(QWidget& dialog, double width, double height) const
+{
+    const QSizeF main = outerSize();
+    const DialogPlacement p = ::placeDialog(main.width(), main.height(), width, height);
+    const double d = dpi();
+    dialog.setFixedSize(Twips::toWholePixels(p.width, d), Twips::toWholePixels(p.height, d));
+    dialog.move(Twips::toWholePixels(p.left, d), Twips::toWholePixels(p.top, d));
+}
+
+bool MainWindowSizer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_form &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+        layoutMainWindow();
+    return false;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "MainLayout.h"
+
+#include <QObject>
+#include <QSizeF>
+
+class Form1;
+class QWidget;
+
+// Runs the proportional layout on the real window: reads its outer size in
+// twips, keeps the minimum height and the proportion, and places, sizes and
+// sets the fonts of the controls. Runs again on every resize.
+class MainWindowSizer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MainWindowSizer(Form1& form);
+
+    // Sets the window's outer size (frame, title and menu bar included).
+    void setOuterSize(double width, double height);
+    QSizeF outerSize() const; // twips
+    WindowState windowState() const;
+    double dpi() const;
+
+    void layoutMainWindow();
+
+    // Places a dialog of fixed size (twips) centred on the main window's size.
+    void placeDialog(QWidget& dialog, double width, double height) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyControls(const MainLayout& layout);
+
+    Form1& m_form;
+    // The size last set in twips. Pixels cannot hold every twips value, so
+    // as long as the window still has that size in pixels, the twips figure
+    // set is the one the layout reads back.
+    QSizeF m_requested;
+};

@@ -1,0 +1,58 @@
+#include "HelpViewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(tr("Lexiprobe Help"));
+    m_browser->setObjectName(QStringLiteral("HelpText"));
+    m_browser->setOpenExternalLinks(false);
+    m_browser->setAccessibleName(tr("Help text"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(720, 640);
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+}
+
+QString HelpViewer::locate(const QString& helpFile)
+{
+    QStringList folders{QCoreApplication::applicationDirPath(),
+                        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lexiprobe")};
+    for (const QString& dataFolder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << dataFolder + QStringLiteral("/lexiprobe");
+    for (const QString& folder : folders) {
+        const QFileInfo candidate(QDir(folder), helpFile);
+        if (candidate.isFile())
+            return candidate.absoluteFilePath();
+    }
+    return QStringLiteral(":/help/") + helpFile;
+}
+
+void HelpViewer::showContents(const QString& helpFile)
+{
+    const QString path = locate(helpFile);
+    QFile file(path);
+    QString html;
+    if (file.open(QIODevice::ReadOnly))
+        html = QString::fromUtf8(file.readAll());
+    else
+        html = tr("<p>The help file %1 could not be read.</p>").arg(helpFile.toHtmlEscaped());
+    m_browser->setHtml(html);
+    m_browser->scrollToAnchor(QStringLiteral("contents"));
+    m_browser->moveCursor(QTextCursor::Start);
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QSvgRenderer;
+
+// A picture drawn from an SVG resource, stretched to the control's size so
+// it stays crisp at any size and resolution. Double-clicks are reported.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    PictureBox(const QString& resource, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+signals:
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QSvgRenderer* m_renderer;
+};

@@ -1,0 +1,73 @@
+#include "WindowButtons.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+bool usable(const QPushButton* button)
+{
+    return button && button->isVisible() && button->isEnabled();
+}
+
+} // namespace
+
+WindowButtons::WindowButtons(QWidget* window) : QObject(window), m_window(window)
+{
+    // Keys go to the focused control first; an application filter sees them
+    // before a text box can take Enter for itself.
+    qApp->installEventFilter(this);
+}
+
+void WindowButtons::setDefaultButton(QPushButton* button)
+{
+    if (m_default)
+        m_default->setDefault(false);
+    m_default = button;
+    if (m_default)
+        m_default->setDefault(true); // drawn as the default button
+}
+
+void WindowButtons::setCancelButton(QPushButton* button)
+{
+    m_cancel = button;
+}
+
+bool WindowButtons::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != m_window || widget != QApplication::focusWidget())
+        return false;
+
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::ControlModifier) {
+        auto* edit = qobject_cast<QPlainTextEdit*>(widget);
+        if (edit && !edit->isReadOnly()) {
+            edit->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+        return false;
+    }
+    if (enter && modifiers == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(widget); usable(button)) {
+            button->click();
+            return true;
+        }
+        if (usable(m_default)) {
+            m_default->click();
+            return true;
+        }
+        return false;
+    }
+    if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && usable(m_cancel)) {
+        m_cancel->click();
+        return true;
+    }
+    return false;
+}
