@@ -37,10 +37,16 @@ QSizeF MainWindowSizer::outerSize() const
     return {Twips::fromPixels(pixels.width(), d), Twips::fromPixels(pixels.height(), d)};
 }
 
+QSize MainWindowSizer::frameExtent() const
+{
+    return m_form.frameGeometry().size() - m_form.geometry().size();
+}
+
 void MainWindowSizer::setOuterSize(double width, double height)
 {
     m_requested = QSizeF(width, height);
-    const QSize frame = m_form.frameGeometry().size() - m_form.geometry().size();
+    const QSize frame = frameExtent();
+    m_frameAtRequest = frame;
     const double d = dpi();
     m_form.resize(Twips::toWholePixels(width, d) - frame.width(),
                   Twips::toWholePixels(height, d) - frame.height());
@@ -48,6 +54,9 @@ void MainWindowSizer::setOuterSize(double width, double height)
 
 void MainWindowSizer::layoutMainWindow()
 {
+    if (m_requested.isValid() && frameExtent() != m_frameAtRequest &&
+        windowState() == WindowState::Normal)
+        setOuterSize(m_requested.width(), m_requested.height());
     const QSizeF size = outerSize();
     const WindowState state = windowState();
     const MainLayout layout = computeMainLayout(size.width(), size.height(), state);
@@ -95,7 +104,8 @@ void MainWindowSizer::placeDialog(QWidget& dialog, double width, double height) 
 bool MainWindowSizer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_form &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+        (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange ||
+         event->type() == QEvent::Show || event->type() == QEvent::Move))
         layoutMainWindow();
     return false;
 }

@@ -33,10 +33,15 @@ protected:
 
 private:
     void applyControls(const MainLayout& layout);
+    QSize frameExtent() const;
 
     Form1& m_form;
     // The size last set in twips. Pixels cannot hold every twips value, so
     // as long as the window still has that size in pixels, the twips figure
     // set is the one the layout reads back.
     QSizeF m_requested;
+    // The frame the window had when that size was set. A frame is only known
+    // once the window is shown; when it arrives, the outer size set before is
+    // set again so that frame, title and menu bar fit inside it.
+    QSize m_frameAtRequest;
 };

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The real program under a private X server: the start-up notice comes first,
+# the main window about three seconds later, and Alt+X ends the program.
+set -euo pipefail
+app="$1"
+source "$(dirname "$0")/xsession.sh"
+trap stop_x EXIT
+start_x
+
+start=$(date +%s%N)
+"$app" &
+APP_PID=$!
+
+wait_for_window '^About$' 3 >/dev/null || fail "the start-up notice did not appear"
+[ -z "$(visible_window '^Lexiprobe 2\.3:$')" ] || fail "the main window came before the notice ended"
+
+main=$(wait_for_window '^Lexiprobe 2\.3:$' 8) || fail "the main window did not appear"
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+echo "main window after ${elapsed_ms} ms"
+[ "$elapsed_ms" -ge 2500 ] || fail "the main window came after only ${elapsed_ms} ms"
+[ -z "$(visible_window '^About$')" ] || fail "the notice is still open"
+
+xdotool windowfocus --sync "$main"
+xdotool key --window "$main" alt+x
+for _ in $(seq 50); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fail "Alt+X did not end the program"
+status=0
+wait "$APP_PID" || status=$?
+APP_PID=
+[ "$status" -eq 0 ] || fail "exit status $status"

@@ -1,0 +1,349 @@
+#include "model/AppState.h"
+#include "support/RecordingToolkit.h"
+#include "ui/main/Form1.h"
+#include "ui/main/Form3.h"
+#include "ui/main/IdleMode.h"
+#include "ui/main/MainController.h"
+#include "ui/main/MainWindowSizer.h"
+#include "ui/toolkit/Twips.h"
+#include "ui/toolkit/WindowButtons.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+struct Fixture {
+    AppState state;
+    RecordingToolkit toolkit;
+    std::unique_ptr<Form1> form = std::make_unique<Form1>();
+    MainController controller{*form, state, toolkit};
+};
+
+void addWords(AppState& state, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        WordEntry e;
+        e.priority = 5;
+        state.mainList.append(e);
+    }
+    state.wordCount = count;
+}
+
+QString enabledVisibleButtons(const Form1& form)
+{
+    QStringList names;
+    for (QPushButton* b : form.allButtons()) {
+        if (!b->isHidden())
+            names << b->objectName() + (b->isEnabled() ? QString() : QStringLiteral("(off)"));
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpShowsTheNoticeFirst()
+    {
+        Fixture f;
+        f.controller.startUp();
+        Form3* notice = f.controller.startupNotice();
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        QVERIFY(!notice->isModal());
+        QVERIFY(notice->Command1->isHidden());
+        QVERIFY(!f.form->isVisible());
+        QCOMPARE(notice->Timer1->interval(), 3000);
+        QVERIFY(notice->Timer1->isActive());
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Lexiprobe 2.3:"));
+        QVERIFY(f.form->Timer1->isActive());
+        QCOMPARE(f.form->Timer1->interval(), 2000);
+
+        QPointer<Form3> closing = notice;
+        f.controller.endStartupNotice();
+        QVERIFY(f.form->isVisible());
+        QTRY_VERIFY(!closing); // closed and gone
+        QCOMPARE(QApplication::focusWidget(), f.form->Command8);
+    }
+
+    void closingTheNoticeEarlyShowsTheWindow()
+    {
+        Fixture f;
+        f.controller.startUp();
+        f.controller.startupNotice()->close();
+        QVERIFY(f.form->isVisible());
+    }
+
+    void timer1StopsWithoutALearnRun()
+    {
+        Fixture f;
+        f.controller.startUp();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.form->Timer1->isActive(), 5000);
+    }
+
+    void idleMode_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<QString>("filePath");
+        QTest::addColumn<bool>("isSaved");
+        QTest::addColumn<QString>("buttons");
+
+        QTest::newRow("no file, no words")
+            << 0 << QString() << true
+            << "Command1 Command3(off) Command4 Command5(off) Command6(off) Command7(off) "
+               "Command8 Command9(off) Command10(off) Command26(off)";
+        QTest::newRow("file with no words, saved")
+            << 0 << "/w/a.dat" << true
+            << "Command1 Command3(off) Command4 Command5(off) Command6 Command7(off) "
+               "Command8 Command9(off) Command10 Command26";
+        QTest::newRow("file with no words, unsaved")
+            << 0 << "/w/a.dat" << false
+            << "Command1 Command3(off) Command4 Command5 Command6 Command7(off) "
+               "Command8 Command9(off) Command10 Command26";
+        QTest::newRow("words, saved")
+            << 3 << "/w/a.dat" << true
+            << "Command1 Command3 Command4 Command5(off) Command6 Command7 Command8 Command9 "
+               "Command10 Command26";
+        QTest::newRow("words without a file, unsaved")
+            << 1 << QString() << false
+            << "Command1 Command3 Command4 Command5 Command6 Command7 Command8 Command9 "
+               "Command10 Command26";
+    }
+
+    void idleMode()
+    {
+        QFETCH(int, words);
+        Fixture f;
+        addWords(f.state, words);
+        QFETCH(QString, filePath);
+        QFETCH(bool, isSaved);
+        f.state.filePath = filePath;
+        f.state.isSaved = isSaved;
+        // Leave another mode's face behind, then return.
+        f.form->Text1->show();
+        f.form->Command17->show();
+        f.form->HScroll1->show();
+        f.form->Priority->menuAction()->setVisible(true);
+        f.form->Priority3->setEnabled(true);
+        f.form->Priority3->setChecked(true);
+        f.form->Label14->setText("Number: 3");
+        f.form->show();
+
+        showIdleMode(*f.form, f.state);
+
+        QTEST(enabledVisibleButtons(*f.form), "buttons");
+        for (QWidget* box : f.form->entryBoxes())
+            QVERIFY(box->isHidden());
+        QVERIFY(f.form->HScroll1->isHidden());
+        QVERIFY(f.form->Label14->text().isEmpty());
+        QVERIFY(!f.form->Priority->menuAction()->isVisible());
+        QVERIFY(!f.form->Priority3->isEnabled());
+        QVERIFY(!f.form->Priority3->isChecked());
+        QVERIFY(f.form->New->isEnabled()); // the menu item is always there
+        QCOMPARE(f.form->buttons->defaultButton(), f.form->Command4);
+        QCOMPARE(f.form->buttons->cancelButton(), f.form->Command1);
+        QVERIFY(f.form->Command4->isDefault());
+        QCOMPARE(f.form->focusWidget(), f.form->Command8);
+    }
+
+    void leaving_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("isSaved");
+        QTest::addColumn<QList<Toolkit::Answer>>("answers");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("leaves");
+        using A = Toolkit::Answer;
+        QTest::newRow("nothing to lose") << 0 << true << QList<A>{} << false << true;
+        QTest::newRow("saved words") << 2 << true << QList<A>{} << false << true;
+        QTest::newRow("unsaved but no words") << 0 << false << QList<A>{} << false << true;
+        QTest::newRow("unsaved words, Yes") << 2 << false << QList<A>{A::Yes} << true << true;
+        QTest::newRow("unsaved words, No") << 2 << false << QList<A>{A::No} << true << false;
+    }
+
+    void leaving()
+    {
+        QFETCH(int, words);
+        QFETCH(bool, isSaved);
+        Fixture f;
+        f.controller.startUp();
+        f.controller.endStartupNotice();
+        addWords(f.state, words);
+        f.state.isSaved = isSaved;
+        QFETCH(QList<Toolkit::Answer>, answers);
+        f.toolkit.answers = answers;
+        // Leave from another mode's face: No must keep it.
+        f.form->Command17->show();
+        QSignalSpy ended(&f.controller, &MainController::programEnded);
+
+        f.form->Command1->click();
+
+        QFETCH(bool, asks);
+        QFETCH(bool, leaves);
+        if (asks) {
+            QCOMPARE(f.toolkit.messages.size(), 1);
+            const Toolkit::Message& m = f.toolkit.messages.first();
+            QCOMPARE(m.text, QStringLiteral("Do you want to leave without saving?"));
+            QCOMPARE(m.title, QStringLiteral("Lexiprobe 2.3"));
+            QCOMPARE(m.icon, Toolkit::Icon::Question);
+            QCOMPARE(m.buttons, Toolkit::Buttons::YesNo);
+            QCOMPARE(m.defaultButton, Toolkit::Answer::No);
+        } else {
+            QVERIFY(f.toolkit.messages.isEmpty());
+        }
+        QCOMPARE(ended.count(), leaves ? 1 : 0);
+        QCOMPARE(f.form->isVisible(), !leaves);
+        QCOMPARE(f.toolkit.calls.contains("closeHelp"), leaves);
+        QCOMPARE(f.form->Command17->isHidden(), false); // the mode is kept or irrelevant
+    }
+
+    void exitMenuLeavesToo()
+    {
+        Fixture f;
+        f.controller.startUp();
+        f.controller.endStartupNotice();
+        QSignalSpy ended(&f.controller, &MainController::programEnded);
+        f.form->Exit->trigger();
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void helpAndAbout()
+    {
+        Fixture f;
+        f.controller.startUp();
+        f.controller.endStartupNotice();
+        QVERIFY(f.form->Contents->shortcut() == QKeySequence(Qt::Key_F1));
+        f.form->Contents->trigger();
+        QCOMPARE(f.toolkit.calls, QStringList{"help Lexiprobe2.HLP"});
+
+        f.form->About->trigger();
+        auto* about = f.form->findChild<Form3*>();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+        QVERIFY(!about->Command1->isHidden());
+        QVERIFY(!about->Timer1->isActive());
+        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+        QTest::keyClick(about, Qt::Key_Escape);
+        QTRY_VERIFY(!f.form->findChild<Form3*>());
+
+        f.form->About->trigger();
+        about = f.form->findChild<Form3*>();
+        QTest::keyClick(about->Command1, Qt::Key_Return);
+        QTRY_VERIFY(!f.form->findChild<Form3*>());
+    }
+
+    void enterAndEscapeReachTheWindowButtons()
+    {
+        Fixture f;
+        f.controller.startUp();
+        f.controller.endStartupNotice();
+        QApplication::setActiveWindow(f.form.get());
+        QSignalSpy enter(f.form->Command8, &QPushButton::clicked);
+        QSignalSpy load(f.form->Command4, &QPushButton::clicked);
+        QSignalSpy exit(f.form->Command1, &QPushButton::clicked);
+
+        // The focused button takes Enter.
+        QTest::keyClick(f.form->Command8, Qt::Key_Return);
+        QCOMPARE(enter.count(), 1);
+        QCOMPARE(load.count(), 0);
+
+        // In a text box Enter goes to the default button.
+        f.form->Text2->show();
+        f.form->Text2->setFocus();
+        QTest::keyClick(f.form->Text2, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(load.count(), 1);
+
+        // A disabled default button takes nothing.
+        f.form->Command4->setEnabled(false);
+        QTest::keyClick(f.form->Text2, Qt::Key_Return);
+        QCOMPARE(load.count(), 1);
+
+        // Ctrl+Enter types the line break in the phrases box.
+        f.form->Command4->setEnabled(true);
+        f.form->Text7->show();
+        f.form->Text7->setReadOnly(false);
+        f.form->Text7->setFocus();
+        QTest::keyClicks(f.form->Text7, "one");
+        QTest::keyClick(f.form->Text7, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(f.form->Text7, "two");
+        QCOMPARE(f.form->Text7->toPlainText(), QStringLiteral("one\ntwo"));
+        QCOMPARE(load.count(), 1);
+
+        // Esc: the cancel button, "E&xit" in idle mode; nothing unsaved, so it leaves.
+        QSignalSpy ended(&f.controller, &MainController::programEnded);
+        QTest::keyClick(f.form->Text7, Qt::Key_Escape);
+        QCOMPARE(exit.count(), 1);
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void realWindowGeometry()
+    {
+        Fixture f;
+        f.controller.startUp();
+        f.controller.endStartupNotice();
+        const double dpi = f.controller.sizer().dpi();
+        const QSizeF outer = f.controller.sizer().outerSize();
+        QCOMPARE(outer.height(), 7220.0);
+        QVERIFY(qAbs(outer.width() - 9588.16) < 1e-6);
+        QCOMPARE(f.form->frameGeometry().height(), Twips::toWholePixels(7220, dpi));
+        const QRect exit = f.form->Command1->geometry();
+        QCOMPARE(exit.left(), Twips::toWholePixels(8050.51, dpi));
+        QCOMPARE(exit.top(), Twips::toWholePixels(5791.78, dpi));
+        QVERIFY(qAbs(f.form->Command1->font().pointSizeF() - 9.863) < 0.001);
+        QVERIFY(qAbs(f.form->Label12->font().pointSizeF() - 13.809) < 0.001);
+
+        // Dragged lower than the minimum: the window comes back to 5856 high.
+        f.form->resize(f.form->width(), Twips::toWholePixels(4000, dpi));
+        QTRY_COMPARE(f.form->frameGeometry().height(), Twips::toWholePixels(5856, dpi));
+        QCOMPARE(f.form->frameGeometry().width(), Twips::toWholePixels(5856 * 1.328, dpi));
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Text1") << "Text1" << "Foreign Word";
+        QTest::newRow("Text4") << "Text4" << "Third Translation";
+        QTest::newRow("Text7") << "Text7" << "Phrases and Information";
+        QTest::newRow("Text8") << "Text8" << "Suggestion";
+        QTest::newRow("HScroll1") << "HScroll1" << "Number";
+        QTest::newRow("HScroll2") << "HScroll2" << "Seconds";
+        QTest::newRow("Image1") << "Image1" << "Unlock correction";
+        QTest::newRow("Image2") << "Image2" << "Store correction";
+        QTest::newRow("Image3") << "Image3" << "Wrong";
+        QTest::newRow("Image4") << "Image4" << "Right";
+        QTest::newRow("banner") << "Image5" << "Lexiprobe";
+        QTest::newRow("button by caption") << "Command7" << "Save Priority";
+        QTest::newRow("label by text") << "Label12" << "Foreign Word:";
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        Fixture f;
+        auto* widget = f.form->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(iface);
+        QTEST(iface->text(QAccessible::Name), "name");
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
