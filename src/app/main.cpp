@@ -1,4 +1,5 @@
 #include "model/AppState.h"
+#include "ui/files/FileController.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
 #include "ui/toolkit/QtToolkit.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     Form1 form;
     QtToolkit toolkit(&form);
     MainController main(form, state, toolkit);
+    FileController files(form, state, toolkit, main.sizer());
     QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     main.startUp();
