@@ -1,0 +1,221 @@
+#include "TestData.h"
+#include "model/AppState.h"
+#include "support/RecordingToolkit.h"
+#include "ui/files/FileController.h"
+#include "ui/files/Form5.h"
+#include "ui/main/Form1.h"
+#include "ui/main/MainController.h"
+#include "ui/training/Form4.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using A = Toolkit::Answer;
+
+namespace {
+
+const QString removeQuestion = QStringLiteral("Do you want to delete this Priority in the present File?");
+
+struct Fixture {
+    QTemporaryDir dir;
+    AppState state;
+    RecordingToolkit toolkit;
+    Form1 form;
+    MainController main{form, state, toolkit};
+    FileController files{form, state, toolkit, main.sizer()};
+
+    void setWords(const QList<qint16>& priorities)
+    {
+        for (qint16 p : priorities) {
+            WordEntry e;
+            e.priority = p;
+            e.foreign = QStringLiteral("w%1").arg(state.mainList.size() + 1);
+            state.mainList.append(e);
+        }
+        state.wordCount = static_cast<int>(state.mainList.size());
+    }
+
+    QList<qint16> priorities() const
+    {
+        QList<qint16> list;
+        for (int i = 1; i <= state.wordCount; ++i)
+            list << entryAt(state.mainList, i).priority;
+        return list;
+    }
+};
+
+} // namespace
+
+class TestFileWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void prioritiesDialogOffersThePrioritiesThatHaveWords()
+    {
+        Fixture f;
+        f.setWords({5, 2, 5});
+        Form5* dialog = f.files.openPrioritiesDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Priorities"));
+        QCOMPARE(dialog->Frame3->title(), QStringLiteral("Priority to Save"));
+        const QList<bool> enabled{dialog->option(1)->isEnabled(), dialog->option(2)->isEnabled(),
+                                  dialog->option(3)->isEnabled(), dialog->option(4)->isEnabled(),
+                                  dialog->option(5)->isEnabled()};
+        QCOMPARE(enabled, (QList<bool>{false, true, false, false, true}));
+        QCOMPARE(dialog->selectedPriority(), 2);
+        QCOMPARE(dialog->option(3)->text(), QStringLiteral("Priority 3"));
+        dialog->Command22->click(); // Cancel changes nothing
+        QCOMPARE(f.priorities(), (QList<qint16>{5, 2, 5}));
+        QVERIFY(f.toolkit.fileRequests.isEmpty());
+    }
+
+    void noPriorityInRangeSelectsNone()
+    {
+        Fixture f;
+        f.setWords({7, 0});
+        Form5* dialog = f.files.openPrioritiesDialog();
+        QCOMPARE(dialog->selectedPriority(), 0);
+        dialog->close();
+    }
+
+    void savingOnePriority_data()
+    {
+        QTest::addColumn<A>("remove");
+        QTest::addColumn<QList<qint16>>("left");
+        QTest::addColumn<bool>("isSaved");
+        QTest::newRow("Yes removes them") << A::Yes << QList<qint16>{5, 1} << false;
+        QTest::newRow("No keeps them") << A::No << QList<qint16>{5, 3, 1, 3} << true;
+    }
+
+    void savingOnePriority()
+    {
+        QFETCH(A, remove);
+        Fixture f;
+        f.setWords({5, 3, 1, 3});
+        f.state.filePath = f.dir.filePath("open.dat");
+        const QString target = f.dir.filePath("priority3.dat");
+        f.toolkit.chosenFiles = {target};
+        f.toolkit.answers = {remove};
+        Form5* dialog = f.files.openPrioritiesDialog();
+        dialog->selectPriority(3);
+        dialog->Command29->click();
+
+        QCOMPARE(f.toolkit.messageTexts(), QStringList{removeQuestion});
+        QCOMPARE(f.toolkit.messages.first().defaultButton, A::No);
+        AppState written;
+        QVERIFY(readWordFile(written, target).ok());
+        QCOMPARE(written.workCount, 2);
+        QCOMPARE(entryAt(written.workList, 1).foreign, QStringLiteral("w2"));
+        QCOMPARE(entryAt(written.workList, 2).foreign, QStringLiteral("w4"));
+        QTEST(f.priorities(), "left");
+        QTEST(f.state.isSaved, "isSaved");
+        QCOMPARE(f.state.filePath, f.dir.filePath("open.dat"));
+        QCOMPARE(f.state.workCount, 0);
+        QCOMPARE(f.state.workPos, 0);
+        QCOMPARE(f.form.Command5->isEnabled(), !f.state.isSaved);
+        QTRY_VERIFY(!f.form.findChild<Form5*>());
+    }
+
+    void removingTheOnlyPriorityLeavesTheFileOpen()
+    {
+        Fixture f;
+        f.setWords({4, 4});
+        f.state.filePath = f.dir.filePath("open.dat");
+        f.toolkit.chosenFiles = {f.dir.filePath("fours.dat")};
+        f.toolkit.answers = {A::Yes};
+        f.files.openPrioritiesDialog()->Command29->click();
+        QCOMPARE(f.state.wordCount, 0);
+        QCOMPARE(f.state.filePath, f.dir.filePath("open.dat"));
+        QVERIFY(f.form.Command5->isEnabled());
+        QVERIFY(f.form.Command6->isEnabled());
+        QVERIFY(f.form.Command10->isEnabled());
+        QVERIFY(f.form.Command26->isEnabled());
+        QVERIFY(!f.form.Command7->isEnabled());
+        QVERIFY(!f.form.Command3->isEnabled());
+        QVERIFY(!f.form.Command9->isEnabled());
+    }
+
+    void overwritingTheOpenFileMarksTheListUnsaved()
+    {
+        Fixture f;
+        f.setWords({5, 3});
+        f.state.filePath = f.dir.filePath("open.dat");
+        QVERIFY(writeBytes(f.state.filePath, "old"));
+        f.state.isSaved = true;
+        f.toolkit.chosenFiles = {f.state.filePath};
+        f.toolkit.answers = {A::Yes, A::No}; // overwrite, keep the words
+        Form5* dialog = f.files.openPrioritiesDialog();
+        dialog->selectPriority(3);
+        dialog->Command29->click();
+        QCOMPARE(f.toolkit.messageTexts().first(), QStringLiteral("Do you really want to overwrite the file?"));
+        QCOMPARE(readBytes(f.state.filePath), QByteArray("3,\"w2\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+        // The file now lacks the priority 5 word: leaving must not lose it silently.
+        QCOMPARE(f.state.isSaved, false);
+        QCOMPARE(f.state.wordCount, 2);
+    }
+
+    void failedPrioritySaveIsReported()
+    {
+        Fixture f;
+        f.setWords({2});
+        f.state.filePath = f.dir.filePath("open.dat");
+        f.toolkit.chosenFiles = {f.dir.filePath("gone/p.dat")};
+        f.files.openPrioritiesDialog()->Command29->click();
+        QCOMPARE(f.toolkit.messageTexts(), QStringList{"That path doesn't exist."});
+        QVERIFY(f.state.filePath.isEmpty());
+        QCOMPARE(f.state.wordCount, 1);
+        QCOMPARE(f.state.workCount, 0);
+    }
+
+    void statistics_data()
+    {
+        QTest::addColumn<QList<qint16>>("priorities");
+        QTest::addColumn<QString>("filePath");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("words of every kind")
+            << QList<qint16>{1, 5, 5, 3, 0, 9} << "/home/ana/a/very/long/path/to/the/words/spanish.dat"
+            << QStringList{"Total Number of Words: 6", "Words of Priority 1: 1", "Words of Priority 2: 0",
+                           "Words of Priority 3: 1", "Words of Priority 4: 0", "Words of Priority 5: 2"};
+        QTest::newRow("open file without words")
+            << QList<qint16>{} << "/w/empty.dat"
+            << QStringList{"Total Number of Words: 0", "Words of Priority 1: 0", "Words of Priority 2: 0",
+                           "Words of Priority 3: 0", "Words of Priority 4: 0", "Words of Priority 5: 0"};
+        QTest::newRow("never saved") << QList<qint16>{4} << ""
+                                     << QStringList{"Total Number of Words: 1", "Words of Priority 1: 0",
+                                                    "Words of Priority 2: 0", "Words of Priority 3: 0",
+                                                    "Words of Priority 4: 1", "Words of Priority 5: 0"};
+    }
+
+    void statistics()
+    {
+        QFETCH(QList<qint16>, priorities);
+        QFETCH(QString, filePath);
+        Fixture f;
+        f.setWords(priorities);
+        f.state.filePath = filePath;
+        f.files.showStatistics();
+        Form4* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* candidate = qobject_cast<Form4*>(w); candidate && candidate->isVisible())
+                window = candidate;
+        }
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
+        QCOMPARE(window->Text1->toPlainText(), filePath);
+        QVERIFY(window->Text1->isReadOnly());
+        const QStringList lines{window->Label1->text(), window->Label2->text(), window->Label3->text(),
+                                window->Label4->text(), window->Label5->text(), window->Label6->text()};
+        QTEST(lines, "lines");
+        QCOMPARE(f.toolkit.calls, (QStringList{"busy", "normal"}));
+        QTest::keyClick(window->Command1, Qt::Key_Return);
+        QTRY_VERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFileWindows)
+#include "tst_filewindows.moc"
