@@ -69,7 +69,10 @@ void FileCommands::load()
     }
 
     m_state.mainList.resize(m_state.wordCount); // spare slots are not entries
-    m_state.mainList.append(m_state.workList.first(m_state.workCount));
+    if (m_state.wordCount == 0)
+        m_state.mainList = std::move(m_state.workList); // nothing to keep: take the list whole
+    else
+        m_state.mainList.append(m_state.workList);
     m_state.wordCount += m_state.workCount;
 
     updateCaption();
