@@ -93,18 +93,24 @@ void FileCommands::save()
     m_host.setSaveEnabled(!m_state.isSaved);
 }
 
-void FileCommands::saveFile()
+bool FileCommands::writeListToOpenFile()
 {
     copyMainToWork(m_state);
     const WordFileResult written = writeWordFile(m_state, m_state.filePath);
     if (!written.ok()) {
         reportFailure(written);
-        return;
+        return false;
     }
     clearWorkList(m_state);
     updateCaption();
     m_state.isSaved = true;
-    m_host.showIdleMode();
+    return true;
+}
+
+void FileCommands::saveFile()
+{
+    if (writeListToOpenFile())
+        m_host.showIdleMode();
 }
 
 std::optional<QString> FileCommands::chooseSavePath(bool& declined)
@@ -135,15 +141,8 @@ void FileCommands::saveFileAs()
     }
     BusyPointer busy(m_toolkit);
     m_state.filePath = *path;
-    copyMainToWork(m_state);
-    const WordFileResult written = writeWordFile(m_state, m_state.filePath);
-    if (!written.ok()) {
-        reportFailure(written);
+    if (!writeListToOpenFile())
         return;
-    }
-    clearWorkList(m_state);
-    updateCaption();
-    m_state.isSaved = true;
     m_toolkit.showNormalPointer();
     m_host.showIdleMode();
 }

@@ -44,6 +44,8 @@ public:
 
 private:
     void newList(bool askAlsoWithoutWords);
+    // Writes mainList to filePath; a failure is reported and gives false.
+    bool writeListToOpenFile();
 
     AppState& m_state;
     Toolkit& m_toolkit;
