@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "ui/toolkit/BlackBackground.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/WindowButtons.h"
 
@@ -55,10 +56,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), m_client((registerResources
     setWindowTitle(QStringLiteral("Lexiprobe 2.3:"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
     m_client->setObjectName(QStringLiteral("clientArea"));
-    QPalette black = m_client->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    m_client->setPalette(black);
-    m_client->setAutoFillBackground(true);
+    setBlackBackground(*m_client);
     setCentralWidget(m_client);
 
     buttons = new WindowButtons(this);

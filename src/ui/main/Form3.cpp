@@ -1,5 +1,6 @@
 #include "Form3.h"
 
+#include "ui/toolkit/BlackBackground.h"
 #include "ui/toolkit/PictureBox.h"
 
 #include <QHBoxLayout>
@@ -33,10 +34,7 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    setBlackBackground(*this);
 
     Picture1 = new PictureBox(QStringLiteral(":/pictures/about-title.svg"), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

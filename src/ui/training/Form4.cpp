@@ -1,6 +1,7 @@
 #include "Form4.h"
 
 #include "model/AppState.h"
+#include "ui/toolkit/BlackBackground.h"
 #include "ui/toolkit/Twips.h"
 
 #include <QLabel>
@@ -15,10 +16,7 @@ Form4::Form4(const QString& filePath, QWidget* parent) : QDialog(parent)
     // No parent: the window has a button of its own in the task bar.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    setBlackBackground(*this);
 
     const double dpi = logicalDpiY();
     auto px = [dpi](double twips) { return Twips::toWholePixels(twips, dpi); };
