@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The file commands through the real dialogs under a private X server: load a
+# word file written elsewhere, save it under another name and compare the
+# bytes, start anew, load a damaged file and see the Disk Error box, leave.
+set -euo pipefail
+app="$1"
+data="$2"
+source "$(dirname "$0")/xsession.sh"
+
+work=$(mktemp -d)
+cleanup() {
+    stop_x
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$data/three.dat" "$work/three.dat"
+cp "$data/three-extra-line-end.dat" "$work/damaged.dat"
+export HOME="$work" XDG_CONFIG_HOME="$work/.config"
+
+start_x
+"$app" &
+APP_PID=$!
+main=$(wait_for_window '^Lexiprobe 2\.3:$' 10) || fail "the main window did not appear"
+
+# press KEY in the main window
+press() {
+    xdotool windowfocus --sync "$main" 2>/dev/null || true
+    sleep 0.2
+    xdotool key --clearmodifiers "$1"
+}
+
+# answer_file_dialog TITLE_REGEX PATH: types PATH into the file dialog's name box
+answer_file_dialog() {
+    local dialog
+    dialog=$(wait_for_window "$1" 10) || fail "no dialog titled $1"
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    sleep 0.5
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$2"
+    sleep 0.2
+    xdotool key --clearmodifiers Return
+    wait_until_gone "$1" || fail "the dialog $1 did not close"
+}
+
+# answer_message TITLE_REGEX KEY
+answer_message() {
+    local box
+    box=$(wait_for_window "$1" 10) || fail "no message box titled $1"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    sleep 0.3
+    xdotool key --clearmodifiers "$2"
+    wait_until_gone "$1" || fail "the message box $1 did not close"
+}
+
+wait_until_gone() {
+    for _ in $(seq 100); do
+        [ -z "$(visible_window "$1")" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_for_caption() {
+    wait_for_window "^$(printf '%s' "$1" | sed 's/[.]/\\./g')\$" 10 >/dev/null ||
+        fail "caption \"$1\" did not appear; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+}
+
+# Load a word file the program did not write.
+press alt+l
+answer_file_dialog '^Open$' "$work/three.dat"
+wait_for_caption "Lexiprobe 2.3: three.dat"
+
+# Save it under another name: the bytes must be the same.
+press alt+a
+answer_file_dialog '^Save As$' "$work/copy.dat"
+wait_for_caption "Lexiprobe 2.3: copy.dat"
+cmp "$work/three.dat" "$work/copy.dat" || fail "the saved copy differs from the loaded file"
+
+# A saved list is cleared by New without a question.
+press alt+n
+wait_for_caption "Lexiprobe 2.3: "
+[ -z "$(visible_window '^Lexiprobe 2\.3$')" ] || fail "New asked a question about a saved list"
+
+# A damaged file: the Disk Error box, then an empty list without a file.
+press alt+l
+answer_file_dialog '^Open$' "$work/damaged.dat"
+answer_message '^Disk Error$' Return
+wait_for_caption "Lexiprobe 2.3: "
+
+# Leaving asks nothing: the damaged load left nothing unsaved.
+press alt+x
+for _ in $(seq 50); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fail "Alt+X did not end the program"
+status=0
+wait "$APP_PID" || status=$?
+APP_PID=
+[ "$status" -eq 0 ] || fail "exit status $status"
+cmp "$data/three.dat" "$work/three.dat" || fail "the loaded file was changed"
+echo "ok"
