@@ -15,7 +15,8 @@ cleanup() {
 trap cleanup EXIT
 cp "$data/three.dat" "$work/three.dat"
 cp "$data/three-extra-line-end.dat" "$work/damaged.dat"
-export HOME="$work" XDG_CONFIG_HOME="$work/.config"
+export HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$work/runtime"
 
 start_x
 "$app" &
@@ -29,12 +30,17 @@ press() {
     xdotool key --clearmodifiers "$1"
 }
 
+# focus_window TITLE_REGEX: waits for the window and gives it the keyboard
+focus_window() {
+    local id
+    id=$(wait_for_window "$1" 10) || fail "no window titled $1"
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    sleep 0.3
+}
+
 # answer_file_dialog TITLE_REGEX PATH: types PATH into the file dialog's name box
 answer_file_dialog() {
-    local dialog
-    dialog=$(wait_for_window "$1" 10) || fail "no dialog titled $1"
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    sleep 0.5
+    focus_window "$1"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$2"
     sleep 0.2
@@ -44,12 +50,9 @@ answer_file_dialog() {
 
 # answer_message TITLE_REGEX KEY
 answer_message() {
-    local box
-    box=$(wait_for_window "$1" 10) || fail "no message box titled $1"
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    sleep 0.3
+    focus_window "$1"
     xdotool key --clearmodifiers "$2"
-    wait_until_gone "$1" || fail "the message box $1 did not close"
+    wait_until_gone "$1" || fail "the window $1 did not close"
 }
 
 wait_until_gone() {
@@ -70,6 +73,17 @@ press alt+l
 answer_file_dialog '^Open$' "$work/three.dat"
 wait_for_caption "Lexiprobe 2.3: three.dat"
 
+# Save the words of priority 1 (the first with words) to a file of their own,
+# keeping them in the list (No is the default of the removal question).
+press alt+p
+focus_window '^Priorities$'
+xdotool key --clearmodifiers Return # OK; the dialog stays open while the file is saved
+answer_file_dialog '^Save As$' "$work/priority1.dat"
+answer_message '^Lexiprobe 2\.3$' Return
+wait_until_gone '^Priorities$' || fail "the Priorities dialog did not close"
+printf '1,"\351t\351","summer","","","","",""\r\n' | cmp - "$work/priority1.dat" ||
+    fail "the priority file does not hold the one word of priority 1"
+
 # Save it under another name: the bytes must be the same.
 press alt+a
 answer_file_dialog '^Save As$' "$work/copy.dat"
@@ -80,6 +94,19 @@ cmp "$work/three.dat" "$work/copy.dat" || fail "the saved copy differs from the 
 press alt+n
 wait_for_caption "Lexiprobe 2.3: "
 [ -z "$(visible_window '^Lexiprobe 2\.3$')" ] || fail "New asked a question about a saved list"
+
+# A folder that does not exist: the Disk Error box, and the words stay in
+# memory, unsaved, so New asks before it drops them.
+press alt+l
+answer_file_dialog '^Open$' "$work/three.dat"
+wait_for_caption "Lexiprobe 2.3: three.dat"
+press alt+a
+answer_file_dialog '^Save As$' "$work/missing/words.dat"
+answer_message '^Disk Error$' Return
+wait_for_caption "Lexiprobe 2.3: "
+[ ! -e "$work/missing" ] || fail "the missing folder was made"
+press alt+n
+answer_message '^Lexiprobe 2\.3$' alt+y
 
 # A damaged file: the Disk Error box, then an empty list without a file.
 press alt+l

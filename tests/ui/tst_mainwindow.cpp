@@ -139,6 +139,7 @@ private slots:
         f.form->Command17->show();
         f.form->HScroll1->show();
         f.form->Priority->menuAction()->setVisible(true);
+        QCOMPARE(f.form->Priority->title(), QStringLiteral("&Priority")); // shown, with its Alt key
         f.form->Priority3->setEnabled(true);
         f.form->Priority3->setChecked(true);
         f.form->Label14->setText("Number: 3");
@@ -159,6 +160,43 @@ private slots:
         QCOMPARE(f.form->buttons->cancelButton(), f.form->Command1);
         QVERIFY(f.form->Command4->isDefault());
         QCOMPARE(f.form->focusWidget(), f.form->Command8);
+    }
+
+    // An Alt key that belongs to one idle button clicks it at once; a menu the
+    // user cannot see must not claim the same key. ("&Load" and "&Learn",
+    // "&Save" and "&Statistics" share their letters: there the key moves the
+    // focus between the two.)
+    void idleAltKeysClickTheirButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::newRow("E&xit") << "Command1" << int(Qt::Key_X);
+        QTest::newRow("Save &As") << "Command6" << int(Qt::Key_A);
+        QTest::newRow("Save &Priority") << "Command7" << int(Qt::Key_P);
+        QTest::newRow("&Enter") << "Command8" << int(Qt::Key_E);
+        QTest::newRow("&Question") << "Command9" << int(Qt::Key_Q);
+        QTest::newRow("&New") << "Command26" << int(Qt::Key_N);
+    }
+
+    void idleAltKeysClickTheirButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        AppState state;
+        addWords(state, 2);
+        state.filePath = QStringLiteral("/words/spanish.dat");
+        state.isSaved = false;
+        Form1 form; // without controllers: a click does nothing but signal
+        showIdleMode(form, state);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        auto* target = form.findChild<QPushButton*>(button);
+        QVERIFY(target);
+        QSignalSpy clicked(target, &QPushButton::clicked);
+        QTest::keyClick(&form, Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(clicked.count(), 1); // a mnemonic animates the click first
     }
 
     void leaving_data()

@@ -244,6 +244,13 @@ void Form1::createMenus()
         item->setEnabled(false);
     }
     AllPriorities->setCheckable(true);
+    // The menu bar keeps the Alt key of a hidden menu, which would make Alt+P
+    // ambiguous with "Save &Priority": the title carries its mnemonic only
+    // while the menu is shown.
+    connect(Priority->menuAction(), &QAction::visibleChanged, this, [this] {
+        Priority->setTitle(Priority->menuAction()->isVisible() ? QStringLiteral("&Priority")
+                                                               : QStringLiteral("Priority"));
+    });
 
     Help = menuBar()->addMenu(QStringLiteral("&Help"));
     Help->setObjectName(QStringLiteral("Help"));
