@@ -116,14 +116,6 @@ wait_for_caption "Lexiprobe 2.3: "
 
 # Leaving asks nothing: the damaged load left nothing unsaved.
 press alt+x
-for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "Alt+X did not end the program"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_exit_within 5 "Alt+X"
 cmp "$data/three.dat" "$work/three.dat" || fail "the loaded file was changed"
 echo "ok"

@@ -22,12 +22,4 @@ echo "main window after ${elapsed_ms} ms"
 
 xdotool windowfocus --sync "$main"
 xdotool key --window "$main" alt+x
-for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "Alt+X did not end the program"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_exit_within 5 "Alt+X"

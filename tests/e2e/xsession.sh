@@ -43,6 +43,18 @@ wait_for_window() {
     return 1
 }
 
+# expect_exit_within SECONDS WHAT: the program must end by then, with status 0
+expect_exit_within() {
+    local deadline=$((SECONDS + $1)) status=0
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        [ $SECONDS -le $deadline ] || fail "$2 did not end the program"
+        sleep 0.1
+    done
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
