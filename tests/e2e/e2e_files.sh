@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The file commands through the real dialogs under a private X server: load a
-# word file written elsewhere, save it under another name and compare the
-# bytes, start anew, load a damaged file and see the Disk Error box, leave.
+# word file written elsewhere, save one priority and then the whole list under
+# other names and compare the bytes, start anew, fail to save into a missing
+# folder and to load a damaged file (the Disk Error box), and leave.
+# Every Load starts from an empty list, where Alt+L belongs to Load alone.
 set -euo pipefail
 app="$1"
 data="$2"
