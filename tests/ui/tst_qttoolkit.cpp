@@ -23,15 +23,17 @@ const QString wordFilter = QStringLiteral("Data Files (*.dat)|*.dat|All Files (*
 // Runs `act` on the modal window once it is up, the way a user would meet it.
 void whenModal(std::function<void(QWidget*)> act)
 {
-    auto attempt = std::make_shared<std::function<void()>>();
-    *attempt = [act, attempt] {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            act(modal);
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
             return;
-        }
-        QTimer::singleShot(10, *attempt);
-    };
-    QTimer::singleShot(0, *attempt);
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+    });
+    poll->start();
 }
 
 // Chooses the filter at `filterIndex` (0-based) with the keyboard, as a user

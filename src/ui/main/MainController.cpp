@@ -24,6 +24,11 @@ MainController::MainController(Form1& form, AppState& state, Toolkit& toolkit)
     connect(m_form.Timer1, &QTimer::timeout, this, &MainController::onTimer1Tick);
 }
 
+MainController::~MainController()
+{
+    delete m_notice;
+}
+
 void MainController::startUp()
 {
     m_state.answerShown = false;

@@ -21,6 +21,7 @@ public:
     static inline const QString helpFile = QStringLiteral("Lexiprobe2.HLP");
 
     MainController(Form1& form, AppState& state, Toolkit& toolkit);
+    ~MainController() override; // a notice still up has no parent to take it along
 
     // The Load of the main window: idle controls, size and place, start
     // values, layout, then the start-up notice. The window stays hidden.
