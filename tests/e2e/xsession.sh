@@ -3,11 +3,13 @@
 
 start_x() {
     # Xvfb picks a free display itself and writes its number to the pipe, so
-    # tests running side by side never share a server.
+    # tests running side by side never share a server. Without -noreset the
+    # server resets when the probe below disconnects, and a client connecting
+    # in that moment is refused.
     local fifo n
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     n=$(timeout 10 head -n 1 "$fifo" || true)
     rm -f "$fifo"
