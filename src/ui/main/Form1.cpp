@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -244,13 +245,6 @@ void Form1::createMenus()
         item->setEnabled(false);
     }
     AllPriorities->setCheckable(true);
-    // The menu bar keeps the Alt key of a hidden menu, which would make Alt+P
-    // ambiguous with "Save &Priority": the title carries its mnemonic only
-    // while the menu is shown.
-    connect(Priority->menuAction(), &QAction::visibleChanged, this, [this] {
-        Priority->setTitle(Priority->menuAction()->isVisible() ? QStringLiteral("&Priority")
-                                                               : QStringLiteral("Priority"));
-    });
 
     Help = menuBar()->addMenu(QStringLiteral("&Help"));
     Help->setObjectName(QStringLiteral("Help"));
@@ -260,6 +254,17 @@ void Form1::createMenus()
     Sep = Help->addSeparator();
     Sep->setObjectName(QStringLiteral("Sep"));
     About = action(Help, "About", QStringLiteral("&About"));
+
+    // The menu bar keeps the Alt key of a hidden menu, so the hidden
+    // "&Priority" menu would make Alt+P ambiguous with "Save &Priority": a
+    // menu's title carries its mnemonic only while the menu is shown.
+    for (QMenu* menu : {File, Priority, Help}) {
+        const QString title = menu->title();
+        const QString plain = QString(title).remove(QLatin1Char('&'));
+        connect(menu->menuAction(), &QAction::visibleChanged, menu, [menu, title, plain] {
+            menu->setTitle(menu->menuAction()->isVisible() ? title : plain);
+        });
+    }
 }
 
 QList<QPushButton*> Form1::allButtons() const
