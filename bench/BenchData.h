@@ -20,6 +20,5 @@ inline AppState largeVocabulary()
                                    "a second line with notes on usage and grammar");
         state.mainList.append(e);
     }
-    state.wordCount = AppState::maxWords;
     return state;
 }

@@ -1,7 +1,7 @@
 #include "BenchData.h"
-#include "commands/CommandHost.h"
+#include "commands/Caption.h"
+#include "commands/Dialogs.h"
 #include "commands/FileCommands.h"
-#include "ui/toolkit/Toolkit.h"
 #include "wordfile/WordFile.h"
 
 #include <QTemporaryDir>
@@ -11,42 +11,35 @@
 namespace {
 
 // Answers the open dialog with one path; the rest of the seam does nothing.
-class FixedChoiceToolkit : public Toolkit {
+class FixedChoiceDialogs : public Dialogs {
 public:
     QString path;
     Answer showMessage(const Message& m) override { return m.defaultButton; }
     std::optional<QString> chooseFileToOpen(const FileDialog&) override { return path; }
     std::optional<QString> chooseFileToSave(const FileDialog&) override { return path; }
-    void showHelpContents(const QString&) override {}
-    void closeHelp() override {}
-    void showBusyPointer() override {}
-    void showNormalPointer() override {}
-    void sendBackspace() override {}
-    void sendCharacter(QChar) override {}
+    void beginBusy() override {}
+    void endBusy() override {}
 };
 
-class NoHost : public CommandHost {
+class NoCaption : public WindowCaption {
 public:
     void setCaption(const QString&) override {}
-    void showIdleMode() override {}
-    void setSaveEnabled(bool) override {}
 };
 
 // The whole Load command on the largest list: dialog answer, read, append.
 void BM_LoadCommand(benchmark::State& st)
 {
     QTemporaryDir dir;
-    AppState source = largeVocabulary();
-    copyMainToWork(source);
-    FixedChoiceToolkit toolkit;
-    toolkit.path = dir.filePath("large.dat");
-    writeWordFile(source, toolkit.path);
-    NoHost host;
+    const AppState source = largeVocabulary();
+    FixedChoiceDialogs dialogs;
+    dialogs.path = dir.filePath("large.dat");
+    writeWordFile(source.mainList, dialogs.path);
+    NoCaption caption;
     for (auto _ : st) {
         AppState state;
-        FileCommands commands(state, toolkit, host);
+        FileCommands commands(state, dialogs, caption);
         commands.load();
-        if (state.wordCount != AppState::maxWords)
+        if (state.wordCount() != AppState::maxWords)
             st.SkipWithError("load failed");
     }
 }
@@ -57,10 +50,10 @@ void BM_SaveCommand(benchmark::State& st)
 {
     QTemporaryDir dir;
     AppState state = largeVocabulary();
-    FixedChoiceToolkit toolkit;
+    FixedChoiceDialogs dialogs;
     state.filePath = dir.filePath("large.dat");
-    NoHost host;
-    FileCommands commands(state, toolkit, host);
+    NoCaption caption;
+    FileCommands commands(state, dialogs, caption);
     for (auto _ : st) {
         state.isSaved = false;
         commands.save();

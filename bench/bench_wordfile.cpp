@@ -22,10 +22,10 @@ void BM_ReadWordFile(benchmark::State& st)
     const QString path = dir.filePath("large.dat");
     const QByteArray bytes = largeFileBytes();
     saveFileAtomically(path, bytes);
-    AppState state;
+    QList<WordEntry> entries;
     for (auto _ : st) {
-        const WordFileResult result = readWordFile(state, path);
-        if (!result.ok() || state.workCount != AppState::maxWords)
+        const WordFileResult result = readWordFile(path, entries);
+        if (!result.ok() || entries.size() != AppState::maxWords)
             st.SkipWithError("read failed");
     }
     st.SetBytesProcessed(st.iterations() * bytes.size());
@@ -53,10 +53,9 @@ void BM_WriteWordFile(benchmark::State& st)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("large.dat");
-    AppState state = largeVocabulary();
-    copyMainToWork(state);
+    const AppState state = largeVocabulary();
     for (auto _ : st) {
-        if (!writeWordFile(state, path).ok())
+        if (!writeWordFile(state.mainList, path).ok())
             st.SkipWithError("write failed");
     }
 }

@@ -1,3 +1,4 @@
+#include "Version.h"
 #include "model/AppState.h"
 #include "ui/files/FileController.h"
 #include "ui/main/Form1.h"
@@ -6,11 +7,20 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // Under a file size limit the kernel would end the program on the write
+    // that crosses it (a save, or a file dialog keeping its own settings);
+    // ignored, the write fails with EFBIG and is reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QApplication app(argc, argv);
+    // The pictures and the help document are compiled into a static library.
+    Q_INIT_RESOURCE(lexiprobe);
     QApplication::setApplicationName(QStringLiteral("Lexiprobe"));
-    QApplication::setApplicationVersion(QStringLiteral("2.3"));
+    QApplication::setApplicationVersion(programVersion());
     QApplication::setDesktopFileName(QStringLiteral("lexiprobe"));
     // The program ends when the user leaves the main window, not when the
     // start-up notice or the help window happens to be the last one closed.
@@ -19,8 +29,8 @@ int main(int argc, char** argv)
     AppState state;
     Form1 form;
     QtToolkit toolkit(&form);
-    MainController main(form, state, toolkit);
-    FileController files(form, state, toolkit, main.sizer());
+    MainController main(form, state, toolkit, toolkit);
+    FileController files(form, state, toolkit, main.sizer(), main.modes());
     QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     main.startUp();

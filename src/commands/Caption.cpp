@@ -1,6 +1,8 @@
 #include "Caption.h"
 
+#include "Version.h"
+
 QString captionFor(const QString& filePath)
 {
-    return QStringLiteral("Lexiprobe 2.3: ") + filePath.mid(filePath.lastIndexOf(QLatin1Char('/')) + 1);
+    return programTitle() + QStringLiteral(": ") + filePath.mid(filePath.lastIndexOf(QLatin1Char('/')) + 1);
 }

@@ -1,13 +1,11 @@
 #include "DiskError.h"
 
 #include "Caption.h"
-#include "CommandHost.h"
 #include "model/AppState.h"
-#include "ui/toolkit/Toolkit.h"
 
 std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code, const QString& word)
 {
-    using B = Toolkit::Buttons;
+    using B = Dialogs::Buttons;
     const auto ok = B::Ok;
     switch (code) {
     case FailureCode::BadFileName:
@@ -45,45 +43,55 @@ std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code, const QString
 
 namespace {
 
-int classify(Toolkit::Answer answer)
+DiskErrorAnswer classify(Dialogs::Answer answer)
 {
     switch (answer) {
-    case Toolkit::Answer::Ok:
-    case Toolkit::Answer::Retry: return 0;
-    case Toolkit::Answer::Ignore: return 1;
-    case Toolkit::Answer::Cancel:
-    case Toolkit::Answer::Abort: return 2;
-    case Toolkit::Answer::Yes:
-    case Toolkit::Answer::No: break;
+    case Dialogs::Answer::Ok:
+    case Dialogs::Answer::Retry: return DiskErrorAnswer::OkOrRetry;
+    case Dialogs::Answer::Ignore: return DiskErrorAnswer::Ignore;
+    case Dialogs::Answer::Cancel:
+    case Dialogs::Answer::Abort: return DiskErrorAnswer::CancelOrAbort;
+    case Dialogs::Answer::Yes:
+    case Dialogs::Answer::No: break;
     }
-    return 3;
+    return DiskErrorAnswer::Other;
 }
 
-Toolkit::Answer firstButton(Toolkit::Buttons buttons)
+Dialogs::Answer firstButton(Dialogs::Buttons buttons)
 {
     switch (buttons) {
-    case Toolkit::Buttons::Ok: return Toolkit::Answer::Ok;
-    case Toolkit::Buttons::YesNo:
-    case Toolkit::Buttons::YesNoCancel: return Toolkit::Answer::Yes;
-    case Toolkit::Buttons::RetryCancel: return Toolkit::Answer::Retry;
+    case Dialogs::Buttons::Ok: return Dialogs::Answer::Ok;
+    case Dialogs::Buttons::YesNo:
+    case Dialogs::Buttons::YesNoCancel: return Dialogs::Answer::Yes;
+    case Dialogs::Buttons::RetryCancel: return Dialogs::Answer::Retry;
     }
-    return Toolkit::Answer::Ok;
+    return Dialogs::Answer::Ok;
 }
 
 } // namespace
 
-int reportDiskError(FailureCode code, AppState& state, Toolkit& toolkit, CommandHost& host,
-                    const QString& word)
+DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs, WindowCaption& caption,
+                                const QString& word)
 {
-    toolkit.showNormalPointer();
+    // The box itself shows the normal pointer over any busy work around it.
     const std::optional<DiskErrorMessage> message = diskErrorMessage(code, word);
     if (!message)
-        return 3;
-    const Toolkit::Buttons buttons = message->buttons;
-    const Toolkit::Answer answer = toolkit.showMessage(
-        {message->text, QStringLiteral("Disk Error"), Toolkit::Icon::Exclamation, buttons, firstButton(buttons)});
+        return DiskErrorAnswer::Other;
+    const Dialogs::Buttons buttons = message->buttons;
+    const Dialogs::Answer answer = dialogs.showMessage(
+        {message->text, QStringLiteral("Disk Error"), Dialogs::Icon::Exclamation, buttons, firstButton(buttons)});
     state.isSaved = false;
     state.filePath.clear();
-    host.setCaption(captionFor(state.filePath));
+    caption.setCaption(captionFor(state.filePath));
     return classify(answer);
+}
+
+DiskErrorAnswer reportWordFileFailure(const WordFileResult& result, const QList<WordEntry>& written,
+                                      AppState& state, Dialogs& dialogs, WindowCaption& caption)
+{
+    QString word;
+    if (result.code == FailureCode::Unrepresentable && result.entryPosition >= 1 &&
+        result.entryPosition <= written.size())
+        word = entryAt(written, result.entryPosition).foreign;
+    return reportDiskError(result.code, state, dialogs, caption, word);
 }

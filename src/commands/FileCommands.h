@@ -1,53 +1,45 @@
 #pragma once
 
-#include "wordfile/WordFile.h"
+#include "CommandOutcome.h"
+#include "SaveDialog.h"
 
 #include <QString>
 
 struct AppState;
-class CommandHost;
-class Toolkit;
+class Dialogs;
+class WindowCaption;
+
+// When New asks "Do you want to delete all words without saving?".
+enum class NewAsks {
+    WhenWordsUnsaved,       // File > New: only unsaved words are worth a question
+    WhenListOrFileUnsaved,  // the New button: also a file whose words were all deleted
+};
 
 // Load, Save, Save As and New: they tie the open list to word files and keep
 // filePath, isSaved and the caption up to date. Questions, dialogs and the
-// busy pointer go through the toolkit seam; every failure is reported.
+// busy pointer go through the dialog seam; every failure is reported. Each
+// returns what became of it; the window's face is the caller's business.
 class FileCommands {
 public:
-    static inline const QString filter =
-        QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*");
+    FileCommands(AppState& state, Dialogs& dialogs, WindowCaption& caption);
 
-    FileCommands(AppState& state, Toolkit& toolkit, CommandHost& host);
+    CommandOutcome load();
+    CommandOutcome save();
+    CommandOutcome saveAs();
+    CommandOutcome newList(NewAsks asks);
 
-    void load();
-    void save();
-    void saveAsCommand(); // the "Save As" button: saveFileAs, then clearWorkList
-    void newFromButton();
-    void newFromMenu();
-
-    void saveFile();
-    void saveFileAs();
-    void updateCaption();
-
-    // The open and the save dialog each propose the file name last chosen in
-    // them; Save Priority shares the save dialog.
-    QString openDialogFileName;
-    QString saveDialogFileName;
-
-    // Asks for a path in the save dialog, with the overwrite question, again
-    // after a No. Nothing when the user cancelled; `declined` tells whether
-    // an overwrite was declined on the way.
-    std::optional<QString> chooseSavePath(bool& declined);
-
-    // Reports a failure of the word file; the entry a text could not be
-    // stored for is named from workList.
-    void reportFailure(const WordFileResult& result);
+    // Save Priority shares the save dialog and its proposed name.
+    SaveDialog& saveDialog() { return m_saveDialog; }
 
 private:
-    void newList(bool askAlsoWithoutWords);
+    CommandOutcome saveFileAs();
     // Writes mainList to filePath; a failure is reported and gives false.
     bool writeListToOpenFile();
+    void updateCaption();
 
     AppState& m_state;
-    Toolkit& m_toolkit;
-    CommandHost& m_host;
+    Dialogs& m_dialogs;
+    WindowCaption& m_caption;
+    QString m_openDialogFileName; // the open dialog proposes the file it last chose
+    SaveDialog m_saveDialog;
 };

@@ -1,10 +1,10 @@
 #include "PriorityFile.h"
 
-#include "CommandHost.h"
-#include "FileCommands.h"
+#include "DiskError.h"
+#include "SaveDialog.h"
 #include "Messages.h"
 #include "model/AppState.h"
-#include "ui/toolkit/Toolkit.h"
+#include "wordfile/WordFile.h"
 
 #include <QFileInfo>
 
@@ -29,42 +29,35 @@ int firstPriorityWithWords(const AppState& state)
     return 0;
 }
 
-void savePriorityFile(AppState& state, Toolkit& toolkit, CommandHost& host, FileCommands& files)
+CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption& caption,
+                                SaveDialog& saveDialog)
 {
-    bool declined = false;
-    const std::optional<QString> path = files.chooseSavePath(declined);
-    if (!path) {
-        if (declined)
-            host.showIdleMode();
-        return;
-    }
+    const SaveDialog::Choice choice = saveDialog.choose(dialogs);
+    if (!choice.path)
+        return choice.declinedOverwrite ? CommandOutcome::Ended : CommandOutcome::Kept;
 
-    BusyPointer busy(toolkit);
+    BusyPointer busy(dialogs);
     copyMainToWork(state);
     state.workPos = 1;
-    const WordFileResult written = writeWordFile(state, *path, state.savePriority);
+    const WordFileResult written = writeWordFile(state.workList, *choice.path, state.savePriority);
     if (!written.ok()) {
-        files.reportFailure(written);
-        return;
+        reportWordFileFailure(written, state.workList, state, dialogs, caption);
+        return CommandOutcome::SaveFailed;
     }
     // Written over the open file, the file now lacks the other priorities'
     // words: the list is no longer saved, or leaving would lose them.
-    if (sameFile(*path, state.filePath))
+    if (sameFile(*choice.path, state.filePath))
         state.isSaved = false;
 
-    toolkit.showNormalPointer();
     const bool remove = Messages::askYes(
-        toolkit, QStringLiteral("Do you want to delete this Priority in the present File?"), Toolkit::Answer::No);
-    toolkit.showBusyPointer();
+        dialogs, QStringLiteral("Do you want to delete this Priority in the present File?"), Dialogs::Answer::No);
     if (remove) {
         QList<WordEntry> kept;
-        for (int i = 1; i <= state.workCount; ++i) {
-            const WordEntry& e = entryAt(state.workList, i);
+        for (const WordEntry& e : std::as_const(state.workList)) {
             if (e.priority != state.savePriority)
                 kept.append(e);
         }
         state.mainList = kept;
-        state.wordCount = static_cast<int>(kept.size());
         state.browsePos = 1;
         state.isSaved = false;
     } else {
@@ -72,6 +65,5 @@ void savePriorityFile(AppState& state, Toolkit& toolkit, CommandHost& host, File
         state.browsePos = 1;
         state.workPos = 1;
     }
-    toolkit.showNormalPointer();
-    host.showIdleMode();
+    return CommandOutcome::Ended;
 }

@@ -6,7 +6,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,23 +23,10 @@ void syncFolderOf(const QString& path)
     ::close(fd);
 }
 
-// Under a file size limit the kernel would kill the whole program on the
-// write that crosses it; ignoring the signal turns it into a write error
-// (EFBIG) that is reported like a full disk, with the words still in memory.
-void keepRunningPastFileSizeLimit()
-{
-    static const bool once = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    Q_UNUSED(once);
-}
-
 } // namespace
 
 FailureCode saveFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    keepRunningPastFileSizeLimit();
     if (path.isEmpty() || QFileInfo(path).isDir())
         return failureOfOpen(path, 0);
 

@@ -162,10 +162,10 @@ WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries
     QList<WordEntry> read;
     // Records are at least 24 bytes; reserving from that keeps the list
     // from growing in steps on large files.
-    read.reserve(std::min<qsizetype>(bytes.size() / 24 + 1, AppState::maxWords));
+    read.reserve(std::min<qsizetype>(bytes.size() / 24 + 1, maxWordFileEntries));
     RecordReader reader(bytes);
     while (!reader.atEnd()) {
-        if (read.size() == AppState::maxWords)
+        if (read.size() == maxWordFileEntries)
             return {FailureCode::TooManyWords};
         WordEntry& entry = read.emplace_back();
         if (!reader.readRecord(entry))
@@ -175,20 +175,17 @@ WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries
     return {};
 }
 
-WordFileResult writeWordFile(const AppState& state, const QString& path, int filter)
+WordFileResult writeWordFile(const QList<WordEntry>& entries, const QString& path, int filter)
 {
     QByteArray bytes;
-    const std::span<const WordEntry> entries(state.workList.constData(), state.workCount);
-    if (const WordFileResult encoded = encodeEntries(entries, filter, bytes); !encoded.ok())
+    if (const WordFileResult encoded = encodeWordFile(entries, filter, bytes); !encoded.ok())
         return encoded;
     return {saveFileAtomically(path, bytes)};
 }
 
-WordFileResult readWordFile(AppState& state, const QString& path)
+WordFileResult readWordFile(const QString& path, QList<WordEntry>& entries)
 {
-    state.workList.clear();
-    state.workCount = 0;
-
+    entries.clear();
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
@@ -197,12 +194,5 @@ WordFileResult readWordFile(AppState& state, const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {failureOfIo(errno, file.error())};
-
-    QList<WordEntry> entries;
-    const WordFileResult decoded = decodeWordFile(bytes, entries);
-    if (!decoded.ok())
-        return decoded;
-    state.workList = std::move(entries);
-    state.workCount = static_cast<int>(state.workList.size());
-    return {};
+    return decodeWordFile(bytes, entries);
 }

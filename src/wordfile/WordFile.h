@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FailureCode.h"
-#include "model/AppState.h"
+#include "model/WordEntry.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,10 +13,13 @@
 
 struct WordFileResult {
     FailureCode code = FailureCode::None;
-    int entryPosition = 0; // with Unrepresentable: the 1-based position in workList
+    int entryPosition = 0; // with Unrepresentable: the 1-based position in the list written
 
     bool ok() const { return code == FailureCode::None; }
 };
+
+// The most records a word file may hold: the window counts in 16 bits.
+inline constexpr int maxWordFileEntries = 32767;
 
 // Filter value that writes every entry.
 inline constexpr int allEntries = -1;
@@ -27,14 +30,15 @@ inline constexpr int allEntries = -1;
 WordFileResult encodeWordFile(const QList<WordEntry>& entries, int filter, QByteArray& bytes);
 
 // Entries of a whole file. Fails with DamagedFile for anything that is not a
-// complete list of records and with TooManyWords past AppState::maxWords;
+// complete list of records and with TooManyWords past maxWordFileEntries;
 // `entries` is empty after a failure.
 WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries);
 
-// Writes positions 1..workCount of workList (filtered) to `path`, replacing
-// the file atomically: on failure the old file is untouched.
-WordFileResult writeWordFile(const AppState& state, const QString& path, int filter = allEntries);
+// Writes the entries (filtered) to `path`, replacing the file atomically: on
+// failure the old file is untouched.
+WordFileResult writeWordFile(const QList<WordEntry>& entries, const QString& path,
+                             int filter = allEntries);
 
-// Reads the file at `path` into workList; sets workCount. After a failure
-// workCount is 0.
-WordFileResult readWordFile(AppState& state, const QString& path);
+// Reads the whole file at `path`. `entries` holds the file's entries after
+// success and is empty after a failure.
+WordFileResult readWordFile(const QString& path, QList<WordEntry>& entries);

@@ -1,12 +1,13 @@
 #include "commands/DiskError.h"
 #include "model/AppState.h"
-#include "support/RecordingHost.h"
-#include "support/RecordingToolkit.h"
+#include "support/RecordingCaption.h"
+#include "support/RecordingDialogs.h"
 
 #include <QTest>
 
-using A = Toolkit::Answer;
-using B = Toolkit::Buttons;
+using A = Dialogs::Answer;
+using B = Dialogs::Buttons;
+using R = DiskErrorAnswer;
 
 class TestDiskError : public QObject {
     Q_OBJECT
@@ -18,27 +19,27 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<B>("buttons");
         QTest::addColumn<A>("answer");
-        QTest::addColumn<int>("result");
-        QTest::newRow("52") << 52 << "That filename is illegal." << B::Ok << A::Ok << 0;
-        QTest::newRow("54") << 54 << "Can't open your file for that type of access." << B::Ok << A::Ok << 0;
-        QTest::newRow("55") << 55 << "That file is already open." << B::Ok << A::Ok << 0;
-        QTest::newRow("57") << 57 << "The disk is full." << B::Ok << A::Ok << 0;
-        QTest::newRow("58 Yes") << 58 << "File already exists. Continue?" << B::YesNoCancel << A::Yes << 3;
-        QTest::newRow("61 Yes") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Yes << 3;
-        QTest::newRow("61 No") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::No << 3;
-        QTest::newRow("61 Cancel") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Cancel << 2;
+        QTest::addColumn<R>("result");
+        QTest::newRow("52") << 52 << "That filename is illegal." << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("54") << 54 << "Can't open your file for that type of access." << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("55") << 55 << "That file is already open." << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("57") << 57 << "The disk is full." << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("58 Yes") << 58 << "File already exists. Continue?" << B::YesNoCancel << A::Yes << R::Other;
+        QTest::newRow("61 Yes") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Yes << R::Other;
+        QTest::newRow("61 No") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::No << R::Other;
+        QTest::newRow("61 Cancel") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Cancel << R::CancelOrAbort;
         QTest::newRow("62") << 62
                             << "It seems that the content of the file is not that what it should be! "
                                "Probably there is an '' or an ENTER too many! "
-                            << B::Ok << A::Ok << 0;
-        QTest::newRow("64") << 64 << "That filename is illegal." << B::Ok << A::Ok << 0;
-        QTest::newRow("68 Retry") << 68 << "That device appears to be unavailable." << B::RetryCancel << A::Retry << 0;
-        QTest::newRow("68 Cancel") << 68 << "That device appears to be unavailable." << B::RetryCancel << A::Cancel << 2;
-        QTest::newRow("71") << 71 << "The disk is not ready." << B::Ok << A::Ok << 0;
-        QTest::newRow("76") << 76 << "That path doesn't exist." << B::Ok << A::Ok << 0;
+                            << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("64") << 64 << "That filename is illegal." << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("68 Retry") << 68 << "That device appears to be unavailable." << B::RetryCancel << A::Retry << R::OkOrRetry;
+        QTest::newRow("68 Cancel") << 68 << "That device appears to be unavailable." << B::RetryCancel << A::Cancel << R::CancelOrAbort;
+        QTest::newRow("71") << 71 << "The disk is not ready." << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("76") << 76 << "That path doesn't exist." << B::Ok << A::Ok << R::OkOrRetry;
         QTest::newRow("too many words") << int(FailureCode::TooManyWords)
                                         << "The file holds more words than Lexiprobe can keep (32767)."
-                                        << B::Ok << A::Ok << 0;
+                                        << B::Ok << A::Ok << R::OkOrRetry;
     }
 
     void table()
@@ -48,27 +49,26 @@ private slots:
         AppState state;
         state.filePath = "/w/open.dat";
         state.isSaved = true;
-        RecordingToolkit toolkit;
-        toolkit.answers = {answer};
-        RecordingHost host;
+        RecordingDialogs dialogs;
+        dialogs.answers = {answer};
+        RecordingCaption caption;
 
-        const int result = reportDiskError(static_cast<FailureCode>(code), state, toolkit, host);
+        const R result = reportDiskError(static_cast<FailureCode>(code), state, dialogs, caption);
 
         QTEST(result, "result");
-        QCOMPARE(toolkit.messages.size(), 1);
-        const Toolkit::Message& m = toolkit.messages.first();
+        QCOMPARE(dialogs.shown.size(), 1);
+        const Dialogs::Message& m = dialogs.shown.first().message;
         QTEST(m.text, "text");
         QTEST(m.buttons, "buttons");
         QCOMPARE(m.title, QStringLiteral("Disk Error"));
-        QCOMPARE(m.icon, Toolkit::Icon::Exclamation);
+        QCOMPARE(m.icon, Dialogs::Icon::Exclamation);
         QFETCH(B, buttons);
         const A first = buttons == B::Ok ? A::Ok : buttons == B::RetryCancel ? A::Retry : A::Yes;
         QCOMPARE(m.defaultButton, first);
-        QCOMPARE(toolkit.calls.first(), QStringLiteral("normal"));
         // Detached from its file.
         QVERIFY(state.filePath.isEmpty());
         QCOMPARE(state.isSaved, false);
-        QCOMPARE(host.caption, QStringLiteral("Lexiprobe 2.3: "));
+        QCOMPARE(caption.caption, QStringLiteral("Lexiprobe 2.3: "));
     }
 
     void codesWithoutMessage_data()
@@ -85,24 +85,23 @@ private slots:
         AppState state;
         state.filePath = "/w/open.dat";
         state.isSaved = true;
-        RecordingToolkit toolkit;
-        toolkit.busy = true;
-        RecordingHost host;
-        QCOMPARE(reportDiskError(static_cast<FailureCode>(code), state, toolkit, host), 3);
-        QVERIFY(toolkit.messages.isEmpty());
-        QCOMPARE(toolkit.busy, false);
+        RecordingDialogs dialogs;
+        RecordingCaption caption;
+        QCOMPARE(reportDiskError(static_cast<FailureCode>(code), state, dialogs, caption), R::Other);
+        QVERIFY(dialogs.shown.isEmpty());
         QCOMPARE(state.filePath, QStringLiteral("/w/open.dat"));
         QCOMPARE(state.isSaved, true);
-        QCOMPARE(host.caption, QStringLiteral("Lexiprobe 2.3:"));
+        QCOMPARE(caption.caption, QStringLiteral("Lexiprobe 2.3:"));
     }
 
     void unrepresentableNamesTheWord()
     {
         AppState state;
-        RecordingToolkit toolkit;
-        RecordingHost host;
-        reportDiskError(FailureCode::Unrepresentable, state, toolkit, host, "say \"hi\"");
-        QVERIFY(toolkit.messages.first().text.contains("\"say \"hi\"\""));
+        RecordingDialogs dialogs;
+        dialogs.answers = {A::Ok};
+        RecordingCaption caption;
+        reportDiskError(FailureCode::Unrepresentable, state, dialogs, caption, "say \"hi\"");
+        QVERIFY(dialogs.shown.first().message.text.contains("\"say \"hi\"\""));
     }
 };
 

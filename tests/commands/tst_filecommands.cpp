@@ -2,13 +2,15 @@
 #include "commands/Caption.h"
 #include "commands/FileCommands.h"
 #include "model/AppState.h"
-#include "support/RecordingHost.h"
-#include "support/RecordingToolkit.h"
+#include "wordfile/WordFile.h"
+#include "support/RecordingCaption.h"
+#include "support/RecordingDialogs.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
-using A = Toolkit::Answer;
+using A = Dialogs::Answer;
+using O = CommandOutcome;
 
 namespace {
 
@@ -20,9 +22,9 @@ const QString deleteAll = QStringLiteral("Do you want to delete all words withou
 struct Fixture {
     QTemporaryDir dir;
     AppState state;
-    RecordingToolkit toolkit;
-    RecordingHost host;
-    FileCommands commands{state, toolkit, host};
+    RecordingDialogs dialogs;
+    RecordingCaption caption;
+    FileCommands commands{state, dialogs, caption};
 
     QString copyOf(const QString& fixture)
     {
@@ -34,17 +36,16 @@ struct Fixture {
     void addWord(const QString& foreign, qint16 priority = 5)
     {
         growMainList(state);
-        WordEntry& e = entryAt(state.mainList, state.wordCount + 1);
+        WordEntry& e = entryAt(state.mainList, state.wordCount());
         e.foreign = foreign;
         e.priority = priority;
-        ++state.wordCount;
     }
 
     QStringList foreignWords() const
     {
         QStringList words;
-        for (int i = 1; i <= state.wordCount; ++i)
-            words << entryAt(state.mainList, i).foreign;
+        for (const WordEntry& e : state.mainList)
+            words << e.foreign;
         return words;
     }
 };
@@ -59,23 +60,24 @@ private slots:
     {
         Fixture f;
         const QString path = f.copyOf("three.dat");
-        f.toolkit.chosenFiles = {path};
-        f.commands.load();
+        f.dialogs.chosenFiles = {path};
+        QCOMPARE(f.commands.load(), O::Ended);
 
-        QVERIFY(f.toolkit.messages.isEmpty());
-        QCOMPARE(f.toolkit.fileRequests.size(), 1);
-        const auto& request = f.toolkit.fileRequests.first();
+        QVERIFY(f.dialogs.shown.isEmpty());
+        QCOMPARE(f.dialogs.fileRequests.size(), 1);
+        const auto& request = f.dialogs.fileRequests.first();
         QCOMPARE(request.save, false);
-        QCOMPARE(request.dialog.filter, QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*"));
-        QCOMPARE(request.dialog.filterIndex, 1);
-        QCOMPARE(f.state.wordCount, 3);
+        const QList<Dialogs::FileFilter> filters{{"Data Files (*.dat)", "*.dat"}, {"All Files (*.*)", "*.*"}};
+        QCOMPARE(request.dialog.filters, filters);
+        QCOMPARE(request.dialog.selectedFilter, 0);
+        QCOMPARE(f.state.wordCount(), 3);
         QCOMPARE(f.state.filePath, path);
         QCOMPARE(f.state.isSaved, true);
         QCOMPARE(f.state.browsePos, 1);
-        QCOMPARE(f.state.workCount, 0);
-        QCOMPARE(f.host.caption, QStringLiteral("Lexiprobe 2.3: three.dat"));
-        QCOMPARE(f.host.idleModeCount, 1);
-        QCOMPARE(f.toolkit.busy, false);
+        QCOMPARE(f.state.workCount(), 0);
+        QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: three.dat"));
+        
+        QCOMPARE(f.dialogs.busyDepth, 0);
     }
 
     void loadMergesAndSaveWritesAll()
@@ -84,23 +86,23 @@ private slots:
         for (const char* w : {"a", "b", "c"})
             f.addWord(w);
         const QString path = f.copyOf("two.dat");
-        f.toolkit.answers = {A::Yes};
-        f.toolkit.chosenFiles = {path};
+        f.dialogs.answers = {A::Yes};
+        f.dialogs.chosenFiles = {path};
         f.commands.load();
 
-        QCOMPARE(f.toolkit.messageTexts(), QStringList{addWords});
-        QCOMPARE(f.toolkit.messages.first().defaultButton, A::No);
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{addWords});
+        QCOMPARE(f.dialogs.messages().first().defaultButton, A::No);
         QCOMPARE(f.foreignWords(), (QStringList{"a", "b", "c", "uno", "dos"}));
         QCOMPARE(f.state.isSaved, false);
-        QCOMPARE(f.host.caption, QStringLiteral("Lexiprobe 2.3: two.dat"));
+        QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: two.dat"));
 
-        f.commands.save();
-        QCOMPARE(f.host.saveEnabled, QList<bool>{false});
+        QCOMPARE(f.commands.save(), O::Ended);
+        
         QCOMPARE(f.state.isSaved, true);
-        AppState back;
-        QVERIFY(readWordFile(back, path).ok());
-        QCOMPARE(back.workCount, 5);
-        QCOMPARE(entryAt(back.workList, 5).foreign, QStringLiteral("dos"));
+        QList<WordEntry> back;
+        QVERIFY(readWordFile(path, back).ok());
+        QCOMPARE(back.size(), 5);
+        QCOMPARE(entryAt(back, 5).foreign, QStringLiteral("dos"));
     }
 
     void yesToSaveFirstChangesNothing()
@@ -108,24 +110,26 @@ private slots:
         Fixture f;
         f.addWord("x");
         f.state.isSaved = false;
-        f.toolkit.answers = {A::Yes};
-        f.commands.load();
-        QCOMPARE(f.toolkit.messageTexts(), QStringList{saveFirst});
-        QCOMPARE(f.toolkit.messages.first().defaultButton, A::Yes);
-        QVERIFY(f.toolkit.fileRequests.isEmpty());
-        QCOMPARE(f.state.wordCount, 1);
+        f.dialogs.answers = {A::Yes};
+        QCOMPARE(f.commands.load(), O::Kept);
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{saveFirst});
+        QCOMPARE(f.dialogs.messages().first().defaultButton, A::Yes);
+        QVERIFY(f.dialogs.fileRequests.isEmpty());
+        QCOMPARE(f.state.wordCount(), 1);
         QCOMPARE(f.state.isSaved, false);
-        QCOMPARE(f.host.idleModeCount, 0);
+        
     }
 
     void cancelledOpenDialogReturnsToIdle()
     {
         Fixture f;
         f.addWord("x");
-        f.commands.load(); // No to merging (the default), then cancel
-        QCOMPARE(f.state.wordCount, 1);
-        QCOMPARE(f.host.idleModeCount, 1);
-        QCOMPARE(f.host.caption, QStringLiteral("Lexiprobe 2.3:"));
+        f.dialogs.answers = {A::No}; // no merge
+        f.dialogs.chosenFiles = {std::nullopt};
+        QCOMPARE(f.commands.load(), O::Ended); // idle mode again, nothing changed
+        QCOMPARE(f.state.wordCount(), 1);
+        
+        QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3:"));
     }
 
     void damagedFileEmptiesTheReplacedList()
@@ -133,18 +137,18 @@ private slots:
         Fixture f;
         f.addWord("x");
         f.state.filePath = "/w/old.dat";
-        f.toolkit.answers = {A::No, A::Ok};
-        f.toolkit.chosenFiles = {f.copyOf("three-extra-line-end.dat")};
-        f.commands.load();
+        f.dialogs.answers = {A::No, A::Ok};
+        f.dialogs.chosenFiles = {f.copyOf("three-extra-line-end.dat")};
+        QCOMPARE(f.commands.load(), O::Ended);
 
-        QCOMPARE(f.toolkit.messageTexts().size(), 2);
-        QVERIFY(f.toolkit.messageTexts().last().startsWith("It seems that the content of the file is "));
-        QCOMPARE(f.state.wordCount, 0);
+        QCOMPARE(f.dialogs.messageTexts().size(), 2);
+        QVERIFY(f.dialogs.messageTexts().last().startsWith("It seems that the content of the file is "));
+        QCOMPARE(f.state.wordCount(), 0);
         QVERIFY(f.state.filePath.isEmpty());
         QCOMPARE(f.state.isSaved, false);
-        QCOMPARE(f.host.caption, QStringLiteral("Lexiprobe 2.3: "));
-        QCOMPARE(f.host.idleModeCount, 1);
-        QCOMPARE(f.toolkit.busy, false);
+        QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: "));
+        
+        QCOMPARE(f.dialogs.busyDepth, 0);
     }
 
     void failedMergeLeavesTheList_data()
@@ -162,10 +166,10 @@ private slots:
         QFETCH(QString, file);
         Fixture f;
         f.addWord("kept");
-        f.toolkit.answers = {A::Yes, A::Ok};
-        f.toolkit.chosenFiles = {file == "gone.dat" ? f.dir.filePath(file) : f.copyOf(file)};
+        f.dialogs.answers = {A::Yes, A::Ok};
+        f.dialogs.chosenFiles = {file == "gone.dat" ? f.dir.filePath(file) : f.copyOf(file)};
         f.commands.load();
-        QTEST(f.toolkit.messageTexts().last(), "message");
+        QTEST(f.dialogs.messageTexts().last(), "message");
         QCOMPARE(f.foreignWords(), QStringList{"kept"});
         QVERIFY(f.state.filePath.isEmpty());
         QCOMPARE(f.state.isSaved, false);
@@ -178,23 +182,24 @@ private slots:
         const QString path = f.dir.filePath("full.dat");
         QVERIFY(writeBytes(path, record.repeated(AppState::maxWords)));
         f.addWord("one more");
-        f.toolkit.answers = {A::Yes, A::Ok};
-        f.toolkit.chosenFiles = {path};
+        f.dialogs.answers = {A::Yes, A::Ok};
+        f.dialogs.chosenFiles = {path};
         f.commands.load();
-        QCOMPARE(f.toolkit.messageTexts().last(),
+        QCOMPARE(f.dialogs.messageTexts().last(),
                  QStringLiteral("The file holds more words than Lexiprobe can keep (32767)."));
-        QCOMPARE(f.state.wordCount, 1);
+        QCOMPARE(f.state.wordCount(), 1);
     }
 
     void dialogsProposeTheLastChoice()
     {
         Fixture f;
         const QString first = f.copyOf("three.dat");
-        f.toolkit.chosenFiles = {first, std::nullopt};
+        f.dialogs.chosenFiles = {first, std::nullopt};
         f.commands.load();
+        f.dialogs.answers = {A::No}; // the words of the first load are not merged
         f.commands.load();
-        QCOMPARE(f.toolkit.fileRequests.size(), 2);
-        QCOMPARE(f.toolkit.fileRequests[1].dialog.fileName, first);
+        QCOMPARE(f.dialogs.fileRequests.size(), 2);
+        QCOMPARE(f.dialogs.fileRequests[1].dialog.fileName, first);
     }
 
     void saveAsOverAnExistingFile()
@@ -206,27 +211,27 @@ private slots:
         const QString other = f.dir.filePath("other.dat");
 
         // No reopens the dialog; the second choice is written.
-        f.toolkit.answers = {A::No};
-        f.toolkit.chosenFiles = {existing, other};
-        f.commands.saveAsCommand();
-        QCOMPARE(f.toolkit.messageTexts(), QStringList{overwrite});
-        QCOMPARE(f.toolkit.messages.first().defaultButton, A::No);
-        QCOMPARE(f.toolkit.fileRequests.size(), 2);
-        QCOMPARE(f.toolkit.fileRequests[1].dialog.fileName, existing);
+        f.dialogs.answers = {A::No};
+        f.dialogs.chosenFiles = {existing, other};
+        f.commands.saveAs();
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{overwrite});
+        QCOMPARE(f.dialogs.messages().first().defaultButton, A::No);
+        QCOMPARE(f.dialogs.fileRequests.size(), 2);
+        QCOMPARE(f.dialogs.fileRequests[1].dialog.fileName, existing);
         QCOMPARE(readBytes(existing), readBytes(testDataPath("two.dat")));
         QCOMPARE(f.state.filePath, other);
         QCOMPARE(f.state.isSaved, true);
-        QCOMPARE(f.host.caption, QStringLiteral("Lexiprobe 2.3: other.dat"));
+        QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: other.dat"));
 
         // Yes overwrites, also the open file itself.
         f.addWord("second");
         f.state.isSaved = false;
-        f.toolkit.answers = {A::Yes};
-        f.toolkit.chosenFiles = {other};
-        f.commands.saveAsCommand();
-        AppState back;
-        QVERIFY(readWordFile(back, other).ok());
-        QCOMPARE(back.workCount, 2);
+        f.dialogs.answers = {A::Yes};
+        f.dialogs.chosenFiles = {other};
+        f.commands.saveAs();
+        QList<WordEntry> back;
+        QVERIFY(readWordFile(other, back).ok());
+        QCOMPARE(back.size(), 2);
     }
 
     void cancelAfterDecliningKeepsEverything()
@@ -235,13 +240,13 @@ private slots:
         f.addWord("new");
         f.state.isSaved = false;
         f.state.filePath = "/w/open.dat";
-        f.host.caption = captionFor(f.state.filePath);
-        f.toolkit.answers = {A::No};
-        f.toolkit.chosenFiles = {f.copyOf("two.dat"), std::nullopt};
-        f.commands.saveAsCommand();
+        f.caption.caption = captionFor(f.state.filePath);
+        f.dialogs.answers = {A::No};
+        f.dialogs.chosenFiles = {f.copyOf("two.dat"), std::nullopt};
+        QCOMPARE(f.commands.saveAs(), O::Ended); // declined, then cancelled: idle mode again
         QCOMPARE(f.state.filePath, QStringLiteral("/w/open.dat"));
         QCOMPARE(f.state.isSaved, false);
-        QCOMPARE(f.host.caption, QStringLiteral("Lexiprobe 2.3: open.dat"));
+        QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: open.dat"));
         QCOMPARE(readBytes(f.dir.filePath("two.dat")), readBytes(testDataPath("two.dat")));
     }
 
@@ -251,13 +256,13 @@ private slots:
         f.addWord("casa");
         f.state.isSaved = false;
         const QString path = f.dir.filePath("new.dat");
-        f.toolkit.chosenFiles = {path};
-        f.commands.save();
-        QCOMPARE(f.toolkit.fileRequests.size(), 1);
-        QCOMPARE(f.toolkit.fileRequests.first().save, true);
+        f.dialogs.chosenFiles = {path};
+        QCOMPARE(f.commands.save(), O::Ended);
+        QCOMPARE(f.dialogs.fileRequests.size(), 1);
+        QCOMPARE(f.dialogs.fileRequests.first().save, true);
         QCOMPARE(f.state.filePath, path);
         QCOMPARE(readBytes(path), QByteArray("5,\"casa\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
-        QCOMPARE(f.host.saveEnabled, QList<bool>{false});
+        QCOMPARE(f.state.isSaved, true);
     }
 
     void saveProposesTheOpenFile()
@@ -266,9 +271,9 @@ private slots:
         f.state.filePath = f.copyOf("two.dat");
         f.addWord("x");
         f.state.isSaved = false;
-        f.commands.save();
-        QCOMPARE(f.commands.saveDialogFileName, f.state.filePath);
-        QCOMPARE(f.toolkit.calls, (QStringList{"busy", "normal"}));
+        QCOMPARE(f.commands.save(), O::Ended);
+        QCOMPARE(f.commands.saveDialog().proposedName(), f.state.filePath);
+        QCOMPARE(f.dialogs.calls, (QStringList{"busy", "idle"}));
     }
 
     void failedSaveIsReportedAndDetaches_data()
@@ -289,13 +294,14 @@ private slots:
         f.state.filePath = missingFolder ? f.dir.filePath("gone/x.dat") : f.copyOf("two.dat");
         f.addWord(foreign);
         f.state.isSaved = false;
-        f.commands.save();
-        QTEST(f.toolkit.messageTexts().value(0), "message");
+        f.dialogs.answers = {A::Ok};
+        QCOMPARE(f.commands.save(), O::SaveFailed);
+        QTEST(f.dialogs.messageTexts().value(0), "message");
         QVERIFY(f.state.filePath.isEmpty());
         QCOMPARE(f.state.isSaved, false);
-        QCOMPARE(f.host.saveEnabled, QList<bool>{true});
-        QCOMPARE(f.host.idleModeCount, 0);
-        QCOMPARE(f.toolkit.busy, false);
+        
+        
+        QCOMPARE(f.dialogs.busyDepth, 0);
         if (!missingFolder)
             QCOMPARE(readBytes(f.dir.filePath("two.dat")), readBytes(testDataPath("two.dat")));
     }
@@ -327,16 +333,21 @@ private slots:
                 f.addWord("w");
             f.state.filePath = filePath;
             f.state.isSaved = isSaved;
-            f.toolkit.answers = {answer};
-            fromMenu ? f.commands.newFromMenu() : f.commands.newFromButton();
-            QCOMPARE(f.toolkit.messageTexts(), asks ? QStringList{deleteAll} : QStringList{});
+            if (asks)
+                f.dialogs.answers = {answer};
+            const O outcome = f.commands.newList(fromMenu ? NewAsks::WhenWordsUnsaved : NewAsks::WhenListOrFileUnsaved);
+            QCOMPARE(f.dialogs.messageTexts(), asks ? QStringList{deleteAll} : QStringList{});
             const bool emptied = !asks || answer == A::Yes;
-            QCOMPARE(f.state.wordCount, emptied ? 0 : words);
+            QCOMPARE(f.state.wordCount(), emptied ? 0 : words);
+            if (emptied)
+                QVERIFY(f.state.workList.isEmpty());
             QCOMPARE(f.state.filePath.isEmpty(), emptied || filePath.isEmpty());
             if (emptied) {
                 QCOMPARE(f.state.isSaved, true);
-                QCOMPARE(f.host.caption, QStringLiteral("Lexiprobe 2.3: "));
-                QCOMPARE(f.host.idleModeCount, 1);
+                QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: "));
+                QCOMPARE(outcome, O::Ended);
+            } else {
+                QCOMPARE(outcome, O::Kept);
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "model/AppState.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -17,7 +19,6 @@ void setMainList(AppState& state, const QList<qint16>& priorities)
     state.mainList.clear();
     for (qint16 p : priorities)
         state.mainList.append(entry(p, QString::number(state.mainList.size() + 1)));
-    state.wordCount = static_cast<int>(state.mainList.size());
 }
 
 } // namespace
@@ -29,7 +30,7 @@ private slots:
     void startValues()
     {
         const AppState state;
-        QCOMPARE(state.wordCount, 0);
+        QCOMPARE(state.wordCount(), 0);
         QCOMPARE(state.isSaved, true);
         QCOMPARE(state.learnSeconds, QStringLiteral("5"));
         QVERIFY(state.filePath.isEmpty());
@@ -84,23 +85,12 @@ private slots:
         QTEST(counts, "perPriority");
     }
 
-    void censusIgnoresSpareSlots()
-    {
-        AppState state;
-        setMainList(state, {1, 2, 3});
-        state.wordCount = 2; // e.g. New or a removal left storage behind
-        state.selectedPriority = 6;
-        countPriorities(state);
-        QCOMPARE(state.totalCount, 2);
-        QCOMPARE(state.priorityCountOf(3), 0);
-    }
-
     void copiesAreIndependent()
     {
         AppState state;
         setMainList(state, {5, 4});
         copyMainToWork(state);
-        QCOMPARE(state.workCount, 2);
+        QCOMPARE(state.workCount(), 2);
         entryAt(state.workList, 1).foreign = QStringLiteral("changed");
         entryAt(state.workList, 2).priority = 1;
         QCOMPARE(entryAt(state.mainList, 1).foreign, QStringLiteral("1"));
@@ -112,30 +102,26 @@ private slots:
         QCOMPARE(entryAt(state.mainList, 1).foreign, QStringLiteral("changed"));
     }
 
-    void copiesTakeOnlyCountedEntries()
+    void copiesOfEmptyLists()
     {
         AppState state;
-        setMainList(state, {1, 2, 3});
-        state.wordCount = 1;
+        setMainList(state, {1, 2});
+        state.mainList.clear();
         copyMainToWork(state);
-        QCOMPARE(state.workCount, 1);
-        QCOMPARE(state.workList.size(), 1);
+        QCOMPARE(state.workCount(), 0);
 
-        state.workCount = 0;
+        setMainList(state, {1, 2});
         copyWorkToMain(state);
-        QCOMPARE(state.wordCount, 0);
-        QVERIFY(state.mainList.isEmpty());
+        QCOMPARE(state.wordCount(), 0);
     }
 
     void growKeepsEntries()
     {
         AppState state;
-        setMainList(state, {1, 2, 3});
-        state.wordCount = 2; // a spare slot after the count must not survive as an entry
+        setMainList(state, {1, 2});
         growMainList(state);
-        entryAt(state.mainList, state.wordCount + 1) = entry(5, QStringLiteral("new"));
-        ++state.wordCount;
-        QCOMPARE(state.wordCount, 3);
+        QCOMPARE(state.wordCount(), 3);
+        entryAt(state.mainList, state.wordCount()) = entry(5, QStringLiteral("new"));
         QCOMPARE(entryAt(state.mainList, 1).foreign, QStringLiteral("1"));
         QCOMPARE(entryAt(state.mainList, 2).foreign, QStringLiteral("2"));
         QCOMPARE(entryAt(state.mainList, 3).foreign, QStringLiteral("new"));
@@ -146,25 +132,66 @@ private slots:
         AppState state;
         setMainList(state, {1, 2, 3});
         shrinkMainList(state);
-        --state.wordCount;
-        QCOMPARE(state.mainList.size(), 2);
+        QCOMPARE(state.wordCount(), 2);
         QCOMPARE(entryAt(state.mainList, 2).foreign, QStringLiteral("2"));
 
         copyMainToWork(state);
-        state.workPos = 2;
+        shrinkWorkList(state);
+        QCOMPARE(state.workCount(), 1);
+        state.workPos = 1;
         state.browsePos = 2;
         clearWorkList(state);
-        QCOMPARE(state.workCount, 0);
+        QCOMPARE(state.workCount(), 0);
         QCOMPARE(state.workPos, 0);
-        QCOMPARE(state.wordCount, 2);
+        QCOMPARE(state.wordCount(), 2);
 
+        copyMainToWork(state);
+        state.workPos = 2;
         clearLists(state);
-        QCOMPARE(state.wordCount, 0);
+        QCOMPARE(state.wordCount(), 0);
+        QCOMPARE(state.workCount(), 0);
         QCOMPARE(state.browsePos, 0);
-        QVERIFY(state.mainList.isEmpty());
+        QCOMPARE(state.workPos, 0);
         QCOMPARE(state.isSaved, true);
+
+        shrinkMainList(state); // nothing to drop
+        QCOMPARE(state.wordCount(), 0);
+    }
+
+    // A position past the count is a fault of the caller; it must stop the
+    // program with a message instead of reading or writing a wrong entry.
+    void positionOutsideTheListEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("past the count") << 3;
+        QTest::newRow("zero") << 0;
+    }
+
+    void positionOutsideTheListEndsTheProgram()
+    {
+        QFETCH(int, position);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LEXIPROBE_READ_POSITION"), QString::number(position));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(child.readAllStandardError().contains("outside 1..2"), "no message names the fault");
     }
 };
 
-QTEST_APPLESS_MAIN(TestWordStore)
+int main(int argc, char** argv)
+{
+    // The child of positionOutsideTheListEndsTheProgram: reads one position
+    // of a list of two.
+    if (qEnvironmentVariableIsSet("LEXIPROBE_READ_POSITION")) {
+        AppState state;
+        setMainList(state, {1, 2});
+        return entryAt(state.mainList, qEnvironmentVariableIntValue("LEXIPROBE_READ_POSITION")).priority;
+    }
+    QCoreApplication app(argc, argv);
+    TestWordStore test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_wordstore.moc"

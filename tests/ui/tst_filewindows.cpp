@@ -1,10 +1,14 @@
 #include "TestData.h"
 #include "model/AppState.h"
-#include "support/RecordingToolkit.h"
+#include "wordfile/WordFile.h"
+#include "support/ManualTicker.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingUi.h"
 #include "ui/files/FileController.h"
 #include "ui/files/Form5.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
+#include "ui/main/ModeOwner.h"
 #include "ui/training/Form4.h"
 
 #include <QGroupBox>
@@ -15,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using A = Toolkit::Answer;
+using A = Dialogs::Answer;
 
 namespace {
 
@@ -24,10 +28,12 @@ const QString removeQuestion = QStringLiteral("Do you want to delete this Priori
 struct Fixture {
     QTemporaryDir dir;
     AppState state;
-    RecordingToolkit toolkit;
-    Form1 form;
-    MainController main{form, state, toolkit};
-    FileController files{form, state, toolkit, main.sizer()};
+    RecordingDialogs dialogs;
+    RecordingUi ui;
+    ManualTickers tickers;
+    Form1 form{tickers.factory()};
+    MainController main{form, state, dialogs, ui, tickers.factory()};
+    FileController files{form, state, dialogs, main.sizer(), main.modes()};
 
     void setWords(const QList<qint16>& priorities)
     {
@@ -37,14 +43,13 @@ struct Fixture {
             e.foreign = QStringLiteral("w%1").arg(state.mainList.size() + 1);
             state.mainList.append(e);
         }
-        state.wordCount = static_cast<int>(state.mainList.size());
     }
 
     QList<qint16> priorities() const
     {
         QList<qint16> list;
-        for (int i = 1; i <= state.wordCount; ++i)
-            list << entryAt(state.mainList, i).priority;
+        for (const WordEntry& e : state.mainList)
+            list << e.priority;
         return list;
     }
 };
@@ -71,7 +76,7 @@ private slots:
         QCOMPARE(dialog->option(3)->text(), QStringLiteral("Priority 3"));
         dialog->Command22->click(); // Cancel changes nothing
         QCOMPARE(f.priorities(), (QList<qint16>{5, 2, 5}));
-        QVERIFY(f.toolkit.fileRequests.isEmpty());
+        QVERIFY(f.dialogs.fileRequests.isEmpty());
     }
 
     void noPriorityInRangeSelectsNone()
@@ -99,23 +104,23 @@ private slots:
         f.setWords({5, 3, 1, 3});
         f.state.filePath = f.dir.filePath("open.dat");
         const QString target = f.dir.filePath("priority3.dat");
-        f.toolkit.chosenFiles = {target};
-        f.toolkit.answers = {remove};
+        f.dialogs.chosenFiles = {target};
+        f.dialogs.answers = {remove};
         Form5* dialog = f.files.openPrioritiesDialog();
         dialog->selectPriority(3);
         dialog->Command29->click();
 
-        QCOMPARE(f.toolkit.messageTexts(), QStringList{removeQuestion});
-        QCOMPARE(f.toolkit.messages.first().defaultButton, A::No);
-        AppState written;
-        QVERIFY(readWordFile(written, target).ok());
-        QCOMPARE(written.workCount, 2);
-        QCOMPARE(entryAt(written.workList, 1).foreign, QStringLiteral("w2"));
-        QCOMPARE(entryAt(written.workList, 2).foreign, QStringLiteral("w4"));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{removeQuestion});
+        QCOMPARE(f.dialogs.messages().first().defaultButton, A::No);
+        QList<WordEntry> written;
+        QVERIFY(readWordFile(target, written).ok());
+        QCOMPARE(written.size(), 2);
+        QCOMPARE(entryAt(written, 1).foreign, QStringLiteral("w2"));
+        QCOMPARE(entryAt(written, 2).foreign, QStringLiteral("w4"));
         QTEST(f.priorities(), "left");
         QTEST(f.state.isSaved, "isSaved");
         QCOMPARE(f.state.filePath, f.dir.filePath("open.dat"));
-        QCOMPARE(f.state.workCount, 0);
+        QCOMPARE(f.state.workCount(), 0);
         QCOMPARE(f.state.workPos, 0);
         QCOMPARE(f.form.Command5->isEnabled(), !f.state.isSaved);
         QTRY_VERIFY(!f.form.findChild<Form5*>());
@@ -126,10 +131,10 @@ private slots:
         Fixture f;
         f.setWords({4, 4});
         f.state.filePath = f.dir.filePath("open.dat");
-        f.toolkit.chosenFiles = {f.dir.filePath("fours.dat")};
-        f.toolkit.answers = {A::Yes};
+        f.dialogs.chosenFiles = {f.dir.filePath("fours.dat")};
+        f.dialogs.answers = {A::Yes};
         f.files.openPrioritiesDialog()->Command29->click();
-        QCOMPARE(f.state.wordCount, 0);
+        QCOMPARE(f.state.wordCount(), 0);
         QCOMPARE(f.state.filePath, f.dir.filePath("open.dat"));
         QVERIFY(f.form.Command5->isEnabled());
         QVERIFY(f.form.Command6->isEnabled());
@@ -147,16 +152,16 @@ private slots:
         f.state.filePath = f.dir.filePath("open.dat");
         QVERIFY(writeBytes(f.state.filePath, "old"));
         f.state.isSaved = true;
-        f.toolkit.chosenFiles = {f.state.filePath};
-        f.toolkit.answers = {A::Yes, A::No}; // overwrite, keep the words
+        f.dialogs.chosenFiles = {f.state.filePath};
+        f.dialogs.answers = {A::Yes, A::No}; // overwrite, keep the words
         Form5* dialog = f.files.openPrioritiesDialog();
         dialog->selectPriority(3);
         dialog->Command29->click();
-        QCOMPARE(f.toolkit.messageTexts().first(), QStringLiteral("Do you really want to overwrite the file?"));
+        QCOMPARE(f.dialogs.messageTexts().first(), QStringLiteral("Do you really want to overwrite the file?"));
         QCOMPARE(readBytes(f.state.filePath), QByteArray("3,\"w2\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
         // The file now lacks the priority 5 word: leaving must not lose it silently.
         QCOMPARE(f.state.isSaved, false);
-        QCOMPARE(f.state.wordCount, 2);
+        QCOMPARE(f.state.wordCount(), 2);
     }
 
     void failedPrioritySaveIsReported()
@@ -164,12 +169,18 @@ private slots:
         Fixture f;
         f.setWords({2});
         f.state.filePath = f.dir.filePath("open.dat");
-        f.toolkit.chosenFiles = {f.dir.filePath("gone/p.dat")};
+        f.dialogs.chosenFiles = {f.dir.filePath("gone/p.dat")};
+        f.dialogs.answers = {A::Ok};
+        f.main.modes().switchTo(Mode::Idle);
+        QVERIFY(!f.form.Command5->isEnabled()); // saved
         f.files.openPrioritiesDialog()->Command29->click();
-        QCOMPARE(f.toolkit.messageTexts(), QStringList{"That path doesn't exist."});
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"That path doesn't exist."});
+        // The list is now unsaved and tied to no file: Save must be offered.
+        QCOMPARE(f.state.isSaved, false);
+        QVERIFY(f.form.Command5->isEnabled());
         QVERIFY(f.state.filePath.isEmpty());
-        QCOMPARE(f.state.wordCount, 1);
-        QCOMPARE(f.state.workCount, 0);
+        QCOMPARE(f.state.wordCount(), 1);
+        QCOMPARE(f.state.workCount(), 0);
     }
 
     void statistics_data()
@@ -211,7 +222,7 @@ private slots:
         const QStringList lines{window->Label1->text(), window->Label2->text(), window->Label3->text(),
                                 window->Label4->text(), window->Label5->text(), window->Label6->text()};
         QTEST(lines, "lines");
-        QCOMPARE(f.toolkit.calls, (QStringList{"busy", "normal"}));
+        QCOMPARE(f.dialogs.calls, (QStringList{"busy", "idle"}));
         QTest::keyClick(window->Command1, Qt::Key_Return);
         QTRY_VERIFY(!window->isVisible());
     }

@@ -1,10 +1,14 @@
 #include "model/AppState.h"
-#include "support/RecordingToolkit.h"
+#include "support/ManualTicker.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingUi.h"
 #include "ui/main/Form1.h"
 #include "ui/main/Form3.h"
-#include "ui/main/IdleMode.h"
 #include "ui/main/MainController.h"
+#include "ui/main/MainLayout.h"
 #include "ui/main/MainWindowSizer.h"
+#include "ui/main/ModeOwner.h"
+#include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/Twips.h"
 #include "ui/toolkit/WindowButtons.h"
 
@@ -27,9 +31,17 @@ namespace {
 
 struct Fixture {
     AppState state;
-    RecordingToolkit toolkit;
-    std::unique_ptr<Form1> form = std::make_unique<Form1>();
-    MainController controller{*form, state, toolkit};
+    RecordingDialogs dialogs;
+    RecordingUi ui;
+    ManualTickers tickers;
+    std::unique_ptr<Form1> form = std::make_unique<Form1>(tickers.factory());
+    MainController controller{*form, state, dialogs, ui, tickers.factory()};
+
+    ManualTicker* timer1() const { return static_cast<ManualTicker*>(form->Timer1); }
+    ManualTicker* noticeTimer() const
+    {
+        return static_cast<ManualTicker*>(controller.startupNotice()->Timer1);
+    }
 };
 
 void addWords(AppState& state, int count)
@@ -39,7 +51,6 @@ void addWords(AppState& state, int count)
         e.priority = 5;
         state.mainList.append(e);
     }
-    state.wordCount = count;
 }
 
 QString enabledVisibleButtons(const Form1& form)
@@ -75,7 +86,7 @@ private slots:
         QCOMPARE(f.form->Timer1->interval(), 2000);
 
         QPointer<Form3> closing = notice;
-        f.controller.endStartupNotice();
+        f.noticeTimer()->tick(); // 3000 ms later
         QVERIFY(f.form->isVisible());
         QTRY_VERIFY(!closing); // closed and gone
         QCOMPARE(QApplication::focusWidget(), f.form->Command8);
@@ -93,7 +104,10 @@ private slots:
     {
         Fixture f;
         f.controller.startUp();
-        QTRY_VERIFY_WITH_TIMEOUT(!f.form->Timer1->isActive(), 5000);
+        QVERIFY(f.timer1()->isActive());
+        f.timer1()->tick(); // its first tick finds no learn run
+        QVERIFY(!f.timer1()->isActive());
+        QCOMPARE(f.controller.modes().current(), Mode::Idle);
     }
 
     void idleMode_data()
@@ -145,9 +159,15 @@ private slots:
         f.form->Label14->setText("Number: 3");
         f.form->show();
 
-        showIdleMode(*f.form, f.state);
+        QSignalSpy changed(&f.controller.modes(), &ModeOwner::modeChanged);
+        f.controller.modes().switchTo(Mode::Idle);
 
         QTEST(enabledVisibleButtons(*f.form), "buttons");
+        QCOMPARE(changed.count(), 0); // it was idle already
+        QVERIFY(!f.form->Command17->isVisible());
+        QVERIFY(f.form->Command11->isHidden());
+        QVERIFY(!f.form->Command11->isEnabled());
+        QVERIFY(!f.form->Image5->isHidden());
         for (QWidget* box : f.form->entryBoxes())
             QVERIFY(box->isHidden());
         QVERIFY(f.form->HScroll1->isHidden());
@@ -187,7 +207,8 @@ private slots:
         state.filePath = QStringLiteral("/words/spanish.dat");
         state.isSaved = false;
         Form1 form; // without controllers: a click does nothing but signal
-        showIdleMode(form, state);
+        ModeOwner modes(form, state);
+        modes.switchTo(Mode::Idle);
         form.show();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -203,10 +224,10 @@ private slots:
     {
         QTest::addColumn<int>("words");
         QTest::addColumn<bool>("isSaved");
-        QTest::addColumn<QList<Toolkit::Answer>>("answers");
+        QTest::addColumn<QList<Dialogs::Answer>>("answers");
         QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("leaves");
-        using A = Toolkit::Answer;
+        using A = Dialogs::Answer;
         QTest::newRow("nothing to lose") << 0 << true << QList<A>{} << false << true;
         QTest::newRow("saved words") << 2 << true << QList<A>{} << false << true;
         QTest::newRow("unsaved but no words") << 0 << false << QList<A>{} << false << true;
@@ -223,8 +244,8 @@ private slots:
         f.controller.endStartupNotice();
         addWords(f.state, words);
         f.state.isSaved = isSaved;
-        QFETCH(QList<Toolkit::Answer>, answers);
-        f.toolkit.answers = answers;
+        QFETCH(QList<Dialogs::Answer>, answers);
+        f.dialogs.answers = answers;
         // Leave from another mode's face: No must keep it.
         f.form->Command17->show();
         QSignalSpy ended(&f.controller, &MainController::programEnded);
@@ -234,19 +255,19 @@ private slots:
         QFETCH(bool, asks);
         QFETCH(bool, leaves);
         if (asks) {
-            QCOMPARE(f.toolkit.messages.size(), 1);
-            const Toolkit::Message& m = f.toolkit.messages.first();
+            QCOMPARE(f.dialogs.shown.size(), 1);
+            const Dialogs::Message& m = f.dialogs.shown.first().message;
             QCOMPARE(m.text, QStringLiteral("Do you want to leave without saving?"));
             QCOMPARE(m.title, QStringLiteral("Lexiprobe 2.3"));
-            QCOMPARE(m.icon, Toolkit::Icon::Question);
-            QCOMPARE(m.buttons, Toolkit::Buttons::YesNo);
-            QCOMPARE(m.defaultButton, Toolkit::Answer::No);
+            QCOMPARE(m.icon, Dialogs::Icon::Question);
+            QCOMPARE(m.buttons, Dialogs::Buttons::YesNo);
+            QCOMPARE(m.defaultButton, Dialogs::Answer::No);
         } else {
-            QVERIFY(f.toolkit.messages.isEmpty());
+            QVERIFY(f.dialogs.shown.isEmpty());
         }
         QCOMPARE(ended.count(), leaves ? 1 : 0);
         QCOMPARE(f.form->isVisible(), !leaves);
-        QCOMPARE(f.toolkit.calls.contains("closeHelp"), leaves);
+        QCOMPARE(f.ui.calls.contains("closeHelp"), leaves);
         QCOMPARE(f.form->Command17->isHidden(), false); // the mode is kept or irrelevant
     }
 
@@ -267,7 +288,7 @@ private slots:
         f.controller.endStartupNotice();
         QVERIFY(f.form->Contents->shortcut() == QKeySequence(Qt::Key_F1));
         f.form->Contents->trigger();
-        QCOMPARE(f.toolkit.calls, QStringList{"help Lexiprobe2.HLP"});
+        QCOMPARE(f.ui.calls, QStringList{"help Lexiprobe2.HLP"});
 
         f.form->About->trigger();
         auto* about = f.form->findChild<Form3*>();
@@ -350,6 +371,107 @@ private slots:
         f.form->resize(f.form->width(), Twips::toWholePixels(4000, dpi));
         QTRY_COMPARE(f.form->frameGeometry().height(), Twips::toWholePixels(5856, dpi));
         QCOMPARE(f.form->frameGeometry().width(), Twips::toWholePixels(5856 * 1.328, dpi));
+    }
+
+    // The layout places every control of the window, and names no control
+    // the window lacks.
+    void everyControlHasALayoutRow()
+    {
+        Form1 form;
+        QStringList controls;
+        for (QWidget* control : form.controls())
+            controls << control->objectName();
+        QStringList rows;
+        for (const ControlPlacement& row : computeMainLayout(9620, 7220, WindowState::Normal).controls)
+            rows << row.name;
+        controls.sort();
+        rows.sort();
+        QCOMPARE(controls, rows);
+        // Nothing placed on the window escapes the list of controls.
+        for (QWidget* child : form.clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(controls.contains(child->objectName()), qPrintable(child->objectName()));
+    }
+
+    // Every name a face mentions is a control of the right kind.
+    void facesNameRealControls()
+    {
+        Fixture f;
+        int faces = 0;
+        for (Mode mode : {Mode::Idle, Mode::Enter, Mode::Add, Mode::Correct, Mode::Learn, Mode::Asking,
+                          Mode::Answering}) {
+            const Face* face = f.controller.modes().face(mode);
+            if (!face)
+                continue;
+            ++faces;
+            for (const QString& name : face->names())
+                QVERIFY2(f.form->control(name), qPrintable(QStringLiteral("no control %1").arg(name)));
+            for (const QString& button : {face->defaultButton, face->cancelButton})
+                QVERIFY2(button.isEmpty() || qobject_cast<QPushButton*>(f.form->control(button)), qPrintable(button));
+            for (const QString& box : face->lockedBoxes)
+                QVERIFY2(f.form->entryBoxes().contains(f.form->control(box)) || box == QLatin1String("Text8"),
+                         qPrintable(box));
+            for (const QString& stop : face->tabOrder) {
+                const ControlFace* shown = face->find(stop);
+                QVERIFY2(shown && shown->visible, qPrintable(stop + QStringLiteral(" is a tab stop but not shown")));
+            }
+        }
+        QVERIFY(faces >= 1);
+    }
+
+    // One row per mode: no two controls a face shows may cover each other,
+    // at the start size and at the smallest.
+    void faceControlsDoNotOverlap_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<double>("height");
+        QTest::newRow("idle, start size") << Mode::Idle << 7220.0;
+        QTest::newRow("idle, smallest") << Mode::Idle << 5856.0;
+    }
+
+    void faceControlsDoNotOverlap()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(double, height);
+        Fixture f;
+        addWords(f.state, 3);
+        f.controller.startUp();
+        f.controller.endStartupNotice();
+        f.controller.sizer().setOuterSize(height * 1.328, height);
+        f.controller.sizer().layoutMainWindow();
+        f.controller.modes().switchTo(mode);
+        QList<QWidget*> shown;
+        for (QWidget* control : f.form->controls()) {
+            if (control->isVisible())
+                shown << control;
+        }
+        QVERIFY(shown.size() > 1);
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                         qPrintable(shown[i]->objectName() + QStringLiteral(" covers ") + shown[j]->objectName()));
+            }
+        }
+    }
+
+    void idleTabOrderFollowsTheRows()
+    {
+        Fixture f;
+        addWords(f.state, 2);
+        f.state.isSaved = false;
+        f.controller.startUp();
+        f.controller.endStartupNotice();
+        QApplication::setActiveWindow(f.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.form->Command26->setFocus();
+        QStringList order{f.form->focusWidget()->objectName()};
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        // New, Save; Load, Learn, Save As; Enter, Save Priority; Question,
+        // Statistics; Exit; and round again.
+        QCOMPARE(order, (QStringList{"Command26", "Command5", "Command4", "Command3", "Command6", "Command8",
+                                     "Command7", "Command9", "Command10", "Command1", "Command26"}));
     }
 
     void accessibleNames_data()

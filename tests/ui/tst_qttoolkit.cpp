@@ -10,17 +10,21 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
 
-using A = Toolkit::Answer;
+using A = Dialogs::Answer;
 
 namespace {
 
-const QString wordFilter = QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*");
+const QList<Dialogs::FileFilter> wordFilters{{QStringLiteral("Data Files (*.dat)"), QStringLiteral("*.dat")},
+                                             {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
 
 // Runs `act` on the modal window once it is up, the way a user would meet it.
+// A check that fails inside `act` leaves the window open; it is closed then,
+// so the failure is reported instead of the test waiting forever.
 void whenModal(std::function<void(QWidget*)> act)
 {
     auto* poll = new QTimer;
@@ -31,7 +35,12 @@ void whenModal(std::function<void(QWidget*)> act)
             return;
         poll->stop();
         poll->deleteLater();
+        QPointer<QWidget> window = modal;
         act(modal);
+        if (QTest::currentTestFailed() && window && window->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(window.data()))
+                dialog->reject();
+        }
     });
     poll->start();
 }
@@ -75,7 +84,7 @@ private slots:
             proposedFolder = dialog->directory().absolutePath();
             dialog->reject();
         });
-        const auto chosen = toolkit.chooseFileToSave({wordFilter, 1, dir.filePath(QStringLiteral("last.dat"))});
+        const auto chosen = toolkit.chooseFileToSave({wordFilters, 0, dir.filePath(QStringLiteral("last.dat"))});
         QVERIFY(!chosen); // cancelled
         QCOMPARE(filters, (QStringList{QStringLiteral("Data Files (*.dat)"), QStringLiteral("All Files (*)")}));
         QCOMPARE(selected, QStringLiteral("Data Files (*.dat)"));
@@ -100,7 +109,7 @@ private slots:
         QTemporaryDir dir;
         QtToolkit toolkit;
         whenModal([&](QWidget* modal) { typeFileName(modal, filterIndex, typed); });
-        const auto path = toolkit.chooseFileToSave({wordFilter, 1, dir.filePath(QStringLiteral("x.dat"))});
+        const auto path = toolkit.chooseFileToSave({wordFilters, 0, dir.filePath(QStringLiteral("x.dat"))});
         QVERIFY(path);
         QFETCH(QString, chosen);
         QCOMPARE(*path, dir.filePath(chosen));
@@ -114,7 +123,7 @@ private slots:
         file.close();
         QtToolkit toolkit;
         whenModal([](QWidget* modal) { typeFileName(modal, 0, QStringLiteral("spanish.dat")); });
-        const auto chosen = toolkit.chooseFileToOpen({wordFilter, 1, dir.filePath(QStringLiteral("other.dat"))});
+        const auto chosen = toolkit.chooseFileToOpen({wordFilters, 0, dir.filePath(QStringLiteral("other.dat"))});
         QVERIFY(chosen);
         QCOMPARE(*chosen, file.fileName());
     }
@@ -126,7 +135,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<int>("answer");
-        const auto yesNo = int(Toolkit::Buttons::YesNo);
+        const auto yesNo = int(Dialogs::Buttons::YesNo);
         QTest::newRow("Enter takes the default No") << yesNo << int(A::No) << int(Qt::Key_Return)
                                                    << QStringList{"&Yes", "&No"} << int(A::No);
         QTest::newRow("Enter takes the default Yes") << yesNo << int(A::Yes) << int(Qt::Key_Return)
@@ -134,13 +143,13 @@ private slots:
         QTest::newRow("Esc on a question is No") << yesNo << int(A::Yes) << int(Qt::Key_Escape)
                                                 << QStringList{"&Yes", "&No"} << int(A::No);
         QTest::newRow("Esc on Retry/Cancel is Cancel")
-            << int(Toolkit::Buttons::RetryCancel) << int(A::Retry) << int(Qt::Key_Escape)
+            << int(Dialogs::Buttons::RetryCancel) << int(A::Retry) << int(Qt::Key_Escape)
             << QStringList{"Retry", "Cancel"} << int(A::Cancel);
         QTest::newRow("Enter on Yes/No/Cancel takes Yes")
-            << int(Toolkit::Buttons::YesNoCancel) << int(A::Yes) << int(Qt::Key_Return)
+            << int(Dialogs::Buttons::YesNoCancel) << int(A::Yes) << int(Qt::Key_Return)
             << QStringList{"&Yes", "&No", "Cancel"} << int(A::Yes);
         QTest::newRow("Esc on OK is OK")
-            << int(Toolkit::Buttons::Ok) << int(A::Ok) << int(Qt::Key_Escape) << QStringList{"OK"} << int(A::Ok);
+            << int(Dialogs::Buttons::Ok) << int(A::Ok) << int(Qt::Key_Escape) << QStringList{"OK"} << int(A::Ok);
     }
 
     void messageBoxes()
@@ -162,9 +171,9 @@ private slots:
                 shown << b->text();
             QTest::keyClick(box, Qt::Key(key));
         });
-        const Toolkit::Message message{QStringLiteral("That path doesn't exist."), QStringLiteral("Disk Error"),
-                                       Toolkit::Icon::Exclamation, Toolkit::Buttons(buttons),
-                                       Toolkit::Answer(defaultButton)};
+        const Dialogs::Message message{QStringLiteral("That path doesn't exist."), QStringLiteral("Disk Error"),
+                                       Dialogs::Icon::Exclamation, Dialogs::Buttons(buttons),
+                                       Dialogs::Answer(defaultButton)};
         const A answer = toolkit.showMessage(message);
         QCOMPARE(title, QStringLiteral("Disk Error"));
         QCOMPARE(text, QStringLiteral("That path doesn't exist."));
@@ -174,6 +183,33 @@ private slots:
         captions.sort();
         QCOMPARE(shown, captions);
         QTEST(int(answer), "answer");
+    }
+
+    // Busy work nests; a message box inside it shows the normal pointer, and
+    // the busy one comes back after it.
+    void busyPointerNestsAndGivesWayToDialogs()
+    {
+        QtToolkit toolkit;
+        QVERIFY(!QApplication::overrideCursor());
+        toolkit.beginBusy();
+        toolkit.beginBusy();
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        toolkit.endBusy();
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+        Qt::CursorShape duringBox = Qt::WaitCursor;
+        whenModal([&](QWidget* modal) {
+            duringBox = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        toolkit.showMessage({QStringLiteral("Disk is full. Continue?"), QStringLiteral("Disk Error"),
+                             Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok, A::Ok});
+        QCOMPARE(duringBox, Qt::ArrowCursor);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+        toolkit.endBusy();
+        QVERIFY(!QApplication::overrideCursor());
     }
 };
 

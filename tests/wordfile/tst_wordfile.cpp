@@ -1,4 +1,5 @@
 #include "TestData.h"
+#include "model/AppState.h"
 #include "wordfile/WordFile.h"
 
 #include <QTest>
@@ -227,31 +228,28 @@ private slots:
     void filesOnDisk()
     {
         QFETCH(QString, name);
-        AppState state;
-        state.workList = {makeEntry(1)};
-        state.workCount = 1;
-        const WordFileResult result = readWordFile(state, testDataPath(name));
+        QList<WordEntry> entries{makeEntry(1)};
+        const WordFileResult result = readWordFile(testDataPath(name), entries);
         QTEST(result.code, "code");
-        QTEST(state.workCount, "count");
-        QCOMPARE(state.workList.size(), state.workCount);
+        QTEST(int(entries.size()), "count");
     }
 
     void fileFixtureContent()
     {
-        AppState state;
-        QVERIFY(readWordFile(state, testDataPath("three.dat")).ok());
-        QCOMPARE(entryAt(state.workList, 1).translation2, QStringLiteral("home"));
-        QCOMPARE(entryAt(state.workList, 2).phrases, QStringLiteral("el perro, la perra\r\ntwo lines"));
-        QCOMPARE(entryAt(state.workList, 3).foreign, QString::fromUtf8("\u00e9t\u00e9"));
+        QList<WordEntry> entries;
+        QVERIFY(readWordFile(testDataPath("three.dat"), entries).ok());
+        QCOMPARE(entryAt(entries, 1).translation2, QStringLiteral("home"));
+        QCOMPARE(entryAt(entries, 2).phrases, QStringLiteral("el perro, la perra\r\ntwo lines"));
+        QCOMPARE(entryAt(entries, 3).foreign, QString::fromUtf8("\u00e9t\u00e9"));
     }
 
     void wordLimit()
     {
         const QByteArray record = "5,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
         QList<WordEntry> entries;
-        QVERIFY(decodeWordFile(record.repeated(AppState::maxWords), entries).ok());
-        QCOMPARE(entries.size(), AppState::maxWords);
-        QCOMPARE(decodeWordFile(record.repeated(AppState::maxWords + 1), entries).code,
+        QVERIFY(decodeWordFile(record.repeated(maxWordFileEntries), entries).ok());
+        QCOMPARE(entries.size(), maxWordFileEntries);
+        QCOMPARE(decodeWordFile(record.repeated(maxWordFileEntries + 1), entries).code,
                  FailureCode::TooManyWords);
         QVERIFY(entries.isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "TestData.h"
+#include "model/AppState.h"
 #include "wordfile/WordFile.h"
 
 #include <QDir>
@@ -13,18 +14,17 @@ Q_DECLARE_METATYPE(FailureCode)
 
 namespace {
 
-AppState stateWithWords(int count, int textLength = 20)
+QList<WordEntry> words(int count, int textLength = 20)
 {
-    AppState state;
+    QList<WordEntry> list;
     for (int i = 0; i < count; ++i) {
         WordEntry e;
         e.priority = static_cast<qint16>(i % 5 + 1);
         e.foreign = QString(textLength, QLatin1Char('w'));
         e.phrases = QStringLiteral("line one,\r\nline two");
-        state.workList.append(e);
+        list.append(e);
     }
-    state.workCount = count;
-    return state;
+    return list;
 }
 
 const QByteArray oldContent = "1,\"old\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
@@ -66,12 +66,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("words.dat");
         QVERIFY(writeBytes(path, oldContent));
-        const AppState state = stateWithWords(3);
-        QVERIFY(writeWordFile(state, path).ok());
+        const QList<WordEntry> written = words(3);
+        QVERIFY(writeWordFile(written, path).ok());
 
-        AppState back;
-        QVERIFY(readWordFile(back, path).ok());
-        QCOMPARE(back.workList, state.workList);
+        QList<WordEntry> back;
+        QVERIFY(readWordFile(path, back).ok());
+        QCOMPARE(back, written);
         QCOMPARE(folderEntries(dir.path()), QStringList{"words.dat"});
     }
 
@@ -80,19 +80,19 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("words.dat");
         QVERIFY(writeBytes(path, oldContent));
-        QVERIFY(writeWordFile(AppState{}, path).ok());
+        QVERIFY(writeWordFile({}, path).ok());
         QCOMPARE(readBytes(path), QByteArray());
     }
 
-    void onlyCountedEntriesAreWritten()
+    void filterWritesOnePriority()
     {
         QTemporaryDir dir;
-        AppState state = stateWithWords(3);
-        state.workCount = 1;
-        QVERIFY(writeWordFile(state, dir.filePath("one.dat")).ok());
-        AppState back;
-        QVERIFY(readWordFile(back, dir.filePath("one.dat")).ok());
-        QCOMPARE(back.workCount, 1);
+        QVERIFY(writeWordFile(words(12), dir.filePath("three.dat"), 3).ok());
+        QList<WordEntry> back;
+        QVERIFY(readWordFile(dir.filePath("three.dat"), back).ok());
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back.first().priority, qint16(3));
+        QCOMPARE(back.last().priority, qint16(3));
     }
 
     void keepsPermissionsAndLinks()
@@ -105,12 +105,12 @@ private slots:
         QVERIFY(QFile::setPermissions(target, perms));
         QVERIFY(QFile::link(target, link));
 
-        QVERIFY(writeWordFile(stateWithWords(2), link).ok());
+        QVERIFY(writeWordFile(words(2), link).ok());
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFile::permissions(target) & 0x7077, perms); // owner, group, other bits
-        AppState back;
-        QVERIFY(readWordFile(back, target).ok());
-        QCOMPARE(back.workCount, 2);
+        QList<WordEntry> back;
+        QVERIFY(readWordFile(target, back).ok());
+        QCOMPARE(back.size(), 2);
     }
 
     void unrepresentableTextWritesNothing()
@@ -118,9 +118,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("words.dat");
         QVERIFY(writeBytes(path, oldContent));
-        AppState state = stateWithWords(3);
-        entryAt(state.workList, 3).translation2 = QStringLiteral("\"quoted\"");
-        const WordFileResult result = writeWordFile(state, path);
+        QList<WordEntry> list = words(3);
+        entryAt(list, 3).translation2 = QStringLiteral("\"quoted\"");
+        const WordFileResult result = writeWordFile(list, path);
         QCOMPARE(result.code, FailureCode::Unrepresentable);
         QCOMPARE(result.entryPosition, 3);
         QCOMPARE(readBytes(path), oldContent);
@@ -145,7 +145,7 @@ private slots:
         const QStringList before = folderEntries(dir.path());
 
         const QString path = relativePath.isEmpty() ? QString() : dir.filePath(relativePath);
-        QTEST(writeWordFile(stateWithWords(2), path).code, "code");
+        QTEST(writeWordFile(words(2), path).code, "code");
         QCOMPARE(folderEntries(dir.path()), before);
         QCOMPARE(readBytes(dir.filePath("keep.dat")), oldContent);
     }
@@ -159,7 +159,7 @@ private slots:
         const QString path = dir.filePath("disk/words.dat");
         QVERIFY(writeBytes(path, oldContent));
         QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", dir.filePath("disk")}), 0);
-        QCOMPARE(writeWordFile(stateWithWords(2), path).code, FailureCode::CannotOpen);
+        QCOMPARE(writeWordFile(words(2), path).code, FailureCode::CannotOpen);
         QCOMPARE(readBytes(path), oldContent);
     }
 
@@ -171,7 +171,7 @@ private slots:
         const QString path = dir.filePath("words.dat");
         QVERIFY(writeBytes(path, oldContent));
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const FailureCode code = writeWordFile(stateWithWords(2), path).code;
+        const FailureCode code = writeWordFile(words(2), path).code;
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                               QFileDevice::ExeOwner);
         QCOMPARE(code, FailureCode::CannotOpen);
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(writeBytes(path, oldContent));
 
         // About 130 KB of records: twice what the disk holds.
-        const FailureCode code = writeWordFile(stateWithWords(2000, 40), path).code;
+        const FailureCode code = writeWordFile(words(2000, 40), path).code;
         QCOMPARE(code, FailureCode::DiskFull);
         QCOMPARE(readBytes(path), oldContent);
         QCOMPARE(folderEntries(dir.filePath("disk")), QStringList{"words.dat"});
@@ -213,7 +213,7 @@ private slots:
         rlimit small = saved;
         small.rlim_cur = static_cast<rlim_t>(limit);
         QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const FailureCode code = writeWordFile(stateWithWords(2000, 40), path).code;
+        const FailureCode code = writeWordFile(words(2000, 40), path).code;
         QVERIFY(::setrlimit(RLIMIT_FSIZE, &saved) == 0);
 
         QCOMPARE(code, FailureCode::DiskFull);

@@ -1,27 +1,30 @@
 #include "FileController.h"
 
 #include "Form5.h"
+#include "commands/Dialogs.h"
 #include "commands/PriorityFile.h"
 #include "model/AppState.h"
 #include "ui/main/Form1.h"
-#include "ui/main/IdleMode.h"
 #include "ui/main/MainWindowSizer.h"
-#include "ui/toolkit/Toolkit.h"
+#include "ui/main/ModeOwner.h"
 #include "ui/training/Form4.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
 
-FileController::FileController(Form1& form, AppState& state, Toolkit& toolkit, MainWindowSizer& sizer)
-    : QObject(&form), m_form(form), m_state(state), m_toolkit(toolkit), m_sizer(sizer),
-      m_commands(state, toolkit, *this)
+FileController::FileController(Form1& form, AppState& state, Dialogs& dialogs, MainWindowSizer& sizer,
+                               ModeOwner& modes)
+    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_sizer(sizer), m_modes(modes),
+      m_commands(state, dialogs, *this)
 {
-    connect(m_form.Command4, &QPushButton::clicked, this, [this] { m_commands.load(); });
-    connect(m_form.Command5, &QPushButton::clicked, this, [this] { m_commands.save(); });
-    connect(m_form.Command6, &QPushButton::clicked, this, [this] { m_commands.saveAsCommand(); });
-    connect(m_form.Command26, &QPushButton::clicked, this, [this] { m_commands.newFromButton(); });
-    connect(m_form.New, &QAction::triggered, this, [this] { m_commands.newFromMenu(); });
+    connect(m_form.Command4, &QPushButton::clicked, this, [this] { follow(m_commands.load()); });
+    connect(m_form.Command5, &QPushButton::clicked, this, [this] { follow(m_commands.save()); });
+    connect(m_form.Command6, &QPushButton::clicked, this, [this] { follow(m_commands.saveAs()); });
+    connect(m_form.Command26, &QPushButton::clicked, this,
+            [this] { follow(m_commands.newList(NewAsks::WhenListOrFileUnsaved)); });
+    connect(m_form.New, &QAction::triggered, this,
+            [this] { follow(m_commands.newList(NewAsks::WhenWordsUnsaved)); });
     connect(m_form.Command7, &QPushButton::clicked, this, &FileController::openPrioritiesDialog);
     connect(m_form.Command10, &QPushButton::clicked, this, &FileController::showStatistics);
 }
@@ -31,25 +34,24 @@ void FileController::setCaption(const QString& caption)
     m_form.setWindowTitle(caption);
 }
 
-void FileController::showIdleMode()
+void FileController::follow(CommandOutcome outcome)
 {
-    ::showIdleMode(m_form, m_state);
-}
-
-void FileController::setSaveEnabled(bool enabled)
-{
-    m_form.Command5->setEnabled(enabled);
+    switch (outcome) {
+    case CommandOutcome::Kept: break;
+    case CommandOutcome::Ended: m_modes.switchTo(Mode::Idle); break;
+    case CommandOutcome::SaveFailed: m_modes.refreshAfterFailedSave(); break;
+    }
 }
 
 void FileController::census()
 {
-    BusyPointer busy(m_toolkit);
+    BusyPointer busy(m_dialogs);
     countPriorities(m_state);
 }
 
 Form5* FileController::openPrioritiesDialog()
 {
-    if (m_state.wordCount <= 0)
+    if (m_state.wordCount() <= 0)
         return nullptr;
     census();
     auto* dialog = new Form5(&m_form);
@@ -67,10 +69,10 @@ Form5* FileController::openPrioritiesDialog()
 void FileController::acceptPrioritiesDialog(Form5& dialog)
 {
     m_state.savePriority = dialog.selectedPriority();
-    savePriorityFile(m_state, m_toolkit, *this, m_commands);
-    m_state.workPos = 0;
-    m_state.workCount = 0;
+    const CommandOutcome outcome = savePriorityFile(m_state, m_dialogs, *this, m_commands.saveDialog());
+    clearWorkList(m_state);
     dialog.accept();
+    follow(outcome);
 }
 
 void FileController::showStatistics()

@@ -1,25 +1,25 @@
 #pragma once
 
-#include "commands/CommandHost.h"
+#include "commands/Caption.h"
 #include "commands/FileCommands.h"
 
 #include <QObject>
 
 struct AppState;
+class Dialogs;
 class Form1;
 class Form5;
 class MainWindowSizer;
-class Toolkit;
+class ModeOwner;
 
 // Connects the file buttons and menu items of the main window, Save Priority
-// with its dialog, and Statistics, to their commands.
-class FileController : public QObject, public CommandHost {
+// with its dialog, and Statistics, to their commands, and gives the window
+// the face that follows each command.
+class FileController : public QObject, public WindowCaption {
     Q_OBJECT
 
 public:
-    FileController(Form1& form, AppState& state, Toolkit& toolkit, MainWindowSizer& sizer);
-
-    FileCommands& commands() { return m_commands; }
+    FileController(Form1& form, AppState& state, Dialogs& dialogs, MainWindowSizer& sizer, ModeOwner& modes);
 
     // "Save Priority": the census, then the dialog with the options that have words.
     Form5* openPrioritiesDialog();
@@ -27,15 +27,15 @@ public:
     void showStatistics();
 
     void setCaption(const QString& caption) override;
-    void showIdleMode() override;
-    void setSaveEnabled(bool enabled) override;
 
 private:
     void census();
+    void follow(CommandOutcome outcome);
 
     Form1& m_form;
     AppState& m_state;
-    Toolkit& m_toolkit;
+    Dialogs& m_dialogs;
     MainWindowSizer& m_sizer;
+    ModeOwner& m_modes;
     FileCommands m_commands;
 };

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Version.h"
 #include "ui/toolkit/BlackBackground.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/WindowButtons.h"
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 
@@ -44,17 +44,10 @@ QFont buttonFont()
 
 } // namespace
 
-// The pictures and the help document are compiled into the static UI library;
-// its resources are registered before the first window needs them.
-static void registerResources()
-{
-    Q_INIT_RESOURCE(lexiprobe);
-}
-
-Form1::Form1(QWidget* parent) : QMainWindow(parent), m_client((registerResources(), new QWidget(this)))
+Form1::Form1(const TickerFactory& tickers, QWidget* parent) : QMainWindow(parent), m_client(new QWidget(this))
 {
     setObjectName(QStringLiteral("form1"));
-    setWindowTitle(QStringLiteral("Lexiprobe 2.3:"));
+    setWindowTitle(programTitle() + QLatin1Char(':'));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
     m_client->setObjectName(QStringLiteral("clientArea"));
     setBlackBackground(*m_client);
@@ -160,7 +153,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), m_client((registerResources
     for (PictureBox* hidden : {Image1, Image2, Image3, Image4})
         hidden->hide();
 
-    Timer1 = new QTimer(this);
+    Timer1 = tickers(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
     Timer1->start();
@@ -288,4 +281,25 @@ QList<QLabel*> Form1::allLabels() const
 QList<QAction*> Form1::priorityItems() const
 {
     return {Priority1, Priority2, Priority3, Priority4, Priority5};
+}
+
+QList<QWidget*> Form1::controls() const
+{
+    QList<QWidget*> all;
+    for (QPushButton* button : allButtons())
+        all << button;
+    all << Text1 << Text2 << Text3 << Text4 << Text5 << Text6 << Text7 << Text8;
+    for (QLabel* label : allLabels())
+        all << label;
+    all << HScroll1 << HScroll2 << Image1 << Image2 << Image3 << Image4 << Image5;
+    return all;
+}
+
+QWidget* Form1::control(const QString& name) const
+{
+    for (QWidget* widget : controls()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
 }

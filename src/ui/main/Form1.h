@@ -10,8 +10,9 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
-class QTimer;
 class WindowButtons;
+
+#include "ui/toolkit/Ticker.h"
 
 // The main window: every control of every mode, created once with its name,
 // caption, font and colour and its design state. It holds no behaviour; the
@@ -20,7 +21,8 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    // `tickers` makes Timer1; tests pass tickers that tick only when told.
+    explicit Form1(const TickerFactory& tickers = qtTickers(), QWidget* parent = nullptr);
 
     // The area the controls are placed in: the window below its menu bar.
     QWidget* clientArea() const { return m_client; }
@@ -39,7 +41,7 @@ public:
 
     QScrollBar *HScroll1, *HScroll2;
     PictureBox *Image1, *Image2, *Image3, *Image4, *Image5;
-    QTimer* Timer1;
+    Ticker* Timer1;
 
     QMenu *File, *Priority, *Help;
     QAction *New, *Exit, *Priority1, *Priority2, *Priority3, *Priority4, *Priority5,
@@ -51,6 +53,12 @@ public:
     QList<QWidget*> entryBoxes() const; // Text1..Text7 in record order
     QList<QLabel*> allLabels() const;
     QList<QAction*> priorityItems() const; // Priority1..Priority5
+
+    // Every control placed on the window (buttons, text boxes, labels, scroll
+    // bars and pictures), and one of them by its name; nullptr for a name
+    // that is none.
+    QList<QWidget*> controls() const;
+    QWidget* control(const QString& name) const;
 
 private:
     QPushButton* makeButton(const char* name, const QString& caption);

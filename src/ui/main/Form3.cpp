@@ -1,25 +1,25 @@
 #include "Form3.h"
 
+#include "Version.h"
 #include "ui/toolkit/BlackBackground.h"
 #include "ui/toolkit/PictureBox.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 const char* const platformText =
     "For Linux and other Qt 6 desktops.\n"
-    "Edition 2.3, 2026,\n"
+    "Edition %1, 2026,\n"
     "by the Lexiprobe developers.\n"
     "Comments and updates:\n"
     "the Lexiprobe project page.";
 
 const char* const noticeText =
-    "Lexiprobe 2.3, written by the Lexiprobe developers.\n\n"
+    "%1, written by the Lexiprobe developers.\n\n"
     "Lexiprobe may be copied and given away freely for private use; no fee may be charged "
     "for it.\n\n"
     "Lexiprobe comes without any warranty: none of performance, of merchantability or of "
@@ -28,7 +28,7 @@ const char* const noticeText =
 
 } // namespace
 
-Form3::Form3(QWidget* parent) : QDialog(parent)
+Form3::Form3(const TickerFactory& tickers, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("form3"));
     setWindowTitle(QStringLiteral("About"));
@@ -38,7 +38,7 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
 
     Picture1 = new PictureBox(QStringLiteral(":/pictures/about-title.svg"), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QStringLiteral("Lexiprobe 2.3"));
+    Picture1->setAccessibleName(programTitle());
     Picture1->setMinimumHeight(48);
 
     Image1 = new PictureBox(QStringLiteral(":/pictures/icon.svg"), this);
@@ -46,7 +46,7 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
     Image1->setAccessibleName(QStringLiteral("Lexiprobe icon"));
     Image1->setFixedSize(40, 40);
 
-    Text2 = new QPlainTextEdit(QString::fromUtf8(platformText), this);
+    Text2 = new QPlainTextEdit(QString::fromUtf8(platformText).arg(programVersion()), this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setReadOnly(true);
@@ -60,7 +60,7 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
     Text2->setPalette(yellow);
     Text2->setAccessibleName(QStringLiteral("Edition"));
 
-    Text1 = new QPlainTextEdit(QString::fromUtf8(noticeText), this);
+    Text1 = new QPlainTextEdit(QString::fromUtf8(noticeText).arg(programTitle()), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -71,7 +71,7 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
     Command1->setDefault(true); // Enter; Esc closes a dialog as well
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
-    Timer1 = new QTimer(this);
+    Timer1 = tickers(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     auto* top = new QHBoxLayout;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/toolkit/Ticker.h"
+
 #include <QDialog>
 
 class PictureBox;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 
 // The About window. It also serves as the start-up notice, then without its
 // OK button and closed by its timer.
@@ -13,7 +14,7 @@ class Form3 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Form3(QWidget* parent = nullptr);
+    explicit Form3(const TickerFactory& tickers = qtTickers(), QWidget* parent = nullptr);
 
     static constexpr double designWidth = 4450; // twips
     static constexpr double designHeight = 6000;
@@ -23,5 +24,5 @@ public:
     QPlainTextEdit* Text2;
     QPlainTextEdit* Text1;
     QPushButton* Command1;
-    QTimer* Timer1;
+    Ticker* Timer1;
 };

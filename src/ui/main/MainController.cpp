@@ -2,26 +2,27 @@
 
 #include "Form1.h"
 #include "Form3.h"
-#include "IdleMode.h"
 #include "MainWindowSizer.h"
+#include "ModeOwner.h"
+#include "commands/Messages.h"
 #include "model/AppState.h"
-#include "ui/toolkit/Toolkit.h"
+#include "ui/toolkit/UiServices.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QPushButton>
-#include <QTimer>
 
-MainController::MainController(Form1& form, AppState& state, Toolkit& toolkit)
-    : QObject(&form), m_form(form), m_state(state), m_toolkit(toolkit),
-      m_sizer(new MainWindowSizer(form))
+MainController::MainController(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui,
+                               TickerFactory tickers)
+    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_ui(ui), m_tickers(std::move(tickers)),
+      m_sizer(new MainWindowSizer(form)), m_modes(new ModeOwner(form, state))
 {
     m_form.installEventFilter(this);
     connect(m_form.Command1, &QPushButton::clicked, &m_form, &QWidget::close);
     connect(m_form.Exit, &QAction::triggered, &m_form, &QWidget::close);
     connect(m_form.About, &QAction::triggered, this, &MainController::showAbout);
     connect(m_form.Contents, &QAction::triggered, this, &MainController::showHelp);
-    connect(m_form.Timer1, &QTimer::timeout, this, &MainController::onTimer1Tick);
+    connect(m_form.Timer1, &Ticker::timeout, this, &MainController::onTimer1Tick);
 }
 
 MainController::~MainController()
@@ -32,7 +33,7 @@ MainController::~MainController()
 void MainController::startUp()
 {
     m_state.answerShown = false;
-    setIdleControls(m_form, m_state);
+    m_modes->prepare(Mode::Idle);
     m_sizer->setOuterSize(startWidth, startHeight);
     m_form.move(0, 0);
     m_state.rightCount = 0;
@@ -41,7 +42,7 @@ void MainController::startUp()
     m_sizer->layoutMainWindow();
     m_state.learnSeconds = QStringLiteral("5");
 
-    m_notice = new Form3;
+    m_notice = new Form3(m_tickers);
     m_notice->setAttribute(Qt::WA_DeleteOnClose);
     m_sizer->placeDialog(*m_notice, Form3::designWidth, Form3::designHeight);
     m_notice->Command1->hide();
@@ -50,7 +51,7 @@ void MainController::startUp()
     m_notice->show();
     m_notice->Timer1->setInterval(noticeMilliseconds);
     m_notice->Timer1->setSingleShot(true);
-    connect(m_notice->Timer1, &QTimer::timeout, this, &MainController::endStartupNotice);
+    connect(m_notice->Timer1, &Ticker::timeout, this, &MainController::endStartupNotice);
     m_notice->Timer1->start();
 }
 
@@ -66,12 +67,12 @@ void MainController::endStartupNotice()
     notice->close();
     notice->Command1->show();
     m_form.activateWindow();
-    m_form.Command8->setFocus();
+    m_form.control(m_modes->face(m_modes->current())->focus)->setFocus();
 }
 
 void MainController::showAbout()
 {
-    auto* about = new Form3(&m_form);
+    auto* about = new Form3(m_tickers, &m_form);
     about->setAttribute(Qt::WA_DeleteOnClose);
     m_sizer->placeDialog(*about, Form3::designWidth, Form3::designHeight);
     about->setWindowModality(Qt::ApplicationModal);
@@ -81,23 +82,21 @@ void MainController::showAbout()
 
 void MainController::showHelp()
 {
-    m_toolkit.showHelpContents(helpFile);
+    m_ui.showHelpContents(helpFile);
 }
 
 bool MainController::confirmLeaving()
 {
-    if (m_state.wordCount == 0 || m_state.isSaved)
+    if (m_state.wordCount() == 0 || m_state.isSaved)
         return true;
-    const Toolkit::Answer answer = m_toolkit.showMessage(
-        {QStringLiteral("Do you want to leave without saving?"), QStringLiteral("Lexiprobe 2.3"),
-         Toolkit::Icon::Question, Toolkit::Buttons::YesNo, Toolkit::Answer::No});
-    return answer == Toolkit::Answer::Yes;
+    return Messages::askYes(m_dialogs, QStringLiteral("Do you want to leave without saving?"),
+                            Dialogs::Answer::No);
 }
 
 void MainController::onTimer1Tick()
 {
     // Outside a learn run there is nothing to show next.
-    if (m_form.Command17->isHidden())
+    if (m_modes->current() != Mode::Learn)
         m_form.Timer1->stop();
 }
 
@@ -109,7 +108,7 @@ bool MainController::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     }
-    m_toolkit.closeHelp();
+    m_ui.closeHelp();
     event->accept();
     emit programEnded();
     return false;

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "Form3.h"
+#include "ui/toolkit/Ticker.h"
+
 #include <QObject>
 #include <QPointer>
 
 struct AppState;
+class Dialogs;
 class Form1;
-#include "Form3.h"
 class MainWindowSizer;
-class Toolkit;
+class ModeOwner;
+class UiServices;
 
 // Start-up, the start-up notice, leaving the program, the Help menu and the
-// idle tick of Timer1.
+// tick of Timer1 outside a learn run. Owns the owner of the modes.
 class MainController : public QObject {
     Q_OBJECT
 
@@ -20,7 +24,9 @@ public:
     static constexpr double startHeight = 7220;
     static inline const QString helpFile = QStringLiteral("Lexiprobe2.HLP");
 
-    MainController(Form1& form, AppState& state, Toolkit& toolkit);
+    // `tickers` makes the start-up notice's timer.
+    MainController(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui,
+                   TickerFactory tickers = qtTickers());
     ~MainController() override; // a notice still up has no parent to take it along
 
     // The Load of the main window: idle controls, size and place, start
@@ -34,6 +40,7 @@ public:
     void showHelp();
 
     MainWindowSizer& sizer() { return *m_sizer; }
+    ModeOwner& modes() { return *m_modes; }
     Form3* startupNotice() const { return m_notice; }
 
 signals:
@@ -49,7 +56,10 @@ private:
 
     Form1& m_form;
     AppState& m_state;
-    Toolkit& m_toolkit;
+    Dialogs& m_dialogs;
+    UiServices& m_ui;
+    TickerFactory m_tickers;
     MainWindowSizer* m_sizer;
+    ModeOwner* m_modes;
     QPointer<Form3> m_notice;
 };

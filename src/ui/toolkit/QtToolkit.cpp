@@ -10,44 +10,65 @@
 
 namespace {
 
-QMessageBox::StandardButton standardButton(Toolkit::Answer answer)
+QMessageBox::StandardButton standardButton(Dialogs::Answer answer)
 {
     switch (answer) {
-    case Toolkit::Answer::Ok: return QMessageBox::Ok;
-    case Toolkit::Answer::Cancel: return QMessageBox::Cancel;
-    case Toolkit::Answer::Abort: return QMessageBox::Abort;
-    case Toolkit::Answer::Retry: return QMessageBox::Retry;
-    case Toolkit::Answer::Ignore: return QMessageBox::Ignore;
-    case Toolkit::Answer::Yes: return QMessageBox::Yes;
-    case Toolkit::Answer::No: return QMessageBox::No;
+    case Dialogs::Answer::Ok: return QMessageBox::Ok;
+    case Dialogs::Answer::Cancel: return QMessageBox::Cancel;
+    case Dialogs::Answer::Abort: return QMessageBox::Abort;
+    case Dialogs::Answer::Retry: return QMessageBox::Retry;
+    case Dialogs::Answer::Ignore: return QMessageBox::Ignore;
+    case Dialogs::Answer::Yes: return QMessageBox::Yes;
+    case Dialogs::Answer::No: return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
 
-QList<Toolkit::Answer> answersOf(Toolkit::Buttons buttons)
+QList<Dialogs::Answer> answersOf(Dialogs::Buttons buttons)
 {
-    using A = Toolkit::Answer;
+    using A = Dialogs::Answer;
     switch (buttons) {
-    case Toolkit::Buttons::Ok: return {A::Ok};
-    case Toolkit::Buttons::YesNo: return {A::Yes, A::No};
-    case Toolkit::Buttons::YesNoCancel: return {A::Yes, A::No, A::Cancel};
-    case Toolkit::Buttons::RetryCancel: return {A::Retry, A::Cancel};
+    case Dialogs::Buttons::Ok: return {A::Ok};
+    case Dialogs::Buttons::YesNo: return {A::Yes, A::No};
+    case Dialogs::Buttons::YesNoCancel: return {A::Yes, A::No, A::Cancel};
+    case Dialogs::Buttons::RetryCancel: return {A::Retry, A::Cancel};
     }
     return {A::Ok};
 }
 
 // What closing the box by Esc or its close box counts as: the cancelling
 // button where there is one, else the button that changes least.
-Toolkit::Answer escapeAnswer(Toolkit::Buttons buttons)
+Dialogs::Answer escapeAnswer(Dialogs::Buttons buttons)
 {
     switch (buttons) {
-    case Toolkit::Buttons::Ok: return Toolkit::Answer::Ok;
-    case Toolkit::Buttons::YesNo: return Toolkit::Answer::No;
-    case Toolkit::Buttons::YesNoCancel:
-    case Toolkit::Buttons::RetryCancel: return Toolkit::Answer::Cancel;
+    case Dialogs::Buttons::Ok: return Dialogs::Answer::Ok;
+    case Dialogs::Buttons::YesNo: return Dialogs::Answer::No;
+    case Dialogs::Buttons::YesNoCancel:
+    case Dialogs::Buttons::RetryCancel: return Dialogs::Answer::Cancel;
     }
-    return Toolkit::Answer::Ok;
+    return Dialogs::Answer::Ok;
 }
+
+// The normal pointer for as long as a dialog is open, over any busy work
+// around it; the busy pointer comes back when the dialog closes.
+class NormalPointerWhileOpen {
+public:
+    explicit NormalPointerWhileOpen(int busyDepth) : m_override(busyDepth > 0)
+    {
+        if (m_override)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalPointerWhileOpen()
+    {
+        if (m_override)
+            QApplication::restoreOverrideCursor();
+    }
+    NormalPointerWhileOpen(const NormalPointerWhileOpen&) = delete;
+    NormalPointerWhileOpen& operator=(const NormalPointerWhileOpen&) = delete;
+
+private:
+    bool m_override;
+};
 
 } // namespace
 
@@ -58,7 +79,7 @@ QtToolkit::~QtToolkit()
     delete m_help;
 }
 
-Toolkit::Answer QtToolkit::showMessage(const Message& message)
+Dialogs::Answer QtToolkit::showMessage(const Message& message)
 {
     QMessageBox box(message.icon == Icon::Question ? QMessageBox::Question : QMessageBox::Warning,
                     message.title, message.text, QMessageBox::NoButton, m_parent);
@@ -67,6 +88,7 @@ Toolkit::Answer QtToolkit::showMessage(const Message& message)
         box.addButton(standardButton(answer));
     box.setDefaultButton(standardButton(message.defaultButton));
     box.setEscapeButton(box.button(standardButton(escapeAnswer(message.buttons))));
+    const NormalPointerWhileOpen pointer(m_busyDepth);
     const int pressed = box.exec();
     for (Answer answer : answers) {
         if (pressed == standardButton(answer))
@@ -75,19 +97,18 @@ Toolkit::Answer QtToolkit::showMessage(const Message& message)
     return escapeAnswer(message.buttons);
 }
 
-QStringList QtToolkit::nameFilters(const QString& filter)
+QStringList QtToolkit::nameFilters(const QList<FileFilter>& filters)
 {
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
+    QStringList names;
+    for (const FileFilter& filter : filters) {
+        QString description = filter.description;
         // "*.*" means every file on the platform the filter text comes from;
         // here it would hide names without a dot.
-        if (parts[i + 1] == QLatin1String("*.*"))
+        if (filter.pattern == QLatin1String("*.*"))
             description.replace(QLatin1String("(*.*)"), QLatin1String("(*)"));
-        filters << description;
+        names << description;
     }
-    return filters;
+    return names;
 }
 
 std::optional<QString> QtToolkit::runFileDialog(const FileDialog& request, bool save)
@@ -98,9 +119,9 @@ std::optional<QString> QtToolkit::runFileDialog(const FileDialog& request, bool 
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = nameFilters(request.filter);
+    const QStringList filters = nameFilters(request.filters);
     dialog.setNameFilters(filters);
-    const QString selected = filters.value(request.filterIndex - 1);
+    const QString selected = filters.value(request.selectedFilter);
     dialog.selectNameFilter(selected);
 
     // With "Data Files" selected, a name typed without an extension gets ".dat".
@@ -118,6 +139,7 @@ std::optional<QString> QtToolkit::runFileDialog(const FileDialog& request, bool 
             dialog.setDirectory(proposed.absolutePath());
         dialog.selectFile(proposed.fileName());
     }
+    const NormalPointerWhileOpen pointer(m_busyDepth);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -151,18 +173,17 @@ void QtToolkit::closeHelp()
         m_help->close();
 }
 
-void QtToolkit::showBusyPointer()
+void QtToolkit::beginBusy()
 {
-    if (!m_busy)
+    if (m_busyDepth++ == 0)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_busy = true;
 }
 
-void QtToolkit::showNormalPointer()
+void QtToolkit::endBusy()
 {
-    if (m_busy)
+    Q_ASSERT(m_busyDepth > 0);
+    if (m_busyDepth > 0 && --m_busyDepth == 0)
         QApplication::restoreOverrideCursor();
-    m_busy = false;
 }
 
 void QtToolkit::sendBackspace()

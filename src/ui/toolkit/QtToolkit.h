@@ -1,15 +1,17 @@
 #pragma once
 
-#include "Toolkit.h"
+#include "UiServices.h"
+#include "commands/Dialogs.h"
 
 #include <QPointer>
+#include <QStringList>
 
 class HelpViewer;
 class QWidget;
 
-// The toolkit seam on Qt: real message boxes, file dialogs, the help window
-// and the application's override cursor.
-class QtToolkit : public Toolkit {
+// Both seams on Qt: real message boxes and file dialogs, the application's
+// override cursor as the busy pointer, the help window and posted key events.
+class QtToolkit : public Dialogs, public UiServices {
 public:
     // Message boxes and dialogs are centred on `parent`.
     explicit QtToolkit(QWidget* parent = nullptr);
@@ -20,22 +22,24 @@ public:
     Answer showMessage(const Message& message) override;
     std::optional<QString> chooseFileToOpen(const FileDialog& dialog) override;
     std::optional<QString> chooseFileToSave(const FileDialog& dialog) override;
+    void beginBusy() override;
+    void endBusy() override;
+
     void showHelpContents(const QString& helpFile) override;
     void closeHelp() override;
-    void showBusyPointer() override;
-    void showNormalPointer() override;
     void sendBackspace() override;
     void sendCharacter(QChar character) override;
 
-    // Qt's name filters for a "description|pattern|..." list.
-    static QStringList nameFilters(const QString& filter);
+    // Qt's name filters for a list of filters.
+    static QStringList nameFilters(const QList<FileFilter>& filters);
 
     HelpViewer* helpViewer() const;
+    int busyDepth() const { return m_busyDepth; }
 
 private:
     std::optional<QString> runFileDialog(const FileDialog& dialog, bool save);
 
     QPointer<QWidget> m_parent;
     mutable QPointer<HelpViewer> m_help;
-    bool m_busy = false;
+    int m_busyDepth = 0;
 };

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The seam through which the commands talk to the user: message boxes, file
+// dialogs and the busy pointer. The program implements it with Qt's dialogs;
+// tests answer it from a script and check every call word for word. Only
+// QtCore types cross it.
+class Dialogs {
+public:
+    enum class Icon { Question, Exclamation };
+    enum class Buttons { Ok, YesNo, YesNoCancel, RetryCancel };
+    enum class Answer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+
+    struct Message {
+        QString text;
+        QString title;
+        Icon icon = Icon::Question;
+        Buttons buttons = Buttons::Ok;
+        Answer defaultButton = Answer::Ok;
+    };
+
+    struct FileFilter {
+        QString description; // "Data Files (*.dat)"
+        QString pattern;     // "*.dat"
+        friend bool operator==(const FileFilter&, const FileFilter&) = default;
+    };
+
+    struct FileDialog {
+        QList<FileFilter> filters;
+        int selectedFilter = 0; // index into filters of the one selected at opening
+        QString fileName;       // proposed file name or full path
+    };
+
+    virtual ~Dialogs() = default;
+
+    // While a message box or a file dialog is open the user sees the normal
+    // pointer, whatever busy work surrounds it.
+    virtual Answer showMessage(const Message& message) = 0;
+
+    // The chosen full path, or nothing when the user cancelled.
+    virtual std::optional<QString> chooseFileToOpen(const FileDialog& dialog) = 0;
+    virtual std::optional<QString> chooseFileToSave(const FileDialog& dialog) = 0;
+
+    // The busy pointer nests: it shows from the first begin until the
+    // matching last end. Use BusyPointer rather than calling these.
+    virtual void beginBusy() = 0;
+    virtual void endBusy() = 0;
+};
+
+// Busy pointer for a scope: whatever way the scope is left, the pointer
+// returns to what it was before.
+class BusyPointer {
+public:
+    explicit BusyPointer(Dialogs& dialogs) : m_dialogs(dialogs) { m_dialogs.beginBusy(); }
+    ~BusyPointer() { m_dialogs.endBusy(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    Dialogs& m_dialogs;
+};

@@ -1,0 +1,23 @@
+#include "SaveDialog.h"
+
+#include "Dialogs.h"
+#include "Messages.h"
+
+#include <QFileInfo>
+
+SaveDialog::Choice SaveDialog::choose(Dialogs& dialogs)
+{
+    Choice choice;
+    for (;;) {
+        choice.path = dialogs.chooseFileToSave({Messages::wordFileFilters(), 0, m_fileName});
+        if (!choice.path)
+            return choice;
+        m_fileName = *choice.path;
+        if (!QFileInfo(*choice.path).isFile())
+            return choice;
+        if (Messages::askYes(dialogs, QStringLiteral("Do you really want to overwrite the file?"),
+                             Dialogs::Answer::No))
+            return choice;
+        choice.declinedOverwrite = true; // the dialog opens again
+    }
+}

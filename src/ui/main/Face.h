@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct AppState;
+
+// The modes of the main window. The window is in exactly one at a time.
+enum class Mode { Idle, Enter, Add, Correct, Learn, Asking, Answering };
+
+// Whether a control of a face is enabled, from the shared state alone.
+using EnabledRule = bool (*)(const AppState&);
+
+namespace Enabled {
+inline bool always(const AppState&) { return true; }
+inline bool never(const AppState&) { return false; }
+} // namespace Enabled
+
+// One control's state in a face.
+struct ControlFace {
+    QString name;
+    bool visible = true;
+    EnabledRule enabled = Enabled::always;
+};
+
+enum class PriorityMenu {
+    Hidden, // hidden, its items disabled and unchecked
+    Shown,  // shown; its items are set by the priority selection
+};
+
+// A mode's face: the state of the window's controls in that mode, as data.
+// Applying a face hides every control it does not list.
+struct Face {
+    // The controls the face shows, and hidden ones whose enabled state it
+    // states; in the order they are set.
+    QList<ControlFace> controls;
+    // Text boxes among the shown ones that are read-only; the other shown
+    // boxes take typing.
+    QStringList lockedBoxes;
+    // The controls Tab moves through, in this order; the other shown
+    // controls take the focus by click only.
+    QStringList tabOrder;
+    // Labels and boxes whose text the face empties.
+    QStringList emptiedTexts;
+    QString defaultButton; // Enter
+    QString cancelButton;  // Esc
+    QString focus;         // the control that has the focus once the face is on
+    PriorityMenu priorityMenu = PriorityMenu::Hidden;
+
+    const ControlFace* find(const QString& name) const
+    {
+        for (const ControlFace& c : controls) {
+            if (c.name == name)
+                return &c;
+        }
+        return nullptr;
+    }
+    // Every control name the face mentions, for checks of the table.
+    QStringList names() const
+    {
+        QStringList all = lockedBoxes + tabOrder + emptiedTexts;
+        for (const ControlFace& c : controls)
+            all << c.name;
+        all << defaultButton << cancelButton << focus;
+        all.removeAll(QString());
+        all.removeDuplicates();
+        return all;
+    }
+};

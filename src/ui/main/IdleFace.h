@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Face.h"
+
+// Idle mode: the file, training and statistics commands, enabled as far as
+// the open list allows; every other mode returns here.
+Face idleFace();

@@ -1,0 +1,156 @@
+#include "ModeOwner.h"
+
+#include "Form1.h"
+#include "IdleFace.h"
+#include "model/AppState.h"
+#include "ui/toolkit/WindowButtons.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Controls that can take the keyboard focus at all; pictures and labels never do.
+bool takesFocus(const QWidget* control)
+{
+    return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
+           qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QAbstractSlider*>(control);
+}
+
+void setLocked(QWidget* box, bool locked)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setReadOnly(locked);
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+        text->setReadOnly(locked);
+}
+
+void empty(QWidget* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->clear();
+    else if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->clear();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+        text->clear();
+}
+
+} // namespace
+
+ModeOwner::ModeOwner(Form1& form, const AppState& state) : QObject(&form), m_form(form), m_state(state)
+{
+    setFace(Mode::Idle, idleFace());
+}
+
+void ModeOwner::setFace(Mode mode, const Face& face)
+{
+    m_faces.insert(mode, face);
+}
+
+const Face* ModeOwner::face(Mode mode) const
+{
+    const auto it = m_faces.constFind(mode);
+    return it == m_faces.constEnd() ? nullptr : &*it;
+}
+
+void ModeOwner::switchTo(Mode mode)
+{
+    apply(mode, true);
+}
+
+void ModeOwner::prepare(Mode mode)
+{
+    apply(mode, false);
+}
+
+void ModeOwner::refresh()
+{
+    const Face* current = face(m_mode);
+    Q_ASSERT(current);
+    for (const ControlFace& c : current->controls) {
+        if (QWidget* control = m_form.control(c.name))
+            control->setEnabled(c.enabled(m_state));
+    }
+}
+
+void ModeOwner::refreshAfterFailedSave()
+{
+    refresh();
+    if (!m_form.Command5->isHidden())
+        m_form.Command5->setEnabled(!m_state.isSaved);
+}
+
+void ModeOwner::applyPriorityMenu(PriorityMenu menu)
+{
+    if (menu == PriorityMenu::Hidden) {
+        for (QAction* item : m_form.priorityItems()) {
+            item->setEnabled(false);
+            item->setChecked(false);
+        }
+        m_form.AllPriorities->setChecked(false);
+    }
+    m_form.Priority->menuAction()->setVisible(menu == PriorityMenu::Shown);
+}
+
+void ModeOwner::apply(Mode mode, bool withFocus)
+{
+    const Face* next = face(mode);
+    if (!next)
+        qFatal("No face for mode %d", static_cast<int>(mode));
+
+    applyPriorityMenu(next->priorityMenu);
+
+    for (const ControlFace& c : next->controls) {
+        QWidget* control = m_form.control(c.name);
+        if (!control)
+            qFatal("The face of mode %d names no control of the window: %s", static_cast<int>(mode),
+                   qPrintable(c.name));
+        control->setVisible(c.visible);
+        control->setEnabled(c.enabled(m_state));
+    }
+    for (QWidget* control : m_form.controls()) {
+        if (!next->find(control->objectName()))
+            control->hide();
+    }
+
+    QList<QWidget*> boxes = m_form.entryBoxes();
+    boxes << m_form.Text8;
+    for (QWidget* box : std::as_const(boxes)) {
+        if (!box->isHidden())
+            setLocked(box, next->lockedBoxes.contains(box->objectName()));
+    }
+
+    QWidget* previous = nullptr;
+    for (QWidget* control : m_form.controls()) {
+        if (!takesFocus(control))
+            continue;
+        const bool tabStop = next->tabOrder.contains(control->objectName());
+        control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    for (const QString& name : next->tabOrder) {
+        QWidget* control = m_form.control(name);
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+
+    for (const QString& name : next->emptiedTexts)
+        empty(m_form.control(name));
+
+    m_form.buttons->setCancelButton(qobject_cast<QPushButton*>(m_form.control(next->cancelButton)));
+    m_form.buttons->setDefaultButton(qobject_cast<QPushButton*>(m_form.control(next->defaultButton)));
+    if (withFocus && !next->focus.isEmpty())
+        m_form.control(next->focus)->setFocus();
+
+    const bool changed = mode != m_mode;
+    m_mode = mode;
+    if (changed)
+        emit modeChanged(mode);
+}

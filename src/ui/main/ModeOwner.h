@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Face.h"
+
+#include <QHash>
+#include <QObject>
+
+struct AppState;
+class Form1;
+
+// Knows which mode the main window is in, switches between modes and applies
+// each mode's face. Every mode's controller registers its face here; the
+// commands report what happened and the controllers switch the mode.
+class ModeOwner : public QObject {
+    Q_OBJECT
+
+public:
+    // Starts in idle mode, with the idle face registered (not yet applied).
+    ModeOwner(Form1& form, const AppState& state);
+
+    Mode current() const { return m_mode; }
+
+    void setFace(Mode mode, const Face& face);
+    const Face* face(Mode mode) const;
+
+    // Puts the window into `mode`: applies its face, focus included.
+    void switchTo(Mode mode);
+    // The same without the focus step, for the window before it is shown.
+    void prepare(Mode mode);
+    // Applies the current face again after the state changed under it.
+    void refresh();
+    // After a save that failed and was reported: the current face, and
+    // "Save" enabled exactly when the list is unsaved.
+    void refreshAfterFailedSave();
+
+signals:
+    void modeChanged(Mode mode);
+
+private:
+    void apply(Mode mode, bool withFocus);
+    void applyPriorityMenu(PriorityMenu menu);
+
+    Form1& m_form;
+    const AppState& m_state;
+    Mode m_mode = Mode::Idle;
+    QHash<Mode, Face> m_faces;
+};
