@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -305,6 +306,39 @@ private slots:
         about = f.form->findChild<Form3*>();
         QTest::keyClick(about->Command1, Qt::Key_Return);
         QTRY_VERIFY(!f.form->findChild<Form3*>());
+    }
+
+    // At its fixed size the About window leaves no empty band and shows the
+    // whole notice, with its OK button and without (the start-up notice).
+    void aboutWindowShowsAllItsText_data()
+    {
+        QTest::addColumn<bool>("withButton");
+        QTest::newRow("About") << true;
+        QTest::newRow("start-up notice") << false;
+    }
+
+    void aboutWindowShowsAllItsText()
+    {
+        QFETCH(bool, withButton);
+        Fixture f;
+        f.controller.startUp();
+        Form3* window = f.controller.startupNotice();
+        if (withButton) {
+            f.controller.endStartupNotice();
+            f.form->About->trigger();
+            window = f.form->findChild<Form3*>();
+        }
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->Command1->isVisible(), withButton);
+        QCOMPARE(window->Text1->verticalScrollBar()->maximum(), 0);
+        // The edition lines sit right above the notice: no band between them.
+        const int gap = window->Text1->geometry().top() - window->Text2->geometry().bottom();
+        QVERIFY2(gap <= 12, qPrintable(QString::number(gap)));
+        const int shown = window->Text2->document()->blockCount();
+        QCOMPARE(window->Text2->verticalScrollBar()->maximum(), 0);
+        QVERIFY(shown >= 5);
+        window->close();
     }
 
     void enterAndEscapeReachTheWindowButtons()

@@ -1,5 +1,7 @@
 #include "Form5.h"
 
+#include "ui/toolkit/WindowFlags.h"
+
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,8 +11,7 @@ Form5::Form5(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Priorities"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(fixedDialogFlags());
 
     Frame3 = new QGroupBox(QStringLiteral("Priority to Save"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));

@@ -3,8 +3,11 @@
 #include "Version.h"
 #include "ui/toolkit/BlackBackground.h"
 #include "ui/toolkit/PictureBox.h"
+#include "ui/toolkit/WindowFlags.h"
 
 #include <QHBoxLayout>
+#include <QTextDocument>
+#include <QtMath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,8 +35,7 @@ Form3::Form3(const TickerFactory& tickers, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("form3"));
     setWindowTitle(QStringLiteral("About"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(fixedDialogFlags());
     setBlackBackground(*this);
 
     Picture1 = new PictureBox(QStringLiteral(":/pictures/about-title.svg"), this);
@@ -74,12 +76,25 @@ Form3::Form3(const TickerFactory& tickers, QWidget* parent) : QDialog(parent)
     Timer1 = tickers(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
+    // The title picture keeps its proportions and the edition lines take
+    // just their own height; the notice takes all the room that is left, so
+    // no band stays empty and as much of the notice shows as fits.
+    Picture1->setKeepsAspect(true);
+    const QFontMetrics lines(Text2->font());
+    const int margins = 2 * qCeil(Text2->document()->documentMargin()) + 2 * Text2->frameWidth();
+    // Half a line to spare: the box scrolls as soon as its last line is cut
+    // by a pixel.
+    Text2->setFixedHeight((2 * Text2->document()->blockCount() + 1) * lines.lineSpacing() / 2 + margins);
+    Text1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
     auto* top = new QHBoxLayout;
     top->addWidget(Image1, 0, Qt::AlignTop);
     top->addWidget(Text2, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Picture1, 2);
-    layout->addLayout(top, 3);
-    layout->addWidget(Text1, 4);
+    layout->setContentsMargins(8, 4, 8, 8);
+    layout->setSpacing(4);
+    layout->addWidget(Picture1);
+    layout->addLayout(top);
+    layout->addWidget(Text1, 1);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
 }

@@ -1,9 +1,11 @@
 #include "MainWindowSizer.h"
 
 #include "Form1.h"
+#include "ui/toolkit/OuterSize.h"
 #include "ui/toolkit/Twips.h"
 
 #include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -52,8 +54,38 @@ void MainWindowSizer::setOuterSize(double width, double height)
                   Twips::toWholePixels(height, d) - frame.height());
 }
 
+void MainWindowSizer::restoreNormalSize()
+{
+    if (!m_normalSize.isValid())
+        return;
+    const double d = dpi();
+    m_restoring = true;
+    m_staleClient = m_form.size();
+    m_restoreClient = QSize(Twips::toWholePixels(m_normalSize.width(), d) - m_normalFrame.width(),
+                            Twips::toWholePixels(m_normalSize.height(), d) - m_normalFrame.height());
+    m_requested = m_normalSize;
+    m_frameAtRequest = m_normalFrame;
+    m_form.resize(m_restoreClient);
+}
+
+bool MainWindowSizer::waitingForRestore()
+{
+    if (!m_restoring)
+        return false;
+    const QSize client = m_form.size();
+    const bool arrived = client == m_restoreClient && frameExtent() == m_normalFrame;
+    const bool changedSince = client != m_restoreClient && client != m_staleClient;
+    if (windowState() != WindowState::Normal || arrived || changedSince)
+        m_restoring = false;
+    return m_restoring;
+}
+
 void MainWindowSizer::layoutMainWindow()
 {
+    if (waitingForRestore()) {
+        applyControls(computeMainLayout(m_normalSize.width(), m_normalSize.height(), WindowState::Normal));
+        return;
+    }
     if (m_requested.isValid() && frameExtent() != m_frameAtRequest &&
         windowState() == WindowState::Normal)
         setOuterSize(m_requested.width(), m_requested.height());
@@ -64,6 +96,10 @@ void MainWindowSizer::layoutMainWindow()
     // within its limits, and nothing here is spoilt by it.
     if (state == WindowState::Normal && QSizeF(layout.width, layout.height) != size)
         setOuterSize(layout.width, layout.height);
+    if (state == WindowState::Normal) {
+        m_normalSize = QSizeF(layout.width, layout.height);
+        m_normalFrame = frameExtent();
+    }
     applyControls(layout);
 }
 
@@ -97,15 +133,27 @@ void MainWindowSizer::placeDialog(QWidget& dialog, double width, double height) 
     const QSizeF main = outerSize();
     const DialogPlacement p = ::placeDialog(main.width(), main.height(), width, height);
     const double d = dpi();
-    dialog.setFixedSize(Twips::toWholePixels(p.width, d), Twips::toWholePixels(p.height, d));
+    // The figures are outer sizes; until the dialog's own frame is known,
+    // the main window's tells what the window manager draws around a window.
+    new OuterSizeKeeper(dialog, QSize(Twips::toWholePixels(p.width, d), Twips::toWholePixels(p.height, d)),
+                        frameExtent());
     dialog.move(Twips::toWholePixels(p.left, d), Twips::toWholePixels(p.top, d));
 }
 
 bool MainWindowSizer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_form &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange ||
-         event->type() == QEvent::Show || event->type() == QEvent::Move))
+    if (watched != &m_form)
+        return false;
+    if (event->type() == QEvent::WindowStateChange) {
+        // Back from maximized or minimized: to the size it had before, not
+        // to one made from the maximized size still reported for a moment.
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        const Qt::WindowStates away = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+        if ((change->oldState() & away) && windowState() == WindowState::Normal)
+            restoreNormalSize();
+    }
+    if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange ||
+        event->type() == QEvent::Show || event->type() == QEvent::Move)
         layoutMainWindow();
     return false;
 }

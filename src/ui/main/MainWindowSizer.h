@@ -44,4 +44,19 @@ private:
     // once the window is shown; when it arrives, the outer size set before is
     // set again so that frame, title and menu bar fit inside it.
     QSize m_frameAtRequest;
+
+    // The last size (twips) and frame of the normal state, to return to when
+    // the window comes back from maximized or minimized.
+    QSizeF m_normalSize;
+    QSize m_normalFrame;
+    // Coming back to the normal state: the window manager may report the
+    // old size and the maximized frame for a while. Until the window has the
+    // client size asked for and its normal frame, neither is taken for the
+    // user's choice; a size that is neither old nor asked for ends the wait.
+    bool m_restoring = false;
+    QSize m_restoreClient;
+    QSize m_staleClient;
+
+    void restoreNormalSize();
+    bool waitingForRestore();
 };

@@ -15,6 +15,21 @@ QSize PictureBox::sizeHint() const
     return m_renderer->defaultSize();
 }
 
+void PictureBox::setKeepsAspect(bool keeps)
+{
+    m_keepsAspect = keeps;
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(keeps);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
+int PictureBox::heightForWidth(int width) const
+{
+    const QSize size = m_renderer->defaultSize();
+    return size.isEmpty() ? width : width * size.height() / size.width();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -15,6 +15,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // Keeps the picture's proportions: its height follows its width.
+    void setKeepsAspect(bool keeps);
+    bool hasHeightForWidth() const override { return m_keepsAspect; }
+    int heightForWidth(int width) const override;
+
 signals:
     void doubleClicked();
 
@@ -24,4 +29,5 @@ protected:
 
 private:
     QSvgRenderer* m_renderer;
+    bool m_keepsAspect = false;
 };

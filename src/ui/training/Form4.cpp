@@ -3,6 +3,7 @@
 #include "model/AppState.h"
 #include "ui/toolkit/BlackBackground.h"
 #include "ui/toolkit/Twips.h"
+#include "ui/toolkit/WindowFlags.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,8 +15,7 @@ Form4::Form4(const QString& filePath, QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("form4"));
     setWindowTitle(QStringLiteral("Statistics"));
     // No parent: the window has a button of its own in the task bar.
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags((fixedDialogFlags() & ~Qt::Dialog) | Qt::Window);
     setBlackBackground(*this);
 
     const double dpi = logicalDpiY();
