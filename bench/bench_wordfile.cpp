@@ -1,5 +1,5 @@
 #include "BenchData.h"
-#include "wordfile/AtomicSave.h"
+#include "wordfile/SafeSave.h"
 #include "wordfile/WordFile.h"
 
 #include <QTemporaryDir>
@@ -21,7 +21,7 @@ void BM_ReadWordFile(benchmark::State& st)
     QTemporaryDir dir;
     const QString path = dir.filePath("large.dat");
     const QByteArray bytes = largeFileBytes();
-    saveFileAtomically(path, bytes);
+    saveFileSafely(path, bytes);
     QList<WordEntry> entries;
     for (auto _ : st) {
         const WordFileResult result = readWordFile(path, entries);

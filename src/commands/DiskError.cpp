@@ -1,9 +1,10 @@
 #include "DiskError.h"
 
 #include "Caption.h"
+#include "Version.h"
 #include "model/AppState.h"
 
-std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code, const QString& word)
+std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code)
 {
     using B = Dialogs::Buttons;
     const auto ok = B::Ok;
@@ -30,12 +31,16 @@ std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code, const QString
     case FailureCode::PathNotFound: return DiskErrorMessage{QStringLiteral("That path doesn't exist."), ok};
     case FailureCode::TooManyWords:
         return DiskErrorMessage{QStringLiteral("The file holds more words than Lexiprobe can keep (32767)."), ok};
-    case FailureCode::Unrepresentable:
+    case FailureCode::MergeTooLarge:
+        return DiskErrorMessage{QStringLiteral("The two lists together would hold more than 32767 words."), ok};
+    case FailureCode::NotAFile:
+        return DiskErrorMessage{QStringLiteral("That is not a file Lexiprobe can use: only ordinary files are read "
+                                               "and written, no pipes, devices or other special files."),
+                                ok};
+    case FailureCode::FileTooLarge:
         return DiskErrorMessage{
-            QStringLiteral("The word \"%1\" holds a double quote or a character that a word file "
-                           "cannot store. Nothing was saved; please correct the word first.")
-                .arg(word),
-            ok};
+            QStringLiteral("The file is larger than a word file can be (64 MB); it was not read."), ok};
+    case FailureCode::Unrepresentable: // reported with its place, see unstorableTextMessage()
     case FailureCode::None: break;
     }
     return std::nullopt;
@@ -70,11 +75,10 @@ Dialogs::Answer firstButton(Dialogs::Buttons buttons)
 
 } // namespace
 
-DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs, WindowCaption& caption,
-                                const QString& word)
+DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs, WindowCaption& caption)
 {
     // The box itself shows the normal pointer over any busy work around it.
-    const std::optional<DiskErrorMessage> message = diskErrorMessage(code, word);
+    const std::optional<DiskErrorMessage> message = diskErrorMessage(code);
     if (!message)
         return DiskErrorAnswer::Other;
     const Dialogs::Buttons buttons = message->buttons;
@@ -86,12 +90,33 @@ DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dial
     return classify(answer);
 }
 
-DiskErrorAnswer reportWordFileFailure(const WordFileResult& result, const QList<WordEntry>& written,
-                                      AppState& state, Dialogs& dialogs, WindowCaption& caption)
+QString unstorableTextMessage(int entryPosition, int field, const QString& character)
 {
-    QString word;
-    if (result.code == FailureCode::Unrepresentable && result.entryPosition >= 1 &&
-        result.entryPosition <= written.size())
-        word = entryAt(written, result.entryPosition).foreign;
-    return reportDiskError(result.code, state, dialogs, caption, word);
+    static const char* const fields[] = {"foreign word",      "first translation", "second translation",
+                                         "third translation", "fourth translation", "fifth translation",
+                                         "phrases and information"};
+    const QString fieldName = field >= 0 && field < 7 ? QLatin1String(fields[field]) : QStringLiteral("text");
+    return QStringLiteral("The %1 of entry %2 holds a character that a word file cannot store: %3.")
+        .arg(fieldName)
+        .arg(entryPosition)
+        .arg(character);
+}
+
+void reportWordFileFailure(const WordFileResult& result, AppState& state, Dialogs& dialogs,
+                           WindowCaption& caption)
+{
+    if (result.code != FailureCode::Unrepresentable) {
+        reportDiskError(result.code, state, dialogs, caption);
+        return;
+    }
+    dialogs.showMessage({unstorableTextMessage(result.entryPosition, result.field, result.character),
+                         programTitle(), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok, Dialogs::Answer::Ok});
+}
+
+void reportUnsyncedSave(Dialogs& dialogs)
+{
+    dialogs.showMessage({QStringLiteral("The file was saved, but the system did not confirm that it is safely "
+                                        "on the disk. Keep another copy of your words until you are sure."),
+                         QStringLiteral("Disk Error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok,
+                         Dialogs::Answer::Ok});
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Dialogs.h"
-#include "model/WordEntry.h"
 #include "wordfile/FailureCode.h"
 #include "wordfile/WordFile.h"
 
-#include <QList>
 #include <QString>
 
 #include <optional>
@@ -26,18 +24,25 @@ enum class DiskErrorAnswer {
 // it shows the message, detaches the list from its file (isSaved False,
 // filePath empty, caption updated) and returns the classified answer. A code
 // without a message shows nothing, changes nothing and returns Other.
-DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs, WindowCaption& caption,
-                                const QString& word = {});
+DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs, WindowCaption& caption);
 
-// Reports a failed read or write of a word file; a text that could not be
-// stored is named by the foreign word of its entry in `written`.
-DiskErrorAnswer reportWordFileFailure(const WordFileResult& result, const QList<WordEntry>& written,
-                                      AppState& state, Dialogs& dialogs, WindowCaption& caption);
+// Reports a failed read or write of a word file. A text the file cannot hold
+// is no disk failure: nothing was written, so the list stays tied to its
+// file, and the message says which field of which entry holds what.
+void reportWordFileFailure(const WordFileResult& result, AppState& state, Dialogs& dialogs,
+                           WindowCaption& caption);
+
+// After a save whose folder could not be synced: the file is in place, but
+// the user must know it may not be on the disk yet.
+void reportUnsyncedSave(Dialogs& dialogs);
 
 // The message and buttons of a code, or nothing for a code without a message.
-// `word` names the entry a text could not be stored for.
 struct DiskErrorMessage {
     QString text;
     Dialogs::Buttons buttons;
 };
-std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code, const QString& word = {});
+std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code);
+
+// "The first translation of entry 12 holds a character that a word file
+// cannot store: "."
+QString unstorableTextMessage(int entryPosition, int field, const QString& character);

@@ -47,10 +47,10 @@ CommandOutcome FileCommands::load()
     QList<WordEntry> read;
     WordFileResult result = readWordFile(m_state.filePath, read);
     if (result.ok() && m_state.wordCount() + read.size() > AppState::maxWords)
-        result = {FailureCode::TooManyWords};
+        result = {FailureCode::MergeTooLarge};
     if (!result.ok()) {
         // A merge leaves the list as it was; a replacing load has emptied it.
-        reportWordFileFailure(result, read, m_state, m_dialogs, m_caption);
+        reportWordFileFailure(result, m_state, m_dialogs, m_caption);
         return CommandOutcome::Ended;
     }
 
@@ -81,9 +81,11 @@ bool FileCommands::writeListToOpenFile()
     copyMainToWork(m_state);
     const WordFileResult written = writeWordFile(m_state.workList, m_state.filePath);
     if (!written.ok()) {
-        reportWordFileFailure(written, m_state.workList, m_state, m_dialogs, m_caption);
+        reportWordFileFailure(written, m_state, m_dialogs, m_caption);
         return false;
     }
+    if (written.folderUnsynced)
+        reportUnsyncedSave(m_dialogs);
     clearWorkList(m_state);
     updateCaption();
     m_state.isSaved = true;

@@ -41,9 +41,11 @@ CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption
     state.workPos = 1;
     const WordFileResult written = writeWordFile(state.workList, *choice.path, state.savePriority);
     if (!written.ok()) {
-        reportWordFileFailure(written, state.workList, state, dialogs, caption);
+        reportWordFileFailure(written, state, dialogs, caption);
         return CommandOutcome::SaveFailed;
     }
+    if (written.folderUnsynced)
+        reportUnsyncedSave(dialogs);
     // Written over the open file, the file now lacks the other priorities'
     // words: the list is no longer saved, or leaving would lose them.
     if (sameFile(*choice.path, state.filePath))

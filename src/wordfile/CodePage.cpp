@@ -49,14 +49,19 @@ QString decode(QByteArrayView bytes)
     return text;
 }
 
-bool canEncode(QStringView text)
+qsizetype firstUnencodable(QStringView text)
 {
     const Tables& t = tables();
-    for (QChar c : text) {
-        if (t.toByte[c.unicode()] < 0)
-            return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (t.toByte[text[i].unicode()] < 0)
+            return i;
     }
-    return true;
+    return -1;
+}
+
+bool canEncode(QStringView text)
+{
+    return firstUnencodable(text) < 0;
 }
 
 bool encode(QStringView text, QByteArray& out)

@@ -19,4 +19,7 @@ bool encode(QStringView text, QByteArray& out);
 
 bool canEncode(QStringView text);
 
+// Index of the first character of `text` that has no byte, or -1.
+qsizetype firstUnencodable(QStringView text);
+
 } // namespace CodePage

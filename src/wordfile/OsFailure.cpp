@@ -40,10 +40,3 @@ FailureCode failureOfOpen(const QString& path, int error)
         return FailureCode::PathNotFound;
     return error != 0 ? failureFromErrno(error) : FailureCode::CannotOpen;
 }
-
-FailureCode failureOfIo(int error, QFileDevice::FileError qtError)
-{
-    if (error != 0)
-        return failureFromErrno(error);
-    return qtError == QFileDevice::ResourceError ? FailureCode::DiskFull : FailureCode::DeviceIO;
-}

@@ -2,7 +2,6 @@
 
 #include "FailureCode.h"
 
-#include <QFileDevice>
 #include <QString>
 
 // Maps what the operating system said about a failed file operation to the
@@ -13,5 +12,3 @@ FailureCode failureFromErrno(int error);
 // parent) because Qt does not always leave errno behind.
 FailureCode failureOfOpen(const QString& path, int error);
 
-// A failed read, write, flush or commit.
-FailureCode failureOfIo(int error, QFileDevice::FileError qtError);

@@ -1,12 +1,17 @@
 #include "WordFile.h"
 
-#include "AtomicSave.h"
+#include "SafeSave.h"
 #include "CodePage.h"
 #include "OsFailure.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <span>
 
 namespace {
@@ -104,7 +109,22 @@ private:
     qsizetype m_pos = 0;
 };
 
-void appendRecord(QByteArray& out, const WordEntry& entry, bool& representable)
+// The first character of `text` a word file cannot hold (a double quote, or
+// one outside the code page), whole even where it is a surrogate pair.
+std::optional<QString> unstorableCharacter(const QString& text)
+{
+    qsizetype at = text.indexOf(QLatin1Char(quote));
+    const qsizetype unencodable = CodePage::firstUnencodable(text);
+    if (unencodable >= 0 && (at < 0 || unencodable < at))
+        at = unencodable;
+    if (at < 0)
+        return std::nullopt;
+    const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    return text.mid(at, pair ? 2 : 1);
+}
+
+// Appends the record, or names the field that cannot be stored.
+bool appendRecord(QByteArray& out, const WordEntry& entry, WordFileResult& failure)
 {
     out.append(QByteArray::number(entry.priority));
     for (int field = 0; field < WordEntry::textCount; ++field) {
@@ -112,12 +132,15 @@ void appendRecord(QByteArray& out, const WordEntry& entry, bool& representable)
         out.append(comma);
         out.append(quote);
         if (text.contains(QLatin1Char(quote)) || !CodePage::encode(text, out)) {
-            representable = false;
-            return;
+            failure.code = FailureCode::Unrepresentable;
+            failure.field = field;
+            failure.character = unstorableCharacter(text).value_or(QString());
+            return false;
         }
         out.append(quote);
     }
     out.append("\r\n", 2);
+    return true;
 }
 
 qsizetype estimatedSize(std::span<const WordEntry> entries)
@@ -140,10 +163,11 @@ WordFileResult encodeEntries(std::span<const WordEntry> entries, int filter, QBy
         ++position;
         if (filter != allEntries && entry.priority != filter)
             continue;
-        bool representable = true;
-        appendRecord(out, entry, representable);
-        if (!representable)
-            return {FailureCode::Unrepresentable, position};
+        WordFileResult failure;
+        if (!appendRecord(out, entry, failure)) {
+            failure.entryPosition = position;
+            return failure;
+        }
     }
     bytes = std::move(out);
     return {};
@@ -180,19 +204,49 @@ WordFileResult writeWordFile(const QList<WordEntry>& entries, const QString& pat
     QByteArray bytes;
     if (const WordFileResult encoded = encodeWordFile(entries, filter, bytes); !encoded.ok())
         return encoded;
-    return {saveFileAtomically(path, bytes)};
+    const SaveOutcome saved = saveFileSafely(path, bytes);
+    WordFileResult result{saved.code};
+    result.folderUnsynced = saved.ok() && saved.folderUnsynced;
+    return result;
 }
 
 WordFileResult readWordFile(const QString& path, QList<WordEntry>& entries)
 {
     entries.clear();
-    QFile file(path);
+    // Without blocking: a pipe must not hold the window while it waits for
+    // a writer. Only a regular file is read at all.
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return {failureOfOpen(path, errno)};
-    errno = 0;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {failureOfIo(errno, file.error())};
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return {failureFromErrno(errno)};
+    if (S_ISDIR(info.st_mode))
+        return {FailureCode::CannotOpen};
+    if (!S_ISREG(info.st_mode))
+        return {FailureCode::NotAFile};
+    if (info.st_size > maxWordFileBytes)
+        return {FailureCode::FileTooLarge};
+
+    // The size may change while the file is read; no more than the limit
+    // and one byte is ever taken in.
+    QByteArray bytes;
+    bytes.reserve(info.st_size);
+    char buffer[65536];
+    for (;;) {
+        errno = 0;
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {failureFromErrno(errno != 0 ? errno : EIO)};
+        if (got == 0)
+            break;
+        if (bytes.size() + got > maxWordFileBytes)
+            return {FailureCode::FileTooLarge};
+        bytes.append(buffer, got);
+    }
     return decodeWordFile(bytes, entries);
 }

@@ -12,14 +12,27 @@
 // texts are Windows-1252 and written unchanged.
 
 struct WordFileResult {
+    WordFileResult() = default;
+    WordFileResult(FailureCode failure) : code(failure) {} // NOLINT: a bare code is a result
+
     FailureCode code = FailureCode::None;
-    int entryPosition = 0; // with Unrepresentable: the 1-based position in the list written
+    // With Unrepresentable: where the text is (the 1-based position in the
+    // list written and the field, 0 foreign .. 6 phrases) and the character.
+    int entryPosition = 0;
+    int field = -1;
+    QString character;
+    // Saved, but the folder could not be synced: it may not be on the disk yet.
+    bool folderUnsynced = false;
 
     bool ok() const { return code == FailureCode::None; }
 };
 
 // The most records a word file may hold: the window counts in 16 bits.
 inline constexpr int maxWordFileEntries = 32767;
+
+// The largest file taken for a word file: ten times a full list of long
+// entries. Anything larger is refused before it is read.
+inline constexpr qint64 maxWordFileBytes = 64 * 1024 * 1024;
 
 // Filter value that writes every entry.
 inline constexpr int allEntries = -1;
@@ -34,11 +47,13 @@ WordFileResult encodeWordFile(const QList<WordEntry>& entries, int filter, QByte
 // `entries` is empty after a failure.
 WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries);
 
-// Writes the entries (filtered) to `path`, replacing the file atomically: on
+// Writes the entries (filtered) to `path` as saveFileSafely() does: on
 // failure the old file is untouched.
 WordFileResult writeWordFile(const QList<WordEntry>& entries, const QString& path,
                              int filter = allEntries);
 
-// Reads the whole file at `path`. `entries` holds the file's entries after
-// success and is empty after a failure.
+// Reads the whole file at `path`: a regular file (or a link to one) of at
+// most maxWordFileBytes; anything else is refused at once, unread.
+// `entries` holds the file's entries after success and is empty after a
+// failure.
 WordFileResult readWordFile(const QString& path, QList<WordEntry>& entries);

@@ -1,5 +1,6 @@
 #include "commands/DiskError.h"
 #include "model/AppState.h"
+#include "wordfile/WordFile.h"
 #include "support/RecordingCaption.h"
 #include "support/RecordingDialogs.h"
 
@@ -39,6 +40,16 @@ private slots:
         QTest::newRow("76") << 76 << "That path doesn't exist." << B::Ok << A::Ok << R::OkOrRetry;
         QTest::newRow("too many words") << int(FailureCode::TooManyWords)
                                         << "The file holds more words than Lexiprobe can keep (32767)."
+                                        << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("merge too large") << int(FailureCode::MergeTooLarge)
+                                         << "The two lists together would hold more than 32767 words." << B::Ok
+                                         << A::Ok << R::OkOrRetry;
+        QTest::newRow("not a file") << int(FailureCode::NotAFile)
+                                    << "That is not a file Lexiprobe can use: only ordinary files are read and "
+                                       "written, no pipes, devices or other special files."
+                                    << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("file too large") << int(FailureCode::FileTooLarge)
+                                        << "The file is larger than a word file can be (64 MB); it was not read."
                                         << B::Ok << A::Ok << R::OkOrRetry;
     }
 
@@ -94,14 +105,67 @@ private slots:
         QCOMPARE(caption.caption, QStringLiteral("Lexiprobe 2.3:"));
     }
 
-    void unrepresentableNamesTheWord()
+    void unstorableText_data()
     {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quote in a translation")
+            << 12 << 1 << "\""
+            << "The first translation of entry 12 holds a character that a word file cannot store: \".";
+        QTest::newRow("foreign word") << 1 << 0 << QString::fromUtf8("\u0142")
+                                      << QString::fromUtf8("The foreign word of entry 1 holds a character that a "
+                                                           "word file cannot store: \u0142.");
+        QTest::newRow("phrases") << 3 << 6 << QString::fromUtf8("\U0001F600")
+                                 << QString::fromUtf8("The phrases and information of entry 3 holds a character "
+                                                      "that a word file cannot store: \U0001F600.");
+        QTest::newRow("fifth translation") << 2 << 5 << QString::fromUtf8("\u4e2d")
+                                           << QString::fromUtf8("The fifth translation of entry 2 holds a "
+                                                                "character that a word file cannot store: \u4e2d.");
+    }
+
+    // Nothing was written: the list stays tied to its file.
+    void unstorableText()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, field);
+        QFETCH(QString, character);
         AppState state;
+        state.filePath = "/w/open.dat";
+        state.isSaved = false;
         RecordingDialogs dialogs;
         dialogs.answers = {A::Ok};
         RecordingCaption caption;
-        reportDiskError(FailureCode::Unrepresentable, state, dialogs, caption, "say \"hi\"");
-        QVERIFY(dialogs.shown.first().message.text.contains("\"say \"hi\"\""));
+        caption.caption = "Lexiprobe 2.3: open.dat";
+        WordFileResult result(FailureCode::Unrepresentable);
+        result.entryPosition = entry;
+        result.field = field;
+        result.character = character;
+        reportWordFileFailure(result, state, dialogs, caption);
+
+        QCOMPARE(dialogs.shown.size(), 1);
+        const Dialogs::Message& m = dialogs.shown.first().message;
+        QTEST(m.text, "text");
+        QCOMPARE(m.title, QStringLiteral("Lexiprobe 2.3"));
+        QCOMPARE(m.icon, Dialogs::Icon::Exclamation);
+        QCOMPARE(m.buttons, B::Ok);
+        QCOMPARE(state.filePath, QStringLiteral("/w/open.dat"));
+        QCOMPARE(state.isSaved, false);
+        QCOMPARE(caption.caption, QStringLiteral("Lexiprobe 2.3: open.dat"));
+    }
+
+    void otherFailuresOfTheWordFileDetach()
+    {
+        AppState state;
+        state.filePath = "/w/open.dat";
+        RecordingDialogs dialogs;
+        dialogs.answers = {A::Ok};
+        RecordingCaption caption;
+        reportWordFileFailure({FailureCode::NotAFile}, state, dialogs, caption);
+        QCOMPARE(dialogs.shown.first().message.title, QStringLiteral("Disk Error"));
+        QVERIFY(state.filePath.isEmpty());
+        QCOMPARE(state.isSaved, false);
     }
 };
 

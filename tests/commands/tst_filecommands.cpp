@@ -186,7 +186,7 @@ private slots:
         f.dialogs.chosenFiles = {path};
         f.commands.load();
         QCOMPARE(f.dialogs.messageTexts().last(),
-                 QStringLiteral("The file holds more words than Lexiprobe can keep (32767)."));
+                 QStringLiteral("The two lists together would hold more than 32767 words."));
         QCOMPARE(f.state.wordCount(), 1);
     }
 
@@ -281,17 +281,13 @@ private slots:
         QTest::addColumn<QString>("foreign");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing folder") << "casa" << "That path doesn't exist.";
-        QTest::newRow("text with a double quote")
-            << "\"casa\"" << "The word \"\"casa\"\" holds a double quote or a character that a word "
-                             "file cannot store. Nothing was saved; please correct the word first.";
     }
 
     void failedSaveIsReportedAndDetaches()
     {
         QFETCH(QString, foreign);
         Fixture f;
-        const bool missingFolder = QTest::currentDataTag() == QByteArray("missing folder");
-        f.state.filePath = missingFolder ? f.dir.filePath("gone/x.dat") : f.copyOf("two.dat");
+        f.state.filePath = f.dir.filePath("gone/x.dat");
         f.addWord(foreign);
         f.state.isSaved = false;
         f.dialogs.answers = {A::Ok};
@@ -299,11 +295,28 @@ private slots:
         QTEST(f.dialogs.messageTexts().value(0), "message");
         QVERIFY(f.state.filePath.isEmpty());
         QCOMPARE(f.state.isSaved, false);
-        
-        
         QCOMPARE(f.dialogs.busyDepth, 0);
-        if (!missingFolder)
-            QCOMPARE(readBytes(f.dir.filePath("two.dat")), readBytes(testDataPath("two.dat")));
+    }
+
+    // A text the file cannot hold: nothing is written, the place is named,
+    // and the list stays tied to its file.
+    void unstorableTextIsNamedAndKeepsTheFile()
+    {
+        Fixture f;
+        f.state.filePath = f.copyOf("two.dat");
+        f.caption.caption = captionFor(f.state.filePath);
+        f.addWord("uno");
+        f.addWord("dos");
+        entryAt(f.state.mainList, 2).translation1 = QStringLiteral("say \"hi\"");
+        f.state.isSaved = false;
+        f.dialogs.answers = {A::Ok};
+        QCOMPARE(f.commands.save(), O::SaveFailed);
+        QCOMPARE(f.dialogs.messageTexts(),
+                 QStringList{"The first translation of entry 2 holds a character that a word file cannot store: \"."});
+        QCOMPARE(f.state.filePath, f.dir.filePath("two.dat"));
+        QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: two.dat"));
+        QCOMPARE(f.state.isSaved, false);
+        QCOMPARE(readBytes(f.dir.filePath("two.dat")), readBytes(testDataPath("two.dat")));
     }
 
     void newAsksByItsRule_data()

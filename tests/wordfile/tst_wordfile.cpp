@@ -2,7 +2,10 @@
 #include "model/AppState.h"
 #include "wordfile/WordFile.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(FailureCode)
 
@@ -232,6 +235,41 @@ private slots:
         const WordFileResult result = readWordFile(testDataPath(name), entries);
         QTEST(result.code, "code");
         QTEST(int(entries.size()), "count");
+    }
+
+    // Only a regular file is read, and only one a word file can sensibly be:
+    // nothing the user picks may hang the window or exhaust the memory.
+    void unreadableKindsAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<FailureCode>("code");
+        QTest::newRow("pipe without a writer") << "pipe" << FailureCode::NotAFile;
+        QTest::newRow("endless device") << "/dev/zero" << FailureCode::NotAFile;
+        QTest::newRow("2 GB sparse file") << "sparse 2G" << FailureCode::FileTooLarge;
+        QTest::newRow("one byte past the limit") << "sparse limit+1" << FailureCode::FileTooLarge;
+        QTest::newRow("link to a word file") << "link" << FailureCode::None;
+    }
+
+    void unreadableKindsAreRefusedAtOnce()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString path = kind;
+        if (kind == "pipe") {
+            path = dir.filePath("pipe.dat");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind.startsWith("sparse")) {
+            path = dir.filePath("huge.dat");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(kind.endsWith("2G") ? 2LL << 30 : maxWordFileBytes + 1));
+        } else if (kind == "link") {
+            path = dir.filePath("link.dat");
+            QVERIFY(QFile::link(testDataPath("three.dat"), path));
+        }
+        QList<WordEntry> entries{makeEntry(1)};
+        QTEST(readWordFile(path, entries).code, "code");
+        QCOMPARE(entries.size(), kind == "link" ? 3 : 0);
     }
 
     void fileFixtureContent()

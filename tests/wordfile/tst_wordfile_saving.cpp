@@ -163,19 +163,24 @@ private slots:
         QCOMPARE(readBytes(path), oldContent);
     }
 
-    void readOnlyFolder()
+    // A writable file in a folder that takes no new files is written in
+    // place. (Root writes into any folder; the injected case covers it.)
+    void readOnlyFolderWritesInPlace()
     {
         if (::geteuid() == 0)
-            QSKIP("root writes into read-only folders; the read-only file system case covers it");
+            QSKIP("root writes into read-only folders; tst_safesave injects the refusal instead");
         QTemporaryDir dir;
         const QString path = dir.filePath("words.dat");
         QVERIFY(writeBytes(path, oldContent));
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const FailureCode code = writeWordFile(words(2), path).code;
+        const WordFileResult result = writeWordFile(words(2), path);
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                               QFileDevice::ExeOwner);
-        QCOMPARE(code, FailureCode::CannotOpen);
-        QCOMPARE(readBytes(path), oldContent);
+        QCOMPARE(result.code, FailureCode::None);
+        QList<WordEntry> back;
+        QVERIFY(readWordFile(path, back).ok());
+        QCOMPARE(back, words(2));
+        QCOMPARE(folderEntries(dir.path()), QStringList{"words.dat"});
     }
 
     void fullDisk()
