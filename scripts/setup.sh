@@ -16,5 +16,10 @@ packages=(
 
 install_missing "${packages[@]}"
 
-cmake -S "$root_dir" -B "$root_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# CI (which sets CI) builds with warnings as errors; a local build warns only.
+werror=OFF
+[ -z "${CI:-}" ] || werror=ON
+
+cmake -S "$root_dir" -B "$root_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DLEXIPROBE_WERROR="$werror" >/dev/null
 cmake --build "$root_dir/build"
