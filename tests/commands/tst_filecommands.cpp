@@ -57,6 +57,7 @@ class TestFileCommands : public QObject {
 private slots:
     void loadReplacesAnEmptyList()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         const QString path = f.copyOf("three.dat");
         f.toolkit.chosenFiles = {path};
@@ -80,6 +81,7 @@ private slots:
 
     void loadMergesAndSaveWritesAll()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         for (const char* w : {"a", "b", "c"})
             f.addWord(w);
@@ -130,6 +132,7 @@ private slots:
 
     void damagedFileEmptiesTheReplacedList()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         f.addWord("x");
         f.state.filePath = "/w/old.dat";
@@ -159,6 +162,7 @@ private slots:
 
     void failedMergeLeavesTheList()
     {
+        REQUIRE_TEST_DATA();
         QFETCH(QString, file);
         Fixture f;
         f.addWord("kept");
@@ -188,6 +192,7 @@ private slots:
 
     void dialogsProposeTheLastChoice()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         const QString first = f.copyOf("three.dat");
         f.toolkit.chosenFiles = {first, std::nullopt};
@@ -199,6 +204,7 @@ private slots:
 
     void saveAsOverAnExistingFile()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         f.addWord("new");
         f.state.isSaved = false;
@@ -231,6 +237,7 @@ private slots:
 
     void cancelAfterDecliningKeepsEverything()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         f.addWord("new");
         f.state.isSaved = false;
@@ -262,6 +269,7 @@ private slots:
 
     void saveProposesTheOpenFile()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         f.state.filePath = f.copyOf("two.dat");
         f.addWord("x");
@@ -283,6 +291,7 @@ private slots:
 
     void failedSaveIsReportedAndDetaches()
     {
+        REQUIRE_TEST_DATA();
         QFETCH(QString, foreign);
         Fixture f;
         const bool missingFolder = QTest::currentDataTag() == QByteArray("missing folder");

@@ -176,6 +176,7 @@ private slots:
 
     void everyPrefixReadsWholeRecordsOrFails()
     {
+        REQUIRE_TEST_DATA();
         const QByteArray file = readBytes(testDataPath("three.dat"));
         QList<WordEntry> all;
         QVERIFY(decodeWordFile(file, all).ok());
@@ -226,6 +227,7 @@ private slots:
 
     void filesOnDisk()
     {
+        REQUIRE_TEST_DATA();
         QFETCH(QString, name);
         AppState state;
         state.workList = {makeEntry(1)};
@@ -238,6 +240,7 @@ private slots:
 
     void fileFixtureContent()
     {
+        REQUIRE_TEST_DATA();
         AppState state;
         QVERIFY(readWordFile(state, testDataPath("three.dat")).ok());
         QCOMPARE(entryAt(state.workList, 1).translation2, QStringLiteral("home"));
