@@ -66,12 +66,28 @@ private slots:
         QFETCH(QList<WordEntry>, entries);
         QFETCH(QByteArray, bytes);
         QCOMPARE(encoded(entries), bytes);
-        if (entries.size() == 1 && entries[0] == makeEntry(5))
-            QCOMPARE(bytes.size(), 24);
 
         QList<WordEntry> back;
         QCOMPARE(decodeWordFile(bytes, back).code, FailureCode::None);
         QCOMPARE(back, entries);
+    }
+
+    void smallestRecordIs24Bytes_data()
+    {
+        QTest::addColumn<qint16>("priority");
+        QTest::newRow("0") << qint16(0);
+        QTest::newRow("1") << qint16(1);
+        QTest::newRow("5") << qint16(5);
+        QTest::newRow("9") << qint16(9);
+    }
+
+    void smallestRecordIs24Bytes()
+    {
+        // One digit, seven empty quoted texts after commas, CR LF.
+        QFETCH(qint16, priority);
+        QByteArray bytes;
+        QVERIFY(encodeWordFile({makeEntry(priority)}, allEntries, bytes).ok());
+        QCOMPARE(bytes.size(), 24);
     }
 
     void phrasesWithLineBreakAndCommaRoundTrip()
