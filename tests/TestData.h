@@ -2,13 +2,41 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTest>
 
-// Fixtures live in tests/data; CTest passes the folder in the environment.
+// Fixtures live in tests/data. CTest passes the folder in LEXIPROBE_TEST_DATA,
+// which stays the override; a test executable started by hand falls back to
+// the folder it was built from.
+inline QString testDataDir()
+{
+    const QString fromEnvironment = qEnvironmentVariable("LEXIPROBE_TEST_DATA");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+#ifdef LEXIPROBE_TEST_DATA_DIR
+    return QStringLiteral(LEXIPROBE_TEST_DATA_DIR);
+#else
+    return {};
+#endif
+}
+
 inline QString testDataPath(const QString& name)
 {
-    return qEnvironmentVariable("LEXIPROBE_TEST_DATA") + QLatin1Char('/') + name;
+    return testDataDir() + QLatin1Char('/') + name;
 }
+
+// Used first in every test that opens a fixture: without the folder (a source
+// tree moved after the build, a wrong override) the test is skipped with the
+// reason, rather than failing on an unreadable file.
+#define REQUIRE_TEST_DATA()                                                                        \
+    do {                                                                                           \
+        if (!QFileInfo(testDataDir()).isDir())                                                     \
+            QSKIP(qPrintable(                                                                      \
+                QStringLiteral("fixture folder \"%1\" not found; set LEXIPROBE_TEST_DATA "         \
+                               "to the tests/data folder of the source tree")                      \
+                    .arg(testDataDir())));                                                         \
+    } while (false)
 
 inline QByteArray readBytes(const QString& path)
 {

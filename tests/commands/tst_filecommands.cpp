@@ -58,6 +58,7 @@ class TestFileCommands : public QObject {
 private slots:
     void loadReplacesAnEmptyList()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         const QString path = f.copyOf("three.dat");
         f.dialogs.chosenFiles = {path};
@@ -82,6 +83,7 @@ private slots:
 
     void loadMergesAndSaveWritesAll()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         for (const char* w : {"a", "b", "c"})
             f.addWord(w);
@@ -134,6 +136,7 @@ private slots:
 
     void damagedFileEmptiesTheReplacedList()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         f.addWord("x");
         f.state.filePath = "/w/old.dat";
@@ -163,6 +166,7 @@ private slots:
 
     void failedMergeLeavesTheList()
     {
+        REQUIRE_TEST_DATA();
         QFETCH(QString, file);
         Fixture f;
         f.addWord("kept");
@@ -192,6 +196,7 @@ private slots:
 
     void dialogsProposeTheLastChoice()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         const QString first = f.copyOf("three.dat");
         f.dialogs.chosenFiles = {first, std::nullopt};
@@ -204,6 +209,7 @@ private slots:
 
     void saveAsOverAnExistingFile()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         f.addWord("new");
         f.state.isSaved = false;
@@ -236,6 +242,7 @@ private slots:
 
     void cancelAfterDecliningKeepsEverything()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         f.addWord("new");
         f.state.isSaved = false;
@@ -267,6 +274,7 @@ private slots:
 
     void saveProposesTheOpenFile()
     {
+        REQUIRE_TEST_DATA();
         Fixture f;
         f.state.filePath = f.copyOf("two.dat");
         f.addWord("x");
@@ -285,6 +293,7 @@ private slots:
 
     void failedSaveIsReportedAndDetaches()
     {
+        REQUIRE_TEST_DATA();
         QFETCH(QString, foreign);
         Fixture f;
         f.state.filePath = f.dir.filePath("gone/x.dat");

@@ -25,19 +25,16 @@ start_x
 APP_PID=$!
 main=$(wait_for_window '^Lexiprobe 2\.3:$' 10) || fail "the main window did not appear"
 
-# press KEY in the main window
+# press KEY: once the main window has the keyboard (back), KEY goes to it
 press() {
-    xdotool windowfocus --sync "$main" 2>/dev/null || true
-    sleep 0.2
+    wait_active '^Lexiprobe 2\.3:'
     xdotool key --clearmodifiers "$1"
 }
 
-# focus_window TITLE_REGEX: waits for the window and gives it the keyboard
+# focus_window TITLE_REGEX: waits for the window to appear and take the keyboard
 focus_window() {
-    local id
-    id=$(wait_for_window "$1" 10) || fail "no window titled $1"
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
-    sleep 0.3
+    wait_for_window "$1" 10 >/dev/null || fail "no window titled $1"
+    wait_active "$1"
 }
 
 # answer_file_dialog TITLE_REGEX PATH: types PATH into the file dialog's name box
@@ -45,7 +42,6 @@ answer_file_dialog() {
     focus_window "$1"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$2"
-    sleep 0.2
     xdotool key --clearmodifiers Return
     wait_until_gone "$1" || fail "the dialog $1 did not close"
 }
@@ -55,14 +51,6 @@ answer_message() {
     focus_window "$1"
     xdotool key --clearmodifiers "$2"
     wait_until_gone "$1" || fail "the window $1 did not close"
-}
-
-wait_until_gone() {
-    for _ in $(seq 100); do
-        [ -z "$(visible_window "$1")" ] && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 wait_for_caption() {
@@ -83,6 +71,10 @@ xdotool key --clearmodifiers Return # OK; the dialog stays open while the file i
 answer_file_dialog '^Save As$' "$work/priority1.dat"
 answer_message '^Lexiprobe 2\.3$' Return
 wait_until_gone '^Priorities$' || fail "the Priorities dialog did not close"
+# The message box and the Priorities dialog under it close at once; openbox
+# may then offer the keyboard to the closing dialog and, refused, to no window
+# at all. Give it to the main window as a click would.
+xdotool windowactivate "$main"
 printf '1,"\351t\351","summer","","","","",""\r\n' | cmp - "$work/priority1.dat" ||
     fail "the priority file does not hold the one word of priority 1"
 

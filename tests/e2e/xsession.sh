@@ -1,5 +1,8 @@
-# Sourced by the end-to-end tests: a private X server and helpers to watch
-# the program's windows with xdotool.
+# Sourced by the end-to-end tests: a private X server with a window manager,
+# as every user has one, and helpers to watch the program's windows with
+# xdotool. Under the window manager a new window takes the keyboard and, when
+# it closes, the keyboard goes back to the window that had it before; the tests
+# wait for that (wait_active) instead of forcing the focus.
 
 start_x() {
     # Xvfb picks a free display itself and writes its number to the pipe, so
@@ -15,22 +18,75 @@ start_x() {
     rm -f "$fifo"
     [ -n "$n" ] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$n"
+    local answered=
     for _ in $(seq 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+        xdpyinfo >/dev/null 2>&1 && { answered=1; break; }
         sleep 0.1
     done
-    echo "Xvfb on $DISPLAY does not answer" >&2
+    [ -n "$answered" ] || { echo "Xvfb on $DISPLAY does not answer" >&2; return 1; }
+    start_wm
+}
+
+# start_wm: openbox with a configuration of its own and private home and XDG
+# folders, so neither the user's settings nor another test's files reach it.
+start_wm() {
+    WM_DIR=$(mktemp -d)
+    mkdir -p "$WM_DIR/config" "$WM_DIR/cache" "$WM_DIR/data"
+    mkdir -m 700 "$WM_DIR/runtime"
+    # New windows take the keyboard, a closing one hands it back to the last
+    # focused, and no key or button is bound, so every keystroke reaches the
+    # program.
+    cat >"$WM_DIR/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus>
+    <focusNew>yes</focusNew>
+    <followMouse>no</followMouse>
+    <focusLast>yes</focusLast>
+  </focus>
+  <placement>
+    <policy>Smart</policy>
+    <center>yes</center>
+  </placement>
+  <desktops>
+    <number>1</number>
+  </desktops>
+  <keyboard></keyboard>
+  <mouse></mouse>
+</openbox_config>
+XML
+    HOME="$WM_DIR" XDG_CONFIG_HOME="$WM_DIR/config" XDG_CACHE_HOME="$WM_DIR/cache" \
+        XDG_DATA_HOME="$WM_DIR/data" XDG_RUNTIME_DIR="$WM_DIR/runtime" \
+        openbox --sm-disable --config-file "$WM_DIR/rc.xml" >"$WM_DIR/openbox.log" 2>&1 &
+    WM_PID=$!
+    # Openbox names its check window on the root only once it has taken over
+    # the screen; from then on it manages every new window.
+    local check
+    for _ in $(seq 100); do
+        kill -0 "$WM_PID" 2>/dev/null || { echo "openbox ended: $(cat "$WM_DIR/openbox.log")" >&2; return 1; }
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+        if [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "openbox on $DISPLAY does not manage windows" >&2
     return 1
 }
 
 stop_x() {
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "${WM_PID:-}" ] && wait "$WM_PID" 2>/dev/null || true
+    [ -n "${WM_DIR:-}" ] && rm -rf "$WM_DIR" || true
 }
 
-# visible_window TITLE_REGEX: the id of a mapped window with that title, or nothing.
+# visible_window TITLE_REGEX: the id of a mapped window with that title, or
+# nothing (xdotool's failure when there is none must not end a caller under
+# set -e).
 visible_window() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n 1
 }
 
 # wait_for_window TITLE_REGEX SECONDS
@@ -40,6 +96,33 @@ wait_for_window() {
         local id
         id=$(visible_window "$1")
         [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# active_window_name: the title of the window that has the keyboard, or nothing
+active_window_name() {
+    xdotool getactivewindow getwindowname 2>/dev/null || true
+}
+
+# wait_active TITLE_REGEX [SECONDS]: waits until the window manager has given
+# the keyboard to a window with that title
+wait_active() {
+    local deadline=$((SECONDS + ${2:-10})) name=
+    while [ $SECONDS -le $deadline ]; do
+        name=$(active_window_name)
+        [[ $name =~ $1 ]] && return 0
+        sleep 0.1
+    done
+    fail "the active window is \"$name\", not one titled $1"
+}
+
+# wait_until_gone TITLE_REGEX [SECONDS]: waits until no mapped window has that title
+wait_until_gone() {
+    local deadline=$((SECONDS + ${2:-10}))
+    while [ $SECONDS -le $deadline ]; do
+        [ -z "$(visible_window "$1")" ] && return 0
         sleep 0.1
     done
     return 1

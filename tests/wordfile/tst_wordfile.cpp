@@ -70,12 +70,28 @@ private slots:
         QFETCH(QList<WordEntry>, entries);
         QFETCH(QByteArray, bytes);
         QCOMPARE(encoded(entries), bytes);
-        if (entries.size() == 1 && entries[0] == makeEntry(5))
-            QCOMPARE(bytes.size(), 24);
 
         QList<WordEntry> back;
         QCOMPARE(decodeWordFile(bytes, back).code, FailureCode::None);
         QCOMPARE(back, entries);
+    }
+
+    void smallestRecordIs24Bytes_data()
+    {
+        QTest::addColumn<qint16>("priority");
+        QTest::newRow("0") << qint16(0);
+        QTest::newRow("1") << qint16(1);
+        QTest::newRow("5") << qint16(5);
+        QTest::newRow("9") << qint16(9);
+    }
+
+    void smallestRecordIs24Bytes()
+    {
+        // One digit, seven empty quoted texts after commas, CR LF.
+        QFETCH(qint16, priority);
+        QByteArray bytes;
+        QVERIFY(encodeWordFile({makeEntry(priority)}, allEntries, bytes).ok());
+        QCOMPARE(bytes.size(), 24);
     }
 
     void phrasesWithLineBreakAndCommaRoundTrip()
@@ -180,6 +196,7 @@ private slots:
 
     void everyPrefixReadsWholeRecordsOrFails()
     {
+        REQUIRE_TEST_DATA();
         const QByteArray file = readBytes(testDataPath("three.dat"));
         QList<WordEntry> all;
         QVERIFY(decodeWordFile(file, all).ok());
@@ -230,6 +247,7 @@ private slots:
 
     void filesOnDisk()
     {
+        REQUIRE_TEST_DATA();
         QFETCH(QString, name);
         QList<WordEntry> entries{makeEntry(1)};
         const WordFileResult result = readWordFile(testDataPath(name), entries);
@@ -265,6 +283,7 @@ private slots:
             QVERIFY(file.resize(kind.endsWith("2G") ? 2LL << 30 : maxWordFileBytes + 1));
         } else if (kind == "link") {
             path = dir.filePath("link.dat");
+            REQUIRE_TEST_DATA();
             QVERIFY(QFile::link(testDataPath("three.dat"), path));
         }
         QList<WordEntry> entries{makeEntry(1)};
@@ -274,6 +293,7 @@ private slots:
 
     void fileFixtureContent()
     {
+        REQUIRE_TEST_DATA();
         QList<WordEntry> entries;
         QVERIFY(readWordFile(testDataPath("three.dat"), entries).ok());
         QCOMPARE(entryAt(entries, 1).translation2, QStringLiteral("home"));
