@@ -71,10 +71,9 @@ xdotool key --clearmodifiers Return # OK; the dialog stays open while the file i
 answer_file_dialog '^Save As$' "$work/priority1.dat"
 answer_message '^Lexiprobe 2\.3$' Return
 wait_until_gone '^Priorities$' || fail "the Priorities dialog did not close"
-# The message box and the Priorities dialog under it close at once; openbox
-# may then offer the keyboard to the closing dialog and, refused, to no window
-# at all. Give it to the main window as a click would.
-xdotool windowactivate "$main"
+# The message box and the Priorities dialog under it close at once; the
+# keyboard must come back to the main window all the same.
+wait_active '^Lexiprobe 2\.3: three\.dat$'
 printf '1,"\351t\351","summer","","","","",""\r\n' | cmp - "$work/priority1.dat" ||
     fail "the priority file does not hold the one word of priority 1"
 

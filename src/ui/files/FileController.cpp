@@ -61,6 +61,9 @@ Form5* FileController::openPrioritiesDialog()
         dialog->option(p)->setEnabled(m_state.priorityCountOf(p) != 0);
     dialog->selectPriority(firstPriorityWithWords(m_state));
     connect(dialog->Command29, &QPushButton::clicked, this, [this, dialog] { acceptPrioritiesDialog(*dialog); });
+    // The removal question and the dialog close at once; a window manager
+    // may then leave the keyboard with no window. It returns to this one.
+    connect(dialog, &QDialog::finished, &m_form, [this] { m_form.activateWindow(); });
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     return dialog;
