@@ -2,7 +2,7 @@
 # The file commands through the real dialogs under a private X server: load a
 # word file written elsewhere, save one priority and then the whole list under
 # other names and compare the bytes, start anew, fail to save into a missing
-# folder and to load a damaged file (the Disk Error box), and leave.
+# folder and to load a damaged file and a pipe (the Disk Error box), and leave.
 # Every Load starts from an empty list, where Alt+L belongs to Load alone.
 set -euo pipefail
 app="$1"
@@ -107,7 +107,17 @@ answer_file_dialog '^Open$' "$work/damaged.dat"
 answer_message '^Disk Error$' Return
 wait_for_caption "Lexiprobe 2.3: "
 
-# Leaving asks nothing: the damaged load left nothing unsaved.
+# A pipe nobody writes to: refused at once, the window never waits on it.
+# (The damaged load left the emptied list unsaved: Load asks first.)
+mkfifo "$work/pipe.dat"
+press alt+l
+answer_message '^Lexiprobe 2\.3$' alt+n
+answer_file_dialog '^Open$' "$work/pipe.dat"
+answer_message '^Disk Error$' Return
+wait_for_caption "Lexiprobe 2.3: "
+[ -p "$work/pipe.dat" ] || fail "the pipe was replaced"
+
+# Leaving asks nothing: the failed loads left nothing unsaved.
 press alt+x
 expect_exit_within 5 "Alt+X"
 cmp "$data/three.dat" "$work/three.dat" || fail "the loaded file was changed"

@@ -144,3 +144,34 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# client_size WINDOW_ID: the window's inner size, "WxH"
+client_size() {
+    xwininfo -id "$1" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w "x" h}'
+}
+
+# outer_size WINDOW_ID: the size with the frame the window manager draws, "WxH"
+outer_size() {
+    local inner extents
+    inner=$(client_size "$1")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$extents" ] || extents=0,0,0,0
+    IFS=, read -r left right top bottom <<<"$extents"
+    echo "$(( ${inner%x*} + left + right ))x$(( ${inner#*x} + top + bottom ))"
+}
+
+# twips_to_pixels TWIPS: whole pixels at the program's 96 dots per inch
+twips_to_pixels() {
+    awk -v t="$1" 'BEGIN { printf "%d", t * 96 / 1440 + 0.5 }'
+}
+
+# wait_for_size WINDOW_ID SIZE [SECONDS]: until the window's inner size is SIZE
+wait_for_size() {
+    local deadline=$((SECONDS + ${3:-10})) now=
+    while [ $SECONDS -le $deadline ]; do
+        now=$(client_size "$1")
+        [ "$now" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "the window is $now, not $2"
+}
