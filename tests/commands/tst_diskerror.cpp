@@ -155,6 +155,21 @@ private slots:
         QCOMPARE(caption.caption, QStringLiteral("Lexiprobe 2.3: open.dat"));
     }
 
+    // Saved, but not confirmed on the disk: the user is told, the list stays
+    // tied to its file.
+    void unsyncedSaveIsToldWithoutDetaching()
+    {
+        RecordingDialogs dialogs;
+        dialogs.answers = {A::Ok};
+        reportUnsyncedSave(dialogs);
+        QCOMPARE(dialogs.shown.size(), 1);
+        const Dialogs::Message& m = dialogs.shown.first().message;
+        QCOMPARE(m.text, QStringLiteral("The file was saved, but the system did not confirm that it is safely on the "
+                                        "disk. Keep another copy of your words until you are sure."));
+        QCOMPARE(m.icon, Dialogs::Icon::Exclamation);
+        QCOMPARE(m.buttons, B::Ok);
+    }
+
     void otherFailuresOfTheWordFileDetach()
     {
         AppState state;
