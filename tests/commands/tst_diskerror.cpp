@@ -155,9 +155,8 @@ private slots:
         QCOMPARE(caption.caption, QStringLiteral("Lexiprobe 2.3: open.dat"));
     }
 
-    // Saved, but not confirmed on the disk: the user is told, the list stays
-    // tied to its file.
-    void unsyncedSaveIsToldWithoutDetaching()
+    // Saved, but not confirmed on the disk: the user is told.
+    void unsyncedSaveIsTold()
     {
         RecordingDialogs dialogs;
         dialogs.answers = {A::Ok};
