@@ -7,56 +7,12 @@
 set -euo pipefail
 app="$1"
 data="$2"
-source "$(dirname "$0")/xsession.sh"
-
-work=$(mktemp -d)
-cleanup() {
-    stop_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/driving.sh"
+work="$WORK"
 cp "$data/three.dat" "$work/three.dat"
 cp "$data/three-extra-line-end.dat" "$work/damaged.dat"
-export HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
-
-start_x
-"$app" &
-APP_PID=$!
-main=$(wait_for_window '^Lexiprobe 2\.3:$' 10) || fail "the main window did not appear"
-
-# press KEY: once the main window has the keyboard (back), KEY goes to it
-press() {
-    wait_active '^Lexiprobe 2\.3:'
-    xdotool key --clearmodifiers "$1"
-}
-
-# focus_window TITLE_REGEX: waits for the window to appear and take the keyboard
-focus_window() {
-    wait_for_window "$1" 10 >/dev/null || fail "no window titled $1"
-    wait_active "$1"
-}
-
-# answer_file_dialog TITLE_REGEX PATH: types PATH into the file dialog's name box
-answer_file_dialog() {
-    focus_window "$1"
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 20 "$2"
-    xdotool key --clearmodifiers Return
-    wait_until_gone "$1" || fail "the dialog $1 did not close"
-}
-
-# answer_message TITLE_REGEX KEY
-answer_message() {
-    focus_window "$1"
-    xdotool key --clearmodifiers "$2"
-    wait_until_gone "$1" || fail "the window $1 did not close"
-}
-
-wait_for_caption() {
-    wait_for_window "^$(printf '%s' "$1" | sed 's/[.]/\\./g')\$" 10 >/dev/null ||
-        fail "caption \"$1\" did not appear; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
-}
+start_program "$app"
+main="$MAIN"
 
 # Load a word file the program did not write.
 press alt+l

@@ -4,42 +4,14 @@
 # reported as a full disk, the old file stays, and the program goes on.
 set -euo pipefail
 app="$1"
-source "$(dirname "$0")/xsession.sh"
-
-work=$(mktemp -d)
-cleanup() {
-    stop_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
+source "$(dirname "$0")/driving.sh"
+work="$WORK"
 for i in $(seq 100); do
     printf '5,"palabra %d","word %d","","","","",""\r\n' "$i" "$i"
 done >"$work/long.dat"
 printf 'old\r\n' >"$work/target.dat"
 
-start_x
-( ulimit -f 2; exec "$app" ) &
-APP_PID=$!
-wait_for_window '^Lexiprobe 2\.3:$' 10 >/dev/null || fail "the main window did not appear"
-
-press() {
-    wait_active '^Lexiprobe 2\.3:'
-    xdotool key --clearmodifiers "$1"
-}
-answer_file_dialog() {
-    wait_for_window "$1" 10 >/dev/null || fail "no window titled $1"
-    wait_active "$1"
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 20 "$2"
-    xdotool key --clearmodifiers Return
-}
-answer_message() {
-    wait_for_window "$1" 10 >/dev/null || fail "no window titled $1"
-    wait_active "$1"
-    xdotool key --clearmodifiers "$2"
-}
+start_program "$app" 2
 
 press alt+l
 answer_file_dialog '^Open$' "$work/long.dat"

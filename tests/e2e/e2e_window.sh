@@ -5,30 +5,13 @@
 # keyboard returns to it when the About window closes.
 set -euo pipefail
 app="$1"
-source "$(dirname "$0")/xsession.sh"
-
-work=$(mktemp -d)
-cleanup() {
-    stop_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
-
-start_x
-"$app" &
-APP_PID=$!
-main=$(wait_for_window '^Lexiprobe 2\.3:$' 10) || fail "the main window did not appear"
+source "$(dirname "$0")/driving.sh"
+start_program "$app"
+main="$MAIN"
 wait_active '^Lexiprobe 2\.3:$'
 
 # 7220 twips high, 1.328 times as wide, frame and title included.
-expected="$(twips_to_pixels 9588.16)x$(twips_to_pixels 7220)"
-deadline=$((SECONDS + 10))
-until [ "$(outer_size "$main")" = "$expected" ]; do
-    [ $SECONDS -le $deadline ] || fail "the main window is $(outer_size "$main") outside, not $expected"
-    sleep 0.1
-done
+wait_for_outer_size "$main" "$(twips_to_pixels 9588.16)x$(twips_to_pixels 7220)" "the main window"
 normal=$(client_size "$main")
 
 # Maximized it fills the screen; restored, it has its earlier size again.
@@ -57,12 +40,7 @@ xdotool key --clearmodifiers alt+h
 xdotool key --clearmodifiers a
 about=$(wait_for_window '^About$' 10) || fail "the About window did not appear"
 wait_active '^About$'
-expected="$(twips_to_pixels 4450)x$(twips_to_pixels 6000)"
-deadline=$((SECONDS + 10))
-until [ "$(outer_size "$about")" = "$expected" ]; do
-    [ $SECONDS -le $deadline ] || fail "the About window is $(outer_size "$about") outside, not $expected"
-    sleep 0.1
-done
+wait_for_outer_size "$about" "$(twips_to_pixels 4450)x$(twips_to_pixels 6000)" "the About window"
 xdotool key --clearmodifiers Escape
 wait_active '^Lexiprobe 2\.3:$'
 

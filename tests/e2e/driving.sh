@@ -1,0 +1,70 @@
+# Sourced by the end-to-end tests that drive the program: a private work
+# folder as HOME, the X session with its window manager, the program started
+# in it, and the ways a user answers its windows from the keyboard.
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+
+WORK=$(mktemp -d)
+end_session() {
+    stop_x
+    rm -rf "$WORK"
+}
+trap end_session EXIT
+# The file dialogs keep their settings under HOME: in the work folder, not the user's.
+export HOME="$WORK" XDG_CONFIG_HOME="$WORK/.config" XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$WORK/runtime"
+
+# start_program APP [FILE_SIZE_LIMIT_BLOCKS]: starts the X session and the
+# program and waits for its main window; MAIN is its id.
+start_program() {
+    start_x
+    if [ -n "${2:-}" ]; then
+        ( ulimit -f "$2"; exec "$1" ) &
+    else
+        "$1" &
+    fi
+    APP_PID=$!
+    MAIN=$(wait_for_window '^Lexiprobe 2\.3:$' 10) || fail "the main window did not appear"
+}
+
+# press KEY: once the main window has the keyboard (back), KEY goes to it
+press() {
+    wait_active '^Lexiprobe 2\.3:'
+    xdotool key --clearmodifiers "$1"
+}
+
+# focus_window TITLE_REGEX: waits for the window to appear and take the keyboard
+focus_window() {
+    wait_for_window "$1" 10 >/dev/null || fail "no window titled $1"
+    wait_active "$1"
+}
+
+# answer_file_dialog TITLE_REGEX PATH: types PATH into the file dialog's name box
+answer_file_dialog() {
+    focus_window "$1"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key --clearmodifiers Return
+    wait_until_gone "$1" || fail "the dialog $1 did not close"
+}
+
+# answer_message TITLE_REGEX KEY
+answer_message() {
+    focus_window "$1"
+    xdotool key --clearmodifiers "$2"
+    wait_until_gone "$1" || fail "the window $1 did not close"
+}
+
+# wait_for_caption CAPTION: until the main window has exactly that caption
+wait_for_caption() {
+    wait_for_window "^$(printf '%s' "$1" | sed 's/[.]/\\./g')\$" 10 >/dev/null ||
+        fail "caption \"$1\" did not appear; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+}
+
+# wait_for_outer_size WINDOW_ID SIZE WHAT: until the window, frame included, is SIZE
+wait_for_outer_size() {
+    local deadline=$((SECONDS + 10))
+    until [ "$(outer_size "$1")" = "$2" ]; do
+        [ $SECONDS -le $deadline ] || fail "$3 is $(outer_size "$1") outside, not $2"
+        sleep 0.1
+    done
+}
