@@ -1,5 +1,6 @@
 #include "Version.h"
 #include "model/AppState.h"
+#include "ui/editing/Editing.h"
 #include "ui/files/FileController.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     QtToolkit toolkit(&form);
     MainController main(form, state, toolkit, toolkit);
     FileController files(form, state, toolkit, main.sizer(), main.modes());
+    Editing editing(form, state, toolkit, main.modes());
     QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     main.startUp();

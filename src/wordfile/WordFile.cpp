@@ -109,20 +109,6 @@ private:
     qsizetype m_pos = 0;
 };
 
-// The first character of `text` a word file cannot hold (a double quote, or
-// one outside the code page), whole even where it is a surrogate pair.
-std::optional<QString> unstorableCharacter(const QString& text)
-{
-    qsizetype at = text.indexOf(QLatin1Char(quote));
-    const qsizetype unencodable = CodePage::firstUnencodable(text);
-    if (unencodable >= 0 && (at < 0 || unencodable < at))
-        at = unencodable;
-    if (at < 0)
-        return std::nullopt;
-    const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-    return text.mid(at, pair ? 2 : 1);
-}
-
 // Appends the record, or names the field that cannot be stored.
 bool appendRecord(QByteArray& out, const WordEntry& entry, WordFileResult& failure)
 {
@@ -134,7 +120,8 @@ bool appendRecord(QByteArray& out, const WordEntry& entry, WordFileResult& failu
         if (text.contains(QLatin1Char(quote)) || !CodePage::encode(text, out)) {
             failure.code = FailureCode::Unrepresentable;
             failure.field = field;
-            failure.character = unstorableCharacter(text).value_or(QString());
+            const UnstorableCharacter at = firstUnstorable(text);
+            failure.character = text.mid(at.index, at.length);
             return false;
         }
         out.append(quote);
@@ -174,6 +161,18 @@ WordFileResult encodeEntries(std::span<const WordEntry> entries, int filter, QBy
 }
 
 } // namespace
+
+UnstorableCharacter firstUnstorable(QStringView text)
+{
+    qsizetype at = text.indexOf(QLatin1Char(quote));
+    const qsizetype unencodable = CodePage::firstUnencodable(text);
+    if (unencodable >= 0 && (at < 0 || unencodable < at))
+        at = unencodable;
+    if (at < 0)
+        return {};
+    const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    return {at, pair ? 2 : 1};
+}
 
 WordFileResult encodeWordFile(const QList<WordEntry>& entries, int filter, QByteArray& bytes)
 {

@@ -34,6 +34,15 @@ inline constexpr int maxWordFileEntries = 32767;
 // entries. Anything larger is refused before it is read.
 inline constexpr qint64 maxWordFileBytes = 64 * 1024 * 1024;
 
+// Where `text` holds the first character a word file cannot store (a double
+// quote, or one outside Windows-1252): its index and length (2 for a
+// surrogate pair); index -1 when it can all be stored.
+struct UnstorableCharacter {
+    qsizetype index = -1;
+    qsizetype length = 0;
+};
+UnstorableCharacter firstUnstorable(QStringView text);
+
 // Filter value that writes every entry.
 inline constexpr int allEntries = -1;
 

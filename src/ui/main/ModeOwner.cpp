@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "IdleFace.h"
 #include "model/AppState.h"
+#include "ui/toolkit/AutoSizeLabel.h"
 #include "ui/toolkit/WindowButtons.h"
 
 #include <QAbstractButton>
@@ -35,7 +36,7 @@ void setLocked(QWidget* box, bool locked)
 void empty(QWidget* control)
 {
     if (auto* label = qobject_cast<QLabel*>(control))
-        label->clear();
+        setLabelText(label, QString());
     else if (auto* line = qobject_cast<QLineEdit*>(control))
         line->clear();
     else if (auto* text = qobject_cast<QPlainTextEdit*>(control))

@@ -1,0 +1,115 @@
+#include "ListEdits.h"
+
+#include <algorithm>
+#include <vector>
+#include <numeric>
+
+namespace {
+
+void copyTexts(WordEntry& to, const WordEntry& from)
+{
+    for (int field = 0; field < WordEntry::textCount; ++field)
+        to.text(field) = from.text(field);
+}
+
+// 1 + the integer part of r times `count`, kept inside 1..count should a
+// generator ever give 1.
+int drawPosition(const UniformRandom& random, qsizetype count)
+{
+    const auto k = static_cast<qsizetype>(random() * static_cast<double>(count));
+    return static_cast<int>(std::clamp<qsizetype>(k, 0, count - 1)) + 1;
+}
+
+} // namespace
+
+void appendEntry(AppState& state, const WordEntry& texts)
+{
+    growMainList(state);
+    state.browsePos = state.wordCount();
+    WordEntry& entry = entryAt(state.mainList, state.browsePos);
+    entry.priority = newEntryPriority;
+    copyTexts(entry, texts);
+}
+
+void replaceTexts(AppState& state, int position, const WordEntry& texts)
+{
+    copyTexts(entryAt(state.mainList, position), texts);
+}
+
+void removeEntry(AppState& state)
+{
+    const int position = state.browsePos;
+    entryAt(state.mainList, position); // a position outside the list is a fault of the caller
+    state.isSaved = false;
+    if (state.wordCount() == 1) {
+        clearLists(state);
+        return;
+    }
+    if (position < state.wordCount()) {
+        copyMainToWork(state);
+        state.workPos = position;
+        state.workList.removeAt(position - 1);
+        copyWorkToMain(state);
+        state.browsePos = std::max(position - 1, 1);
+    } else {
+        shrinkMainList(state);
+        state.browsePos = state.wordCount();
+    }
+}
+
+void sortByForeign(QList<WordEntry>& entries, const QCollator& collator)
+{
+    // Each key is made once; a stable sort of the keys keeps equal words in
+    // their order, as an exchange of strictly greater neighbours does.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<size_t>(entries.size()));
+    for (const WordEntry& entry : std::as_const(entries))
+        keys.push_back(collator.sortKey(entry.foreign));
+    std::vector<qsizetype> order(static_cast<size_t>(entries.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    QList<WordEntry> sorted;
+    sorted.reserve(entries.size());
+    for (qsizetype index : order)
+        sorted.append(entries[index]);
+    entries = std::move(sorted);
+}
+
+void mixEntries(QList<WordEntry>& entries, const UniformRandom& random)
+{
+    const qsizetype count = entries.size();
+    if (count <= 2)
+        return;
+    for (qsizetype round = 0; round < count; ++round) {
+        const int k = drawPosition(random, count);
+        int m = drawPosition(random, count);
+        while (m == k)
+            m = drawPosition(random, count);
+        entries.swapItemsAt(k - 1, m - 1);
+    }
+}
+
+void sortWords(AppState& state, const QCollator& collator)
+{
+    copyMainToWork(state);
+    state.workPos = 1;
+    sortByForeign(state.workList, collator);
+    copyWorkToMain(state);
+    state.browsePos = 1;
+    state.workPos = 1;
+    state.isSaved = false;
+}
+
+void mixWords(AppState& state, const UniformRandom& random)
+{
+    if (state.wordCount() <= 2)
+        return;
+    copyMainToWork(state);
+    state.workPos = 1;
+    mixEntries(state.workList, random);
+    copyWorkToMain(state);
+    state.browsePos = 1;
+    state.workPos = 1;
+    state.isSaved = false;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/AppState.h"
+
+#include <QCollator>
+
+#include <functional>
+
+// What the editing commands do to the open list, as functions of the state
+// and of what they are given (the texts, the collator, the random numbers),
+// so that they are tested without a window. None asks or shows anything.
+
+// The priority every new entry starts with.
+inline constexpr qint16 newEntryPriority = 5;
+
+// Appends an entry with `texts` (its priority is ignored) at priority 5 and
+// puts browsePos on it.
+void appendEntry(AppState& state, const WordEntry& texts);
+
+// Replaces the seven texts of the entry at `position`; its priority and
+// place stay.
+void replaceTexts(AppState& state, int position, const WordEntry& texts);
+
+// Removes the entry at browsePos; the others keep their order. browsePos
+// then names the entry shown next: the one before the removed one, the new
+// first when the first was removed, the new last when the last was; 0 when
+// the list is empty. The list is marked unsaved.
+void removeEntry(AppState& state);
+
+// The order of a stable sort by the foreign word under `collator` (which
+// decides case and accents): the order an exchange sort of neighbours gives,
+// in O(n log n). `entries` is reordered in place.
+void sortByForeign(QList<WordEntry>& entries, const QCollator& collator);
+
+// A number drawn uniformly from [0, 1).
+using UniformRandom = std::function<double()>;
+
+// `entries.size()` exchanges of two distinct places, each drawn as
+// 1 + the integer part of r times the count. Lists of two or fewer entries
+// are left alone.
+void mixEntries(QList<WordEntry>& entries, const UniformRandom& random);
+
+// The commands "Sort" and "Mix" on the open list: reorder mainList through
+// workList, put browsePos and workPos on 1 and mark the list unsaved. Mixing
+// a list of two or fewer entries changes nothing at all.
+void sortWords(AppState& state, const QCollator& collator);
+void mixWords(AppState& state, const UniformRandom& random);

@@ -1,0 +1,58 @@
+#include "AddMode.h"
+
+#include "EditingFaces.h"
+#include "EnterMode.h"
+#include "EntryBoxes.h"
+#include "commands/Messages.h"
+#include "model/AppState.h"
+#include "rules/ListEdits.h"
+#include "ui/main/Form1.h"
+#include "ui/main/ModeOwner.h"
+#include "ui/toolkit/AutoSizeLabel.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+AddController::AddController(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes,
+                             EnterController& enter)
+    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_modes(modes), m_enter(enter)
+{
+    m_modes.setFace(Mode::Add, addFace());
+    connect(m_form.Command16, &QPushButton::clicked, this, &AddController::startAdding);
+    connect(m_form.Command13, &QPushButton::clicked, this, &AddController::accept);
+    connect(m_form.Command14, &QPushButton::clicked, this, &AddController::cancel);
+}
+
+void AddController::startAdding()
+{
+    clearWorkList(m_state);
+    clearEntryBoxes(m_form);
+    m_modes.switchTo(Mode::Add);
+    setLabelText(m_form.Label14, QStringLiteral("Number: "));
+}
+
+void AddController::accept()
+{
+    // Any text counts, blanks too; seven empty boxes add nothing.
+    const bool added = !entryBoxesEmpty(m_form);
+    if (added)
+        appendEntry(m_state, entryTexts(m_form));
+    clearEntryBoxes(m_form);
+    m_state.isSaved = false;
+    // Back in enter mode on the new entry, "Number: n of n", with the focus
+    // on Add for the next word.
+    if (added)
+        m_enter.returnToBrowsePos();
+    else
+        m_enter.startEnterMode();
+}
+
+void AddController::cancel()
+{
+    if (!entryBoxesEmpty(m_form) &&
+        !Messages::askYes(m_dialogs, QStringLiteral("Do you want to give up your added word?"), Dialogs::Answer::No))
+        return; // typing goes on, nothing lost
+    clearEntryBoxes(m_form);
+    m_enter.startEnterMode();
+    clearWorkList(m_state);
+}

@@ -1,0 +1,15 @@
+#include "Editing.h"
+
+#include "ui/main/Form1.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+Editing::Editing(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes)
+    : enter(form, state, dialogs, modes), add(form, state, dialogs, modes, enter),
+      correct(form, state, modes, enter)
+{
+    for (QLineEdit* box : {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5, form.Text6})
+        guard.guard(box);
+    guard.guard(form.Text7);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "AddMode.h"
+#include "CorrectMode.h"
+#include "EnterMode.h"
+#include "TextGuard.h"
+
+struct AppState;
+class Dialogs;
+class Form1;
+class ModeOwner;
+
+// The modes that work on the open list, wired to the main window: enter mode
+// with delete, sort and mix, add mode, correct mode, and the guard that keeps
+// unstorable characters out of the entry boxes.
+class Editing {
+public:
+    Editing(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes);
+
+    EnterController enter;
+    AddController add;
+    CorrectController correct;
+    TextGuard guard;
+};

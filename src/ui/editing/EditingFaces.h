@@ -1,0 +1,8 @@
+#pragma once
+
+#include "ui/main/Face.h"
+
+// The faces of the modes that work on the open list.
+Face enterFace();   // browsing, with Add, Correct, Delete, Sort and Mix
+Face addFace();     // typing a new entry
+Face correctFace(); // changing the entry on display

@@ -1,0 +1,133 @@
+#include "EnterMode.h"
+
+#include "EditingFaces.h"
+#include "EntryBoxes.h"
+#include "commands/Dialogs.h"
+#include "commands/Messages.h"
+#include "model/AppState.h"
+#include "ui/main/Form1.h"
+#include "ui/main/ModeOwner.h"
+#include "ui/toolkit/AutoSizeLabel.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <memory>
+
+namespace {
+
+QCollator localeCollator()
+{
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+UniformRandom clockSeededRandom()
+{
+    auto generator =
+        std::make_shared<QRandomGenerator>(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    return [generator] { return generator->generateDouble(); };
+}
+
+} // namespace
+
+EnterController::EnterController(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes)
+    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_modes(modes),
+      m_collator(localeCollator()), m_random(clockSeededRandom)
+{
+    m_modes.setFace(Mode::Enter, enterFace());
+    connect(m_form.Command8, &QPushButton::clicked, this, &EnterController::startEnterMode);
+    connect(m_form.Command12, &QPushButton::clicked, this, [this] { m_modes.switchTo(Mode::Idle); });
+    connect(m_form.Command25, &QPushButton::clicked, this, &EnterController::deleteEntry);
+    connect(m_form.Command2, &QPushButton::clicked, this, &EnterController::sort);
+    connect(m_form.Command24, &QPushButton::clicked, this, &EnterController::mix);
+    connect(m_form.HScroll1, &QScrollBar::valueChanged, this, &EnterController::onScrolled);
+}
+
+void EnterController::startEnterMode()
+{
+    if (m_state.wordCount() > 0)
+        m_state.browsePos = 1;
+    returnToBrowsePos();
+}
+
+void EnterController::returnToBrowsePos()
+{
+    m_modes.switchTo(Mode::Enter);
+    showBrowsePos();
+}
+
+void EnterController::showBrowsePos()
+{
+    setScrollBar();
+    if (m_state.wordCount() == 0) {
+        clearEntryBoxes(m_form);
+        setLabelText(m_form.Label14, QStringLiteral("Number: "));
+    } else {
+        showEntry();
+    }
+}
+
+void EnterController::setScrollBar()
+{
+    const QSignalBlocker quiet(m_form.HScroll1);
+    const int count = m_state.wordCount();
+    m_form.HScroll1->setRange(count > 0 ? 1 : 0, count);
+    m_form.HScroll1->setValue(count > 0 ? m_state.browsePos : 0);
+}
+
+void EnterController::showEntry()
+{
+    if (m_state.wordCount() == 0)
+        return;
+    putEntryTexts(m_form, entryAt(m_state.mainList, m_state.browsePos));
+    setLabelText(m_form.Label14, QStringLiteral("Number: %1 of %2").arg(m_state.browsePos).arg(m_state.wordCount()));
+}
+
+void EnterController::onScrolled(int position)
+{
+    // In learn mode the scroll bar pages through the selection; learn mode
+    // handles that itself.
+    if (m_modes.current() != Mode::Enter || position < 1 || position > m_state.wordCount())
+        return;
+    m_state.browsePos = position;
+    showEntry();
+}
+
+void EnterController::deleteEntry()
+{
+    if (m_state.wordCount() == 0)
+        return;
+    if (!Messages::askYes(m_dialogs, QStringLiteral("Do you really want to delete the entry?"),
+                          Dialogs::Answer::No)) {
+        startEnterMode();
+        return;
+    }
+    removeEntry(m_state);
+    returnToBrowsePos();
+}
+
+void EnterController::sort()
+{
+    {
+        BusyPointer busy(m_dialogs);
+        sortWords(m_state, m_collator);
+    }
+    returnToBrowsePos();
+}
+
+void EnterController::mix()
+{
+    if (m_state.wordCount() <= 2)
+        return;
+    {
+        BusyPointer busy(m_dialogs);
+        mixWords(m_state, m_random());
+    }
+    returnToBrowsePos();
+}

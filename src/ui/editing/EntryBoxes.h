@@ -1,0 +1,22 @@
+#pragma once
+
+struct WordEntry;
+class Form1;
+
+// The seven entry boxes Text1..Text7 and the fields they show, in record
+// order. Line breaks are stored as CR LF, as word files written elsewhere
+// have them; the phrases box shows each as one line break.
+
+// Empties the boxes; nothing else changes.
+void clearEntryBoxes(Form1& form);
+
+// Shows the texts of `entry`.
+void putEntryTexts(Form1& form, const WordEntry& entry);
+
+// The texts of the boxes (priority 0). `shown`, when given, is the entry the
+// boxes were filled from: a phrases text left as it was shown keeps its line
+// breaks exactly, whatever they were.
+WordEntry entryTexts(const Form1& form, const WordEntry* shown = nullptr);
+
+// True when every box is empty (a blank counts as text).
+bool entryBoxesEmpty(const Form1& form);

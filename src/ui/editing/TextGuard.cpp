@@ -1,0 +1,94 @@
+#include "TextGuard.h"
+
+#include "wordfile/WordFile.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QToolTip>
+#include <QValidator>
+
+namespace {
+
+// Drops what a word file cannot store from the text as it is edited; the
+// caret keeps its place among the characters that stay.
+class StorableTextValidator : public QValidator {
+public:
+    StorableTextValidator(QLineEdit* box, std::function<void(const QString&)> onRefused)
+        : QValidator(box), m_onRefused(std::move(onRefused))
+    {
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        QString first;
+        for (UnstorableCharacter at = firstUnstorable(input); at.index >= 0; at = firstUnstorable(input)) {
+            if (first.isEmpty())
+                first = input.mid(at.index, at.length);
+            input.remove(at.index, at.length);
+            if (pos > at.index)
+                pos = static_cast<int>(std::max(at.index, pos - at.length));
+        }
+        if (!first.isEmpty())
+            m_onRefused(first);
+        return Acceptable;
+    }
+
+private:
+    std::function<void(const QString&)> m_onRefused;
+};
+
+} // namespace
+
+TextGuard::TextGuard(QObject* parent) : QObject(parent) {}
+
+QString TextGuard::refusalText(const QString& character)
+{
+    return QStringLiteral("The character \"%1\" cannot be stored in a word file and was left out.").arg(character);
+}
+
+void TextGuard::guard(QLineEdit* box)
+{
+    box->setValidator(new StorableTextValidator(box, [this, box](const QString& c) { refuse(box, c); }));
+}
+
+void TextGuard::guard(QPlainTextEdit* box)
+{
+    connect(box, &QPlainTextEdit::textChanged, this, [this, box] { clean(box); });
+}
+
+void TextGuard::clean(QPlainTextEdit* box)
+{
+    if (m_cleaning)
+        return;
+    // Positions in the plain text are positions in the document: a line
+    // break is one character in both.
+    const QString text = box->toPlainText();
+    UnstorableCharacter at = firstUnstorable(text);
+    if (at.index < 0)
+        return;
+    m_cleaning = true;
+    const QString first = text.mid(at.index, at.length);
+    QTextCursor cursor(box->document());
+    cursor.beginEditBlock();
+    qsizetype removed = 0;
+    for (qsizetype from = 0; at.index >= 0; at = firstUnstorable(QStringView(text).mid(from))) {
+        const qsizetype index = from + at.index;
+        cursor.setPosition(static_cast<int>(index - removed));
+        cursor.setPosition(static_cast<int>(index - removed + at.length), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        removed += at.length;
+        from = index + at.length;
+    }
+    cursor.endEditBlock();
+    m_cleaning = false;
+    refuse(box, first);
+}
+
+void TextGuard::refuse(QWidget* box, const QString& character)
+{
+    const QString message = refusalText(character);
+    if (box->isVisible())
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box, {}, 4000);
+    emit refused(box, message);
+}
