@@ -1,0 +1,234 @@
+#include "rules/ListEdits.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+WordEntry entry(const QString& foreign, qint16 priority = 3)
+{
+    WordEntry e;
+    e.foreign = foreign;
+    e.priority = priority;
+    e.translation1 = foreign + QStringLiteral(" (t)");
+    return e;
+}
+
+QList<WordEntry> entries(const QStringList& words)
+{
+    QList<WordEntry> list;
+    for (const QString& w : words)
+        list << entry(w);
+    return list;
+}
+
+QStringList foreignWords(const QList<WordEntry>& list)
+{
+    QStringList words;
+    for (const WordEntry& e : list)
+        words << e.foreign;
+    return words;
+}
+
+// English collation without regard to case, as a user with an English
+// locale has it; CI itself runs in the C locale.
+QCollator englishCollator()
+{
+    QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+// The exchange sort the order is defined by: a fixed number of passes over
+// neighbours, exchanging only where the first is strictly greater.
+QList<WordEntry> exchangeSorted(QList<WordEntry> list, const QCollator& collator)
+{
+    const qsizetype n = list.size();
+    for (qsizetype pass = 0; pass < n; ++pass) {
+        for (qsizetype j = 0; j + 1 < n; ++j) {
+            if (collator.compare(list[j].foreign, list[j + 1].foreign) > 0)
+                list.swapItemsAt(j, j + 1);
+        }
+    }
+    return list;
+}
+
+// Random numbers from a list, for a mix that tests can follow.
+UniformRandom fixedDraws(QList<double> draws)
+{
+    auto pending = std::make_shared<QList<double>>(std::move(draws));
+    return [pending] { return pending->isEmpty() ? 0.0 : pending->takeFirst(); };
+}
+
+AppState stateWith(const QStringList& words)
+{
+    AppState state;
+    state.mainList = entries(words);
+    state.isSaved = true;
+    return state;
+}
+
+} // namespace
+
+class TestListEdits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sortOrder_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("case does not matter") << QStringList{"apple", "Banana", "apricot"}
+                                              << QStringList{"apple", "apricot", "Banana"};
+        QTest::newRow("equal but for case keep their order") << QStringList{"Casa", "b", "casa", "CASA"}
+                                                             << QStringList{"b", "Casa", "casa", "CASA"};
+        QTest::newRow("already in order") << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"};
+        QTest::newRow("accents after the plain letter")
+            << QStringList{QString::fromUtf8("\u00e9t\u00e9"), "ete", "etre"}
+            << QStringList{"ete", QString::fromUtf8("\u00e9t\u00e9"), "etre"};
+        QTest::newRow("empty words first") << QStringList{"b", "", "a"} << QStringList{"", "a", "b"};
+    }
+
+    void sortOrder()
+    {
+        QFETCH(QStringList, words);
+        QList<WordEntry> list = entries(words);
+        sortByForeign(list, englishCollator());
+        QTEST(foreignWords(list), "sorted");
+        QCOMPARE(list, exchangeSorted(entries(words), englishCollator()));
+    }
+
+    // On lists the tests did not choose: repeated, case-variant, accented
+    // and ligature words, the same order as the exchange sort, entry for
+    // entry (so equal words keep their order, with all their fields).
+    void sortEqualsTheExchangeSort()
+    {
+        const QStringList pool{"apple", "Apple", "APPLE", QString::fromUtf8("\u00e4pple"), "apricot",
+                               QString::fromUtf8("\u0153uvre"), "oeuvre", "OEuvre", QString::fromUtf8("\u00e6ther"),
+                               "aether", "Zebra", "zebra", QString::fromUtf8("\u00dfe"), "sse", "", " ", "a b", "ab",
+                               "10", "9", QString::fromUtf8("\u00c9t\u00e9"), QString::fromUtf8("\u00e9t\u00e9")};
+        QRandomGenerator random(20261213);
+        const QCollator collator = englishCollator();
+        for (int round = 0; round < 200; ++round) {
+            QList<WordEntry> list;
+            const int size = random.bounded(0, 40);
+            for (int i = 0; i < size; ++i) {
+                WordEntry e = entry(pool[random.bounded(int(pool.size()))], qint16(i % 5 + 1));
+                e.phrases = QString::number(i); // tells equal words apart
+                list << e;
+            }
+            const QList<WordEntry> expected = exchangeSorted(list, collator);
+            sortByForeign(list, collator);
+            QCOMPARE(list, expected);
+        }
+    }
+
+    // Three entries, three exchanges of two distinct places: never the
+    // start order, never a rotation, always one entry in its place.
+    void mixOfThree()
+    {
+        QRandomGenerator seeds(7);
+        for (int round = 0; round < 500; ++round) {
+            QRandomGenerator generator(seeds.generate());
+            QList<WordEntry> list = entries({"a", "b", "c"});
+            mixEntries(list, [&generator] { return generator.generateDouble(); });
+            const QStringList order = foreignWords(list);
+            QVERIFY2(order != QStringList({"a", "b", "c"}), "start order");
+            QVERIFY2(order != QStringList({"b", "c", "a"}) && order != QStringList({"c", "a", "b"}),
+                     qPrintable(order.join(QLatin1Char(','))));
+        }
+    }
+
+    void mixFollowsItsDraws()
+    {
+        // k = 1 + int(r * 4): draws (0.0, 0.0 again, 0.5) exchange 1 and 3;
+        // (0.25, 0.75) exchange 2 and 4; (0.99, 0.0) exchange 4 and 1; then
+        // (0.5, 0.25) exchange 3 and 2.
+        QList<WordEntry> list = entries({"a", "b", "c", "d"});
+        mixEntries(list, fixedDraws({0.0, 0.0, 0.5, 0.25, 0.75, 0.99, 0.0, 0.5, 0.25}));
+        QCOMPARE(foreignWords(list), (QStringList{"b", "a", "d", "c"}));
+    }
+
+    void mixLeavesShortListsAlone_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("one") << QStringList{"a"};
+        QTest::newRow("two") << QStringList{"a", "b"};
+    }
+
+    void mixLeavesShortListsAlone()
+    {
+        QFETCH(QStringList, words);
+        AppState state = stateWith(words);
+        state.browsePos = words.size();
+        mixWords(state, fixedDraws({0.9, 0.1}));
+        QCOMPARE(foreignWords(state.mainList), words);
+        QCOMPARE(state.isSaved, true);
+        QCOMPARE(state.browsePos, int(words.size()));
+    }
+
+    void sortAndMixMarkTheListUnsavedOnEntryOne()
+    {
+        AppState state = stateWith({"c", "b", "a"});
+        state.browsePos = 3;
+        sortWords(state, englishCollator());
+        QCOMPARE(foreignWords(state.mainList), (QStringList{"a", "b", "c"}));
+        QCOMPARE(state.isSaved, false);
+        QCOMPARE(state.browsePos, 1);
+        QCOMPARE(state.workList, state.mainList);
+
+        state.isSaved = true;
+        state.browsePos = 2;
+        mixWords(state, fixedDraws({0.0, 0.5, 0.0, 0.5, 0.0, 0.5}));
+        QCOMPARE(state.isSaved, false);
+        QCOMPARE(state.browsePos, 1);
+        QCOMPARE(state.workList, state.mainList);
+    }
+
+    void removeEntry_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("shownNext");
+        QTest::newRow("the only") << QStringList{"a"} << 1 << QStringList{} << 0;
+        QTest::newRow("the first") << QStringList{"a", "b", "c"} << 1 << QStringList{"b", "c"} << 1;
+        QTest::newRow("a middle one") << QStringList{"a", "b", "c", "d"} << 3 << QStringList{"a", "b", "d"} << 2;
+        QTest::newRow("the last") << QStringList{"a", "b", "c"} << 3 << QStringList{"a", "b"} << 2;
+    }
+
+    void removeEntry()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(int, position);
+        AppState state = stateWith(words);
+        state.browsePos = position;
+        ::removeEntry(state);
+        QTEST(foreignWords(state.mainList), "left");
+        QTEST(state.browsePos, "shownNext");
+        QCOMPARE(state.isSaved, false);
+        QCOMPARE(state.wordCount(), int(words.size()) - 1);
+    }
+
+    void appendAndReplace()
+    {
+        AppState state = stateWith({"a"});
+        entryAt(state.mainList, 1).priority = 2;
+        WordEntry typed = entry(QStringLiteral("  "), 1); // blanks are a word; the typed priority is not used
+        typed.phrases = QStringLiteral("one\r\ntwo");
+        appendEntry(state, typed);
+        QCOMPARE(state.wordCount(), 2);
+        QCOMPARE(state.browsePos, 2);
+        QCOMPARE(entryAt(state.mainList, 2).priority, qint16(5));
+        QCOMPARE(entryAt(state.mainList, 2).foreign, QStringLiteral("  "));
+        QCOMPARE(entryAt(state.mainList, 2).phrases, QStringLiteral("one\r\ntwo"));
+
+        replaceTexts(state, 1, WordEntry{});
+        QCOMPARE(entryAt(state.mainList, 1), (WordEntry{2, {}, {}, {}, {}, {}, {}, {}}));
+        QCOMPARE(state.wordCount(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListEdits)
+#include "tst_listedits.moc"

@@ -1,0 +1,497 @@
+#include "model/AppState.h"
+#include "support/ManualTicker.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingUi.h"
+#include "ui/editing/Editing.h"
+#include "ui/main/Form1.h"
+#include "ui/main/MainController.h"
+#include "ui/main/ModeOwner.h"
+#include "ui/toolkit/WindowButtons.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using A = Dialogs::Answer;
+
+namespace {
+
+const QString giveUp = QStringLiteral("Do you want to give up your added word?");
+const QString deleteQuestion = QStringLiteral("Do you really want to delete the entry?");
+
+struct Fixture {
+    AppState state;
+    RecordingDialogs dialogs;
+    RecordingUi ui;
+    ManualTickers tickers;
+    Form1 form{tickers.factory()};
+    MainController main{form, state, dialogs, ui, tickers.factory()};
+    Editing editing{form, state, dialogs, main.modes()};
+
+    explicit Fixture(const QStringList& words = {})
+    {
+        for (const QString& w : words) {
+            WordEntry e;
+            e.foreign = w;
+            e.translation1 = w + QStringLiteral("-1");
+            e.priority = 2;
+            state.mainList << e;
+        }
+        main.startUp();
+        main.endStartupNotice();
+        QApplication::setActiveWindow(&form);
+    }
+
+    Mode mode() { return main.modes().current(); }
+    QStringList words() const
+    {
+        QStringList all;
+        for (const WordEntry& e : state.mainList)
+            all << e.foreign;
+        return all;
+    }
+    void enter() { form.Command8->click(); }
+};
+
+// Types `text` as a keyboard would, one character (code point) a key press,
+// whatever the character.
+void typeText(QWidget* box, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
+QString shownButtons(const Form1& form)
+{
+    QStringList names;
+    for (QPushButton* b : form.allButtons()) {
+        if (!b->isHidden())
+            names << b->objectName() + (b->isEnabled() ? QString() : QStringLiteral("(off)"));
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enterFace_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("buttons");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("scrollMaximum");
+        QTest::newRow("empty list") << QStringList{}
+                                    << "Command2(off) Command12 Command16 Command24(off) Command25(off) Command31(off)"
+                                    << "Number: " << 0;
+        QTest::newRow("one entry") << QStringList{"a"}
+                                   << "Command2(off) Command12 Command16 Command24(off) Command25 Command31"
+                                   << "Number: 1 of 1" << 1;
+        QTest::newRow("two entries") << QStringList{"a", "b"}
+                                     << "Command2(off) Command12 Command16 Command24(off) Command25 Command31"
+                                     << "Number: 1 of 2" << 2;
+        QTest::newRow("three entries") << QStringList{"a", "b", "c"}
+                                       << "Command2 Command12 Command16 Command24 Command25 Command31"
+                                       << "Number: 1 of 3" << 3;
+    }
+
+    void enterFace()
+    {
+        QFETCH(QStringList, words);
+        Fixture f(words);
+        f.state.browsePos = words.size(); // enter mode opens on entry 1 whatever was shown before
+        f.enter();
+        QCOMPARE(f.mode(), Mode::Enter);
+        QTEST(shownButtons(f.form), "buttons");
+        QTEST(f.form.Label14->text(), "number");
+        QVERIFY(f.form.Label14->isVisible());
+        QTEST(f.form.HScroll1->maximum(), "scrollMaximum");
+        QCOMPARE(f.form.HScroll1->minimum(), words.isEmpty() ? 0 : 1);
+        QCOMPARE(f.form.HScroll1->value(), words.isEmpty() ? 0 : 1);
+        QCOMPARE(f.form.Text1->text(), words.value(0));
+        for (QWidget* box : f.form.entryBoxes()) {
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->focusPolicy() & Qt::TabFocus, 0); // out of the Tab order
+        }
+        QVERIFY(f.form.Text1->isReadOnly());
+        QVERIFY(f.form.Text7->isReadOnly());
+        for (QLabel* caption : {f.form.Label6, f.form.Label7, f.form.Label8, f.form.Label9, f.form.Label10,
+                                f.form.Label11, f.form.Label12})
+            QVERIFY(caption->isVisible());
+        QVERIFY(f.form.Label13->isHidden());
+        QVERIFY(f.form.Text8->isHidden());
+        QVERIFY(f.form.HScroll1->isVisible());
+        QVERIFY(!f.form.Priority->menuAction()->isVisible());
+        QCOMPARE(f.form.buttons->defaultButton(), f.form.Command12);
+        QCOMPARE(f.form.buttons->cancelButton(), f.form.Command12);
+        QCOMPARE(QApplication::focusWidget(), f.form.Command16);
+    }
+
+    void browsing()
+    {
+        QStringList words;
+        for (int i = 1; i <= 25; ++i)
+            words << QStringLiteral("w%1").arg(i);
+        Fixture f(words);
+        f.enter();
+        f.form.HScroll1->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 25 of 25"));
+        QCOMPARE(f.form.Text1->text(), QStringLiteral("w25"));
+        QCOMPARE(f.form.Text2->text(), QStringLiteral("w25-1"));
+        QCOMPARE(f.state.browsePos, 25);
+        f.form.HScroll1->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 15 of 25"));
+        f.form.HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(f.state.browsePos, 16);
+        f.form.HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        f.form.HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 25 of 25")); // no further than the end
+        f.form.HScroll1->triggerAction(QAbstractSlider::SliderToMinimum);
+        QCOMPARE(f.form.Text1->text(), QStringLiteral("w1"));
+    }
+
+    // Enter (no button focused) and Esc both take OK back to idle mode.
+    void enterAndEscapeLeaveEnterMode_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+
+    void enterAndEscapeLeaveEnterMode()
+    {
+        QFETCH(int, key);
+        Fixture f({"a", "b"});
+        f.enter();
+        f.form.Text1->setFocus(); // a locked box: no button has the focus
+        QTest::keyClick(f.form.Text1, Qt::Key(key));
+        QCOMPARE(f.mode(), Mode::Idle);
+        QCOMPARE(f.state.isSaved, true);
+        QCOMPARE(f.words(), (QStringList{"a", "b"}));
+    }
+
+    void typingIntoALockedBoxChangesNothing()
+    {
+        Fixture f({"a"});
+        f.enter();
+        QTest::keyClicks(f.form.Text1, "xyz");
+        QCOMPARE(f.form.Text1->text(), QStringLiteral("a"));
+        QCOMPARE(f.words(), QStringList{"a"});
+    }
+
+    void addingToAnEmptyList()
+    {
+        Fixture f;
+        f.enter();
+        f.form.Command16->click();
+        QCOMPARE(f.mode(), Mode::Add);
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: "));
+        QVERIFY(f.form.HScroll1->isHidden());
+        QCOMPARE(QApplication::focusWidget(), f.form.Text1);
+        QCOMPARE(f.form.buttons->defaultButton(), f.form.Command13);
+        QCOMPARE(f.form.buttons->cancelButton(), f.form.Command14);
+        QVERIFY(!f.form.Text1->isReadOnly());
+        QVERIFY(!f.form.Text7->isReadOnly());
+        QTest::keyClicks(f.form.Text1, "casa");
+        f.form.Text2->setFocus();
+        QTest::keyClicks(f.form.Text2, "house");
+        f.form.Text7->setFocus();
+        QTest::keyClicks(f.form.Text7, "one");
+        QTest::keyClick(f.form.Text7, Qt::Key_Return, Qt::ControlModifier); // a line break
+        QTest::keyClicks(f.form.Text7, "two");
+        QTest::keyClick(f.form.Text7, Qt::Key_Return); // Enter: OK
+
+        QCOMPARE(f.mode(), Mode::Enter);
+        QCOMPARE(f.state.wordCount(), 1);
+        const WordEntry& added = entryAt(f.state.mainList, 1);
+        QCOMPARE(added.priority, qint16(5));
+        QCOMPARE(added.foreign, QStringLiteral("casa"));
+        QCOMPARE(added.translation1, QStringLiteral("house"));
+        QCOMPARE(added.phrases, QStringLiteral("one\r\ntwo")); // stored as word files have it
+        QCOMPARE(f.state.isSaved, false);
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 1 of 1"));
+        QVERIFY(f.form.Command31->isEnabled());
+        QVERIFY(f.form.Command25->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), f.form.Command16);
+    }
+
+    void addEndsOnTheNewEntry()
+    {
+        Fixture f({"a", "b"});
+        f.enter();
+        f.form.Command16->click();
+        f.form.Text1->setText("c");
+        f.form.Command13->click();
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 3 of 3"));
+        QCOMPARE(f.form.Text1->text(), QStringLiteral("c"));
+        QCOMPARE(f.form.HScroll1->value(), 3);
+        QVERIFY(f.form.Command2->isEnabled()); // three entries: Sort and Mix
+        QVERIFY(f.form.Command24->isEnabled());
+    }
+
+    void okWithoutTextOrWithBlanks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("count");
+        QTest::newRow("all boxes empty") << QString() << 0;
+        QTest::newRow("blanks only") << "  " << 1;
+    }
+
+    void okWithoutTextOrWithBlanks()
+    {
+        QFETCH(QString, typed);
+        Fixture f;
+        f.enter();
+        f.form.Command16->click();
+        f.form.Text1->setText(typed);
+        f.form.Command13->click();
+        QTEST(f.state.wordCount(), "count");
+        QCOMPARE(f.state.isSaved, false); // every OK marks the list unsaved
+        if (f.state.wordCount() == 1)
+            QCOMPARE(entryAt(f.state.mainList, 1).foreign, typed);
+    }
+
+    void cancellingAnAddedWord_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<A>>("answers");
+        QTest::addColumn<Mode>("mode");
+        QTest::newRow("nothing typed: no question") << QString() << QList<A>{} << Mode::Enter;
+        QTest::newRow("typed, No: typing goes on") << "casa" << QList<A>{A::No} << Mode::Add;
+        QTest::newRow("typed, Yes: given up") << "casa" << QList<A>{A::Yes} << Mode::Enter;
+    }
+
+    void cancellingAnAddedWord()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<A>, answers);
+        Fixture f({"a", "b"});
+        f.enter();
+        f.form.HScroll1->setValue(2);
+        f.form.Command16->click();
+        f.form.Text1->setText(typed);
+        f.dialogs.answers = answers;
+        QTest::keyClick(f.form.Text1, Qt::Key_Escape);
+        QTEST(f.mode(), "mode");
+        QCOMPARE(f.dialogs.messageTexts(), answers.isEmpty() ? QStringList{} : QStringList{giveUp});
+        if (!answers.isEmpty())
+            QCOMPARE(f.dialogs.messages().first().defaultButton, A::No);
+        QCOMPARE(f.words(), (QStringList{"a", "b"}));
+        QCOMPARE(f.state.isSaved, true);
+        if (f.mode() == Mode::Add) {
+            QCOMPARE(f.form.Text1->text(), typed);
+        } else {
+            QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 1 of 2"));
+            QCOMPARE(f.state.workCount(), 0);
+        }
+    }
+
+    void correcting_data()
+    {
+        QTest::addColumn<bool>("emptyAll");
+        QTest::newRow("OK without a change") << false;
+        QTest::newRow("OK with every box emptied") << true;
+    }
+
+    void correcting()
+    {
+        QFETCH(bool, emptyAll);
+        Fixture f({"a", "b", "c"});
+        entryAt(f.state.mainList, 2).phrases = QStringLiteral("x\ny"); // a lone LF, written elsewhere
+        f.enter();
+        f.form.HScroll1->setValue(2);
+        f.form.Command31->click();
+        QCOMPARE(f.mode(), Mode::Correct);
+        QVERIFY(f.form.Label14->isHidden());
+        QVERIFY(f.form.HScroll1->isHidden());
+        QCOMPARE(QApplication::focusWidget(), f.form.Text1);
+        QCOMPARE(f.form.Text1->text(), QStringLiteral("b"));
+        QCOMPARE(f.form.Text1->cursorPosition(), 1);
+        QCOMPARE(f.form.Text7->toPlainText(), QStringLiteral("x\ny"));
+        if (emptyAll) {
+            for (QLineEdit* box : {f.form.Text1, f.form.Text2, f.form.Text3, f.form.Text4, f.form.Text5, f.form.Text6})
+                box->clear();
+            f.form.Text7->clear();
+        }
+        f.form.Text2->setFocus();
+        QTest::keyClick(f.form.Text2, Qt::Key_Return); // Enter: OK
+        QCOMPARE(f.mode(), Mode::Enter);
+        QCOMPARE(f.state.isSaved, false);
+        QCOMPARE(f.state.wordCount(), 3);
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 2 of 3")); // still on the corrected entry
+        const WordEntry& corrected = entryAt(f.state.mainList, 2);
+        QCOMPARE(corrected.priority, qint16(2));
+        QCOMPARE(corrected.foreign, emptyAll ? QString() : QStringLiteral("b"));
+        QCOMPARE(corrected.phrases, emptyAll ? QString() : QStringLiteral("x\ny")); // kept exactly
+    }
+
+    void correctedLineBreaksAreStoredAsCrLf()
+    {
+        Fixture f({"a"});
+        entryAt(f.state.mainList, 1).phrases = QStringLiteral("one\r\ntwo");
+        f.enter();
+        f.form.Command31->click();
+        QCOMPARE(f.form.Text7->toPlainText(), QStringLiteral("one\ntwo"));
+        f.form.Text7->setFocus();
+        f.form.Text7->moveCursor(QTextCursor::End);
+        QTest::keyClick(f.form.Text7, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(f.form.Text7, "three");
+        f.form.Command19->click();
+        QCOMPARE(entryAt(f.state.mainList, 1).phrases, QStringLiteral("one\r\ntwo\r\nthree"));
+    }
+
+    void cancelOfCorrectingDropsTheTexts()
+    {
+        Fixture f({"a", "b"});
+        f.enter();
+        f.form.HScroll1->setValue(2);
+        f.form.Command31->click();
+        f.form.Text1->setText("changed");
+        QTest::keyClick(f.form.Text1, Qt::Key_Escape);
+        QCOMPARE(f.mode(), Mode::Enter);
+        QCOMPARE(f.words(), (QStringList{"a", "b"}));
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 1 of 2"));
+        QCOMPARE(f.state.isSaved, true);
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    void deleting_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<A>("answer");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("buttons");
+        const QString all = "Command2 Command12 Command16 Command24 Command25 Command31";
+        const QString few = "Command2(off) Command12 Command16 Command24(off) Command25 Command31";
+        QTest::newRow("the only") << QStringList{"a"} << 1 << A::Yes << QStringList{} << "Number: "
+                                  << "Command2(off) Command12 Command16 Command24(off) Command25(off) Command31(off)";
+        QTest::newRow("the first") << QStringList{"a", "b", "c"} << 1 << A::Yes << QStringList{"b", "c"}
+                                   << "Number: 1 of 2" << few;
+        QTest::newRow("a middle one") << QStringList{"a", "b", "c", "d"} << 3 << A::Yes
+                                      << QStringList{"a", "b", "d"} << "Number: 2 of 3" << all;
+        QTest::newRow("the last") << QStringList{"a", "b", "c"} << 3 << A::Yes << QStringList{"a", "b"}
+                                  << "Number: 2 of 2" << few;
+        QTest::newRow("No keeps it") << QStringList{"a", "b", "c"} << 3 << A::No << QStringList{"a", "b", "c"}
+                                     << "Number: 1 of 3" << all;
+    }
+
+    void deleting()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(int, position);
+        QFETCH(A, answer);
+        Fixture f(words);
+        f.enter();
+        f.form.HScroll1->setValue(position);
+        f.dialogs.answers = {answer};
+        f.form.Command25->click();
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{deleteQuestion});
+        QCOMPARE(f.dialogs.messages().first().defaultButton, A::No);
+        QTEST(f.words(), "left");
+        QTEST(f.form.Label14->text(), "number");
+        QTEST(shownButtons(f.form), "buttons");
+        QCOMPARE(f.state.isSaved, answer != A::Yes);
+        QCOMPARE(f.mode(), Mode::Enter);
+        QCOMPARE(QApplication::focusWidget(), f.form.Command16);
+        if (f.state.wordCount() == 0) {
+            QCOMPARE(f.form.HScroll1->maximum(), 0);
+            QVERIFY(f.form.Text1->text().isEmpty());
+        } else {
+            QCOMPARE(f.form.Text1->text(), entryAt(f.state.mainList, f.state.browsePos).foreign);
+            QCOMPARE(f.form.HScroll1->value(), f.state.browsePos);
+        }
+    }
+
+    void sortAndMixFromEnterMode()
+    {
+        Fixture f({"pera", "Manzana", "banana"});
+        QCollator english{QLocale(QLocale::English)};
+        english.setCaseSensitivity(Qt::CaseInsensitive);
+        f.editing.enter.setCollator(english);
+        f.enter();
+        f.form.HScroll1->setValue(3);
+        f.form.Command2->click();
+        QCOMPARE(f.words(), (QStringList{"banana", "Manzana", "pera"}));
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 1 of 3"));
+        QCOMPARE(f.form.Text1->text(), QStringLiteral("banana"));
+        QCOMPARE(f.state.isSaved, false);
+        QCOMPARE(f.dialogs.calls, (QStringList{"busy", "idle"}));
+
+        f.state.isSaved = true;
+        int n = 0; // draws 0, 1/3, 2/3, 0, ...
+        f.editing.enter.setRandomSource([&n] { return [&n] { return (n++ % 3) / 3.0; }; });
+        f.form.HScroll1->setValue(2);
+        f.form.Command24->click();
+        QCOMPARE(f.state.isSaved, false);
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 1 of 3"));
+        QCOMPARE(f.form.Text1->text(), entryAt(f.state.mainList, 1).foreign);
+        QVERIFY(f.words() != QStringList({"banana", "Manzana", "pera"}));
+    }
+
+    // What a word file cannot store never reaches a box, however it comes.
+    void textGuard_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("refused");
+        const QString quoteInside = QStringLiteral("say \"hi\" now");
+        const QString polish = QString::fromUtf8("gw\u00f3\u017ad\u017a");
+        QTest::newRow("quote typed") << "Text1" << "type" << quoteInside << "say hi now" << "\"";
+        QTest::newRow("paste with a quote inside") << "Text2" << "paste" << quoteInside << "say hi now" << "\"";
+        QTest::newRow("letters outside the code page")
+            << "Text3" << "paste" << polish << QString::fromUtf8("gw\u00f3d") << QString::fromUtf8("\u017a");
+        QTest::newRow("phrases: paste keeps the rest")
+            << "Text7" << "paste" << QStringLiteral("a \"b\"\nc") << "a b\nc" << "\"";
+        QTest::newRow("phrases: an emoji typed")
+            << "Text7" << "type" << QString::fromUtf8("x\U0001F600y") << "xy" << QString::fromUtf8("\U0001F600");
+        QTest::newRow("Windows-1252 letters pass")
+            << "Text4" << "paste" << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153") << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153") << "";
+    }
+
+    void textGuard()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        Fixture f;
+        f.enter();
+        f.form.Command16->click();
+        QWidget* target = f.form.control(box);
+        target->setFocus();
+        QSignalSpy refusals(&f.editing.guard, &TextGuard::refused);
+        if (how == "type") {
+            typeText(target, input);
+        } else {
+            QApplication::clipboard()->setText(input);
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        }
+        const QString text = box == "Text7" ? f.form.Text7->toPlainText() : qobject_cast<QLineEdit*>(target)->text();
+        QTEST(text, "kept");
+        QFETCH(QString, refused);
+        if (refused.isEmpty()) {
+            QCOMPARE(refusals.count(), 0);
+        } else {
+            QVERIFY(refusals.count() >= 1);
+            QCOMPARE(refusals.first().at(1).toString(), TextGuard::refusalText(refused));
+        }
+    }
+};
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"
