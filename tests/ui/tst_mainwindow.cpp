@@ -2,6 +2,7 @@
 #include "support/ManualTicker.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingUi.h"
+#include "ui/editing/Editing.h"
 #include "ui/main/Form1.h"
 #include "ui/main/Form3.h"
 #include "ui/main/MainController.h"
@@ -37,6 +38,7 @@ struct Fixture {
     ManualTickers tickers;
     std::unique_ptr<Form1> form = std::make_unique<Form1>(tickers.factory());
     MainController controller{*form, state, dialogs, ui, tickers.factory()};
+    Editing editing{*form, state, dialogs, controller.modes()};
 
     ManualTicker* timer1() const { return static_cast<ManualTicker*>(form->Timer1); }
     ManualTicker* noticeTimer() const
@@ -351,10 +353,12 @@ private slots:
         QSignalSpy load(f.form->Command4, &QPushButton::clicked);
         QSignalSpy exit(f.form->Command1, &QPushButton::clicked);
 
-        // The focused button takes Enter.
+        // The focused button takes Enter ("Enter" opens enter mode; back to idle).
         QTest::keyClick(f.form->Command8, Qt::Key_Return);
         QCOMPARE(enter.count(), 1);
         QCOMPARE(load.count(), 0);
+        QCOMPARE(f.controller.modes().current(), Mode::Enter);
+        f.controller.modes().switchTo(Mode::Idle);
 
         // In a text box Enter goes to the default button.
         f.form->Text2->show();
@@ -460,6 +464,12 @@ private slots:
         QTest::addColumn<double>("height");
         QTest::newRow("idle, start size") << Mode::Idle << 7220.0;
         QTest::newRow("idle, smallest") << Mode::Idle << 5856.0;
+        QTest::newRow("enter, start size") << Mode::Enter << 7220.0;
+        QTest::newRow("enter, smallest") << Mode::Enter << 5856.0;
+        QTest::newRow("add, start size") << Mode::Add << 7220.0;
+        QTest::newRow("add, smallest") << Mode::Add << 5856.0;
+        QTest::newRow("correct, start size") << Mode::Correct << 7220.0;
+        QTest::newRow("correct, smallest") << Mode::Correct << 5856.0;
     }
 
     void faceControlsDoNotOverlap()
@@ -473,6 +483,9 @@ private slots:
         f.controller.sizer().setOuterSize(height * 1.328, height);
         f.controller.sizer().layoutMainWindow();
         f.controller.modes().switchTo(mode);
+        // The longest number the label shows beside the scroll bar.
+        f.form->Label14->setText(QStringLiteral("Number: 32767 of 32767"));
+        f.form->Label14->adjustSize();
         QList<QWidget*> shown;
         for (QWidget* control : f.form->controls()) {
             if (control->isVisible())
