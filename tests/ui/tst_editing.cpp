@@ -1,5 +1,5 @@
 #include "model/AppState.h"
-#include "support/ManualTicker.h"
+#include "support/MainWindowFixture.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingUi.h"
 #include "ui/editing/Editing.h"
@@ -26,13 +26,7 @@ namespace {
 const QString giveUp = QStringLiteral("Do you want to give up your added word?");
 const QString deleteQuestion = QStringLiteral("Do you really want to delete the entry?");
 
-struct Fixture {
-    AppState state;
-    RecordingDialogs dialogs;
-    RecordingUi ui;
-    ManualTickers tickers;
-    Form1 form{tickers.factory()};
-    MainController main{form, state, dialogs, ui, tickers.factory()};
+struct Fixture : MainWindowFixture {
     Editing editing{form, state, dialogs, main.modes()};
 
     explicit Fixture(const QStringList& words = {})
@@ -69,16 +63,6 @@ void typeText(QWidget* box, const QString& text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
         i += length - 1;
     }
-}
-
-QString shownButtons(const Form1& form)
-{
-    QStringList names;
-    for (QPushButton* b : form.allButtons()) {
-        if (!b->isHidden())
-            names << b->objectName() + (b->isEnabled() ? QString() : QStringLiteral("(off)"));
-    }
-    return names.join(QLatin1Char(' '));
 }
 
 } // namespace

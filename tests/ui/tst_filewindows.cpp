@@ -1,7 +1,7 @@
 #include "TestData.h"
 #include "model/AppState.h"
 #include "wordfile/WordFile.h"
-#include "support/ManualTicker.h"
+#include "support/MainWindowFixture.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingUi.h"
 #include "ui/files/FileController.h"
@@ -25,14 +25,8 @@ namespace {
 
 const QString removeQuestion = QStringLiteral("Do you want to delete this Priority in the present File?");
 
-struct Fixture {
+struct Fixture : MainWindowFixture {
     QTemporaryDir dir;
-    AppState state;
-    RecordingDialogs dialogs;
-    RecordingUi ui;
-    ManualTickers tickers;
-    Form1 form{tickers.factory()};
-    MainController main{form, state, dialogs, ui, tickers.factory()};
     FileController files{form, state, dialogs, main.sizer(), main.modes()};
 
     void setWords(const QList<qint16>& priorities)

@@ -1,4 +1,5 @@
 #include "model/AppState.h"
+#include "support/MainWindowFixture.h"
 #include "support/ManualTicker.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingUi.h"
@@ -54,16 +55,6 @@ void addWords(AppState& state, int count)
         e.priority = 5;
         state.mainList.append(e);
     }
-}
-
-QString enabledVisibleButtons(const Form1& form)
-{
-    QStringList names;
-    for (QPushButton* b : form.allButtons()) {
-        if (!b->isHidden())
-            names << b->objectName() + (b->isEnabled() ? QString() : QStringLiteral("(off)"));
-    }
-    return names.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -165,7 +156,7 @@ private slots:
         QSignalSpy changed(&f.controller.modes(), &ModeOwner::modeChanged);
         f.controller.modes().switchTo(Mode::Idle);
 
-        QTEST(enabledVisibleButtons(*f.form), "buttons");
+        QTEST(shownButtons(*f.form), "buttons");
         QCOMPARE(changed.count(), 0); // it was idle already
         QVERIFY(!f.form->Command17->isVisible());
         QVERIFY(f.form->Command11->isHidden());
