@@ -39,7 +39,7 @@ std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code)
                                 ok};
     case FailureCode::FileTooLarge:
         return DiskErrorMessage{
-            QStringLiteral("The file is larger than a word file can be (64 MB); it was not read."), ok};
+            QStringLiteral("The file is larger than a word file can be (64 MB)."), ok};
     case FailureCode::Unrepresentable: // reported with its place, see unstorableTextMessage()
     case FailureCode::None: break;
     }

@@ -73,17 +73,20 @@ CommandOutcome FileCommands::save()
 
     m_saveDialog.propose(m_state.filePath);
     BusyPointer busy(m_dialogs);
-    return writeListToOpenFile() ? CommandOutcome::Ended : CommandOutcome::SaveFailed;
+    return writeListTo(m_state.filePath) ? CommandOutcome::Ended : CommandOutcome::SaveFailed;
 }
 
-bool FileCommands::writeListToOpenFile()
+bool FileCommands::writeListTo(const QString& path)
 {
     copyMainToWork(m_state);
-    const WordFileResult written = writeWordFile(m_state.workList, m_state.filePath);
+    const WordFileResult written = writeWordFile(m_state.workList, path, allEntries, *m_saveCalls);
     if (!written.ok()) {
+        // A text the file cannot hold wrote nothing: the list stays with the
+        // file it had. Any other failure detaches it.
         reportWordFileFailure(written, m_state, m_dialogs, m_caption);
         return false;
     }
+    m_state.filePath = path;
     if (written.folderUnsynced)
         reportUnsyncedSave(m_dialogs);
     clearWorkList(m_state);
@@ -98,8 +101,7 @@ CommandOutcome FileCommands::saveFileAs()
     if (!choice.path) // after a declined overwrite the run ends in idle mode
         return choice.declinedOverwrite ? CommandOutcome::Ended : CommandOutcome::Kept;
     BusyPointer busy(m_dialogs);
-    m_state.filePath = *choice.path;
-    return writeListToOpenFile() ? CommandOutcome::Ended : CommandOutcome::SaveFailed;
+    return writeListTo(*choice.path) ? CommandOutcome::Ended : CommandOutcome::SaveFailed;
 }
 
 CommandOutcome FileCommands::saveAs()

@@ -2,6 +2,7 @@
 
 #include "CommandOutcome.h"
 #include "SaveDialog.h"
+#include "wordfile/SafeSave.h"
 
 #include <QString>
 
@@ -31,10 +32,14 @@ public:
     // Save Priority shares the save dialog and its proposed name.
     SaveDialog& saveDialog() { return m_saveDialog; }
 
+    // The system calls saving goes through; tests make them fail.
+    void setSaveCalls(const SaveCalls& calls) { m_saveCalls = &calls; }
+
 private:
     CommandOutcome saveFileAs();
-    // Writes mainList to filePath; a failure is reported and gives false.
-    bool writeListToOpenFile();
+    // Writes mainList to `path`, which becomes filePath once it is written;
+    // a failure is reported and gives false.
+    bool writeListTo(const QString& path);
     void updateCaption();
 
     AppState& m_state;
@@ -42,4 +47,5 @@ private:
     WindowCaption& m_caption;
     QString m_openDialogFileName; // the open dialog proposes the file it last chose
     SaveDialog m_saveDialog;
+    const SaveCalls* m_saveCalls = &SaveCalls::system();
 };

@@ -9,6 +9,7 @@ FailureCode failureFromErrno(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
+    case ELOOP:
         return FailureCode::PathNotFound;
     case EACCES:
     case EPERM:

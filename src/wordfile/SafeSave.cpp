@@ -45,14 +45,18 @@ int lastError(int fallback = EIO)
     return errno != 0 ? errno : fallback;
 }
 
-// The file a save ends in: through a symbolic link, its target.
-QString finalTarget(const QString& path)
+// The file a save ends in: through symbolic links, the last target, also
+// where that does not exist yet. Nothing for a loop or a chain too long to
+// follow.
+std::optional<QString> finalTarget(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return info.absoluteFilePath();
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical; // a dangling link names the new file
+    QFileInfo info(path);
+    for (int links = 0; info.isSymLink(); ++links) {
+        if (links == 40)
+            return std::nullopt;
+        info = QFileInfo(info.symLinkTarget());
+    }
+    return info.absoluteFilePath();
 }
 
 mode_t currentUmask()
@@ -133,14 +137,15 @@ bool syncFolder(const QByteArray& folder, const SaveCalls& calls)
     return fd.get() >= 0 && calls.syncFolder(fd.get()) == 0;
 }
 
-// A new file beside `target` from `nameTemplate` ("/.name.XXXXXX").
+// A new hidden file in `folder`, "<prefix>XXXXXX". The name is short, so a
+// file whose own name is as long as the system allows can still be saved.
 struct TemporaryFile {
     QByteArray path;
     Descriptor fd;
     int error = 0;
 
-    TemporaryFile(const QByteArray& folder, const QByteArray& name, const SaveCalls& calls)
-        : path(folder + '/' + name + ".XXXXXX")
+    TemporaryFile(const QByteArray& folder, const char* prefix, const SaveCalls& calls)
+        : path(folder + '/' + prefix + "XXXXXX")
     {
         errno = 0;
         const int made = calls.makeTemporary(path.data(), O_CLOEXEC);
@@ -169,17 +174,27 @@ int overwrite(const SaveCalls& calls, int fd, const QByteArray& bytes)
     return 0;
 }
 
+// The largest old file written over in place: that of a word file.
+constexpr qint64 maxInPlaceBytes = 64 * 1024 * 1024;
+
 // Writes the file in place. With `backup`, a copy of the old contents lies
 // beside it until the new ones are synced; without, or where the folder
 // takes no backup, only the copy in memory puts the old contents back after
 // a failed write.
 SaveOutcome saveInPlace(const QString& path, const QByteArray& target, const QByteArray& folder,
-                        const QByteArray& name, const QByteArray& bytes, bool backup, const SaveCalls& calls)
+                        const QByteArray& bytes, bool backup, const SaveCalls& calls)
 {
     errno = 0;
     Descriptor file(::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0)
         return {failureOfOpen(path, lastError())};
+    // The old contents are kept in memory to put back; a file larger than
+    // any word file is not written over.
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        return {failureFromErrno(lastError())};
+    if (info.st_size > maxInPlaceBytes)
+        return {FailureCode::FileTooLarge};
     QByteArray old;
     if (!readAll(file.get(), old))
         return {failureFromErrno(lastError())};
@@ -187,7 +202,7 @@ SaveOutcome saveInPlace(const QString& path, const QByteArray& target, const QBy
     SaveOutcome outcome{FailureCode::None, SaveMethod::InPlace};
     std::optional<TemporaryFile> copy;
     if (backup) {
-        copy.emplace(folder, "." + name + ".backup", calls);
+        copy.emplace(folder, ".lexiprobe-backup-", calls);
         if (copy->made()) {
             int error = writeAll(calls, copy->fd.get(), old);
             if (!error && calls.sync(copy->fd.get()) != 0)
@@ -233,10 +248,12 @@ SaveOutcome saveFileSafely(const QString& path, const QByteArray& bytes, const S
 {
     if (path.isEmpty())
         return {FailureCode::BadFileName};
-    const QFileInfo targetInfo(finalTarget(path));
+    const std::optional<QString> resolved = finalTarget(path);
+    if (!resolved)
+        return {failureFromErrno(ELOOP)};
+    const QFileInfo targetInfo(*resolved);
     const QByteArray target = QFile::encodeName(targetInfo.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
-    const QByteArray name = QFile::encodeName(targetInfo.fileName());
 
     struct stat old {};
     errno = 0;
@@ -248,12 +265,12 @@ SaveOutcome saveFileSafely(const QString& path, const QByteArray& bytes, const S
     if (exists && !S_ISREG(old.st_mode))
         return {FailureCode::NotAFile};
     if (exists && old.st_nlink > 1) // a rename would split the file from its other names
-        return saveInPlace(path, target, folder, name, bytes, true, calls);
+        return saveInPlace(path, target, folder, bytes, true, calls);
 
-    TemporaryFile temp(folder, "." + name, calls);
+    TemporaryFile temp(folder, ".lexiprobe-", calls);
     if (!temp.made()) {
         if (exists && temp.refused() && ::access(target.constData(), W_OK) == 0)
-            return saveInPlace(path, target, folder, name, bytes, false, calls);
+            return saveInPlace(path, target, folder, bytes, false, calls);
         if (!QFileInfo(targetInfo.absolutePath()).isDir())
             return {FailureCode::PathNotFound};
         return {failureFromErrno(temp.error)};
@@ -269,7 +286,7 @@ SaveOutcome saveFileSafely(const QString& path, const QByteArray& bytes, const S
         if ((otherOwner && calls.fchown(fd, old.st_uid, old.st_gid) != 0) || source.get() < 0 ||
             !copyExtendedAttributes(source.get(), fd)) {
             temp.remove();
-            return saveInPlace(path, target, folder, name, bytes, true, calls);
+            return saveInPlace(path, target, folder, bytes, true, calls);
         }
     }
     // After the owner, which may clear the set-id bits.

@@ -198,12 +198,13 @@ WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries
     return {};
 }
 
-WordFileResult writeWordFile(const QList<WordEntry>& entries, const QString& path, int filter)
+WordFileResult writeWordFile(const QList<WordEntry>& entries, const QString& path, int filter,
+                             const SaveCalls& calls)
 {
     QByteArray bytes;
     if (const WordFileResult encoded = encodeWordFile(entries, filter, bytes); !encoded.ok())
         return encoded;
-    const SaveOutcome saved = saveFileSafely(path, bytes);
+    const SaveOutcome saved = saveFileSafely(path, bytes, calls);
     WordFileResult result{saved.code};
     result.folderUnsynced = saved.ok() && saved.folderUnsynced;
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FailureCode.h"
+#include "SafeSave.h"
 #include "model/WordEntry.h"
 
 #include <QByteArray>
@@ -59,7 +60,7 @@ WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries
 // Writes the entries (filtered) to `path` as saveFileSafely() does: on
 // failure the old file is untouched.
 WordFileResult writeWordFile(const QList<WordEntry>& entries, const QString& path,
-                             int filter = allEntries);
+                             int filter = allEntries, const SaveCalls& calls = SaveCalls::system());
 
 // Reads the whole file at `path`: a regular file (or a link to one) of at
 // most maxWordFileBytes; anything else is refused at once, unread.

@@ -49,7 +49,7 @@ private slots:
                                        "written, no pipes, devices or other special files."
                                     << B::Ok << A::Ok << R::OkOrRetry;
         QTest::newRow("file too large") << int(FailureCode::FileTooLarge)
-                                        << "The file is larger than a word file can be (64 MB); it was not read."
+                                        << "The file is larger than a word file can be (64 MB)."
                                         << B::Ok << A::Ok << R::OkOrRetry;
     }
 

@@ -7,6 +7,8 @@
 #include "support/RecordingDialogs.h"
 
 #include <QTemporaryDir>
+
+#include <cerrno>
 #include <QTest>
 
 using A = Dialogs::Answer;
@@ -301,7 +303,7 @@ private slots:
         f.state.isSaved = false;
         f.dialogs.answers = {A::Ok};
         QCOMPARE(f.commands.save(), O::SaveFailed);
-        QTEST(f.dialogs.messageTexts().value(0), "message");
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"That path doesn't exist."});
         QVERIFY(f.state.filePath.isEmpty());
         QCOMPARE(f.state.isSaved, false);
         QCOMPARE(f.dialogs.busyDepth, 0);
@@ -309,8 +311,17 @@ private slots:
 
     // A text the file cannot hold: nothing is written, the place is named,
     // and the list stays tied to its file.
+    void unstorableTextIsNamedAndKeepsTheFile_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("Save") << false;
+        QTest::newRow("Save As another file") << true;
+    }
+
     void unstorableTextIsNamedAndKeepsTheFile()
     {
+        REQUIRE_TEST_DATA();
+        QFETCH(bool, saveAs);
         Fixture f;
         f.state.filePath = f.copyOf("two.dat");
         f.caption.caption = captionFor(f.state.filePath);
@@ -319,13 +330,41 @@ private slots:
         entryAt(f.state.mainList, 2).translation1 = QStringLiteral("say \"hi\"");
         f.state.isSaved = false;
         f.dialogs.answers = {A::Ok};
-        QCOMPARE(f.commands.save(), O::SaveFailed);
+        if (saveAs)
+            f.dialogs.chosenFiles = {f.dir.filePath("other.dat")};
+        QCOMPARE(saveAs ? f.commands.saveAs() : f.commands.save(), O::SaveFailed);
         QCOMPARE(f.dialogs.messageTexts(),
                  QStringList{"The first translation of entry 2 holds a character that a word file cannot store: \"."});
         QCOMPARE(f.state.filePath, f.dir.filePath("two.dat"));
         QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: two.dat"));
         QCOMPARE(f.state.isSaved, false);
         QCOMPARE(readBytes(f.dir.filePath("two.dat")), readBytes(testDataPath("two.dat")));
+        QVERIFY(!QFile::exists(f.dir.filePath("other.dat")));
+    }
+
+    // The file is in place but the folder could not be synced: the save
+    // counts, and the user is told it may not be on the disk yet.
+    void unconfirmedSaveIsToldAndCounts()
+    {
+        static const auto failingFolderSync = [](int) {
+            errno = EIO;
+            return -1;
+        };
+        SaveCalls calls = SaveCalls::system();
+        calls.syncFolder = failingFolderSync;
+        Fixture f;
+        f.commands.setSaveCalls(calls);
+        f.addWord("casa");
+        f.state.isSaved = false;
+        const QString path = f.dir.filePath("new.dat");
+        f.dialogs.chosenFiles = {path};
+        f.dialogs.answers = {A::Ok};
+        QCOMPARE(f.commands.save(), O::Ended);
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QVERIFY(f.dialogs.messageTexts().first().startsWith("The file was saved, but the system did not confirm"));
+        QCOMPARE(f.state.isSaved, true);
+        QCOMPARE(f.state.filePath, path);
+        QCOMPARE(readBytes(path), QByteArray("5,\"casa\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
     }
 
     void newAsksByItsRule_data()

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using A = Dialogs::Answer;
 
 namespace {
@@ -139,14 +141,32 @@ private slots:
         QVERIFY(!f.form.Command9->isEnabled());
     }
 
+    // Also when the open file is chosen under another name.
+    void overwritingTheOpenFileMarksTheListUnsaved_data()
+    {
+        QTest::addColumn<QString>("chosenAs");
+        QTest::newRow("its own name") << "same";
+        QTest::newRow("a hard link to it") << "hard link";
+        QTest::newRow("a symbolic link to it") << "symbolic link";
+    }
+
     void overwritingTheOpenFileMarksTheListUnsaved()
     {
+        QFETCH(QString, chosenAs);
         Fixture f;
         f.setWords({5, 3});
         f.state.filePath = f.dir.filePath("open.dat");
         QVERIFY(writeBytes(f.state.filePath, "old"));
+        QString chosen = f.state.filePath;
+        if (chosenAs == "hard link") {
+            chosen = f.dir.filePath("other-name.dat");
+            QCOMPARE(::link(QFile::encodeName(f.state.filePath).constData(), QFile::encodeName(chosen).constData()), 0);
+        } else if (chosenAs == "symbolic link") {
+            chosen = f.dir.filePath("link.dat");
+            QVERIFY(QFile::link(f.state.filePath, chosen));
+        }
         f.state.isSaved = true;
-        f.dialogs.chosenFiles = {f.state.filePath};
+        f.dialogs.chosenFiles = {chosen};
         f.dialogs.answers = {A::Yes, A::No}; // overwrite, keep the words
         Form5* dialog = f.files.openPrioritiesDialog();
         dialog->selectPriority(3);

@@ -2,6 +2,7 @@
 #include "wordfile/SafeSave.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,31 +21,50 @@ namespace {
 const QByteArray oldContent = "1,\"old\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
 const QByteArray newContent = "5,\"new\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n5,\"two\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
 
-// Which system call fails, with which error, and how often (-1: always).
+// Which system call fails, with which error, how often (-1: always), and
+// after how many calls that succeed.
 struct Fault {
     QByteArray call;
     int error = 0;
     int times = -1;
+    int skip = 0;
 };
 Fault fault;
+Fault also; // a second call that fails at the same time
+
+bool failingNow(Fault& f, const char* call)
+{
+    if (f.call != call || f.times == 0)
+        return false;
+    if (f.skip > 0) {
+        --f.skip;
+        return false;
+    }
+    if (f.times > 0)
+        --f.times;
+    errno = f.error;
+    return true;
+}
 
 bool failing(const char* call)
 {
-    if (fault.call != call || fault.times == 0)
-        return false;
-    if (fault.times > 0)
-        --fault.times;
-    errno = fault.error;
-    return true;
+    return failingNow(fault, call) || failingNow(also, call);
 }
 
 int makeTemporary(char* pathTemplate, int flags)
 {
     return failing("makeTemporary") ? -1 : ::mkostemp(pathTemplate, flags);
 }
+// A failing write gets half way first, as a write cut off by a full disk does.
 ssize_t writeSome(int fd, const void* data, size_t size)
 {
-    return failing("write") ? -1 : ::write(fd, data, size);
+    if (!failing("write"))
+        return ::write(fd, data, size);
+    const int error = errno;
+    if (::write(fd, data, size / 2) < 0)
+        return -1;
+    errno = error;
+    return -1;
 }
 int syncFile(int fd)
 {
@@ -88,7 +108,11 @@ class TestSafeSave : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { fault = {}; }
+    void init()
+    {
+        fault = {};
+        also = {};
+    }
 
     // Each step of the replacement that fails leaves the old file whole and
     // no stray file beside it.
@@ -159,12 +183,14 @@ private slots:
         QCOMPARE(folderEntries(dir.path()), QStringList{"words.dat"});
     }
 
-    // Written in place, a failure puts the old contents back.
+    // Written in place, a failed write puts the old contents back, and no
+    // backup is left behind.
     void failedWriteInPlacePutsTheOldContentsBack_data()
     {
         QTest::addColumn<bool>("hardLinked");
-        QTest::newRow("folder takes no new files") << false;
-        QTest::newRow("hard-linked, with backup") << true;
+        QTest::addColumn<SaveMethod>("method");
+        QTest::newRow("folder takes no new files") << false << SaveMethod::InPlace;
+        QTest::newRow("hard-linked, with backup") << true << SaveMethod::InPlaceWithBackup;
     }
 
     void failedWriteInPlacePutsTheOldContentsBack()
@@ -173,22 +199,67 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("words.dat");
         QVERIFY(writeBytes(path, oldContent));
-        if (hardLinked)
-            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("other.dat")).constData()), 0);
-        else
-            fault = {"makeTemporary", EACCES};
-        const SaveOutcome refused = saveFileSafely(path, newContent, faulty);
-        QVERIFY(refused.ok()); // the way in place works at all
-
-        // Now the write itself fails once: the old contents come back.
-        fault = {"write", ENOSPC, 1};
-        const SaveOutcome outcome = saveFileSafely(path, oldContent + oldContent, faulty);
-        QCOMPARE(outcome.code, FailureCode::DiskFull);
-        QCOMPARE(readBytes(path), newContent);
         QStringList expected{"words.dat"};
-        if (hardLinked)
+        if (hardLinked) {
+            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("other.dat")).constData()), 0);
             expected.prepend("other.dat");
-        QCOMPARE(folderEntries(dir.path()), expected); // no backup left behind
+            fault = {"write", ENOSPC, 1, 1}; // the backup is written, the file itself is not
+        } else {
+            fault = {"makeTemporary", EACCES};
+            also = {"write", ENOSPC, 1};
+        }
+        const SaveOutcome outcome = saveFileSafely(path, newContent, faulty);
+        QCOMPARE(outcome.code, FailureCode::DiskFull);
+        QTEST(outcome.method, "method");
+        QCOMPARE(readBytes(path), oldContent);
+        QCOMPARE(folderEntries(dir.path()), expected);
+    }
+
+    // A file larger than any word file is not read into memory to be
+    // written over in place.
+    void hugeFileIsNotWrittenInPlace()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huge.dat");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(8LL << 30)); // sparse
+        file.close();
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("other.dat")).constData()), 0);
+        QCOMPARE(saveFileSafely(path, newContent).code, FailureCode::FileTooLarge);
+        QCOMPARE(QFileInfo(path).size(), 8LL << 30);
+    }
+
+    // However long the file's own name may be, the files made beside it fit.
+    void longestNameIsSaved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(251, QLatin1Char('w')) + QStringLiteral(".dat"));
+        QVERIFY(writeBytes(path, oldContent));
+        QVERIFY(saveFileSafely(path, newContent).ok());
+        QCOMPARE(readBytes(path), newContent);
+    }
+
+    void linkChains_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<FailureCode>("code");
+        QTest::newRow("a link to a link to a new file") << "chain" << FailureCode::None;
+        QTest::newRow("a loop of links") << "loop" << FailureCode::PathNotFound;
+    }
+
+    void linkChains()
+    {
+        QFETCH(QString, layout);
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.dat"), b = dir.filePath("b.dat"), c = dir.filePath("c.dat");
+        QVERIFY(QFile::link(b, a));
+        QVERIFY(QFile::link(layout == "loop" ? a : c, b));
+        QTEST(saveFileSafely(a, newContent).code, "code");
+        QVERIFY(QFileInfo(a).isSymLink());
+        QVERIFY(QFileInfo(b).isSymLink()); // no link is replaced by a file
+        if (layout == "chain")
+            QCOMPARE(readBytes(c), newContent);
     }
 
     void hardLinksStayJoined()
