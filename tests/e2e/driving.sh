@@ -13,12 +13,12 @@ trap end_session EXIT
 export HOME="$WORK" XDG_CONFIG_HOME="$WORK/.config" XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$WORK/runtime"
 
-# start_program APP [FILE_SIZE_LIMIT_BLOCKS]: starts the X session and the
+# start_program APP [FILE_SIZE_LIMIT_BYTES]: starts the X session and the
 # program and waits for its main window; MAIN is its id.
 start_program() {
     start_x
     if [ -n "${2:-}" ]; then
-        ( ulimit -f "$2"; exec "$1" ) &
+        prlimit --fsize="$2" -- "$1" &
     else
         "$1" &
     fi

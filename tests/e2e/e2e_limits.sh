@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Under a file size limit of 1 KB (ulimit -f 2), for the program and for the
-# file dialog writing its own settings: a save that would pass the limit is
-# reported as a full disk, the old file stays, and the program goes on.
+# Under a file size limit of 300 bytes: the file dialog's own settings (about
+# 500 bytes, written when it closes) pass it before any save, and so does a
+# save of a longer list, which is reported as a full disk while the old file
+# stays. The program goes on through both.
 set -euo pipefail
 app="$1"
 source "$(dirname "$0")/driving.sh"
@@ -11,13 +12,23 @@ for i in $(seq 100); do
 done >"$work/long.dat"
 printf 'old\r\n' >"$work/target.dat"
 
-start_program "$app" 2
+start_program "$app" 300
+
+# Opened and cancelled: the dialog writes its settings as it closes.
+press alt+l
+focus_window '^Open$'
+xdotool key --clearmodifiers Escape
+wait_until_gone '^Open$' || fail "the Open dialog did not close"
+wait_active '^Lexiprobe 2\.3:$'
+kill -0 "$APP_PID" 2>/dev/null || fail "the program ended when the dialog wrote its settings"
+conf="$WORK/.config/QtProject.conf"
+[ ! -s "$conf" ] || [ "$(stat -c %s "$conf")" -le 300 ] || fail "the settings passed the limit"
 
 press alt+l
 answer_file_dialog '^Open$' "$work/long.dat"
 wait_for_window '^Lexiprobe 2\.3: long\.dat$' 10 >/dev/null || fail "long.dat was not loaded"
 
-# About 4 KB into a file the limit holds at 1 KB: "Disk is full. Continue?"
+# About 4 KB into a file the limit holds at 300 bytes: "Disk is full. Continue?"
 press alt+a
 answer_file_dialog '^Save As$' "$work/target.dat"
 answer_message '^Lexiprobe 2\.3$' alt+y # overwrite

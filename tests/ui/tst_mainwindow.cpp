@@ -306,8 +306,11 @@ private slots:
     void aboutWindowShowsAllItsText_data()
     {
         QTest::addColumn<bool>("withButton");
-        QTest::newRow("About") << true;
-        QTest::newRow("start-up notice") << false;
+        QTest::addColumn<int>("frameHeight"); // what a window manager's title and border take
+        QTest::newRow("About") << true << 0;
+        QTest::newRow("start-up notice") << false << 0;
+        QTest::newRow("About under a tall title bar") << true << 40;
+        QTest::newRow("notice under a tall title bar") << false << 40;
     }
 
     void aboutWindowShowsAllItsText()
@@ -322,6 +325,8 @@ private slots:
             window = f.form->findChild<Form3*>();
         }
         QVERIFY(window);
+        QFETCH(int, frameHeight);
+        window->setFixedSize(window->width(), window->height() - frameHeight);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->Command1->isVisible(), withButton);
         QCOMPARE(window->Text1->verticalScrollBar()->maximum(), 0);

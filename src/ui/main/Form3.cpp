@@ -76,16 +76,19 @@ Form3::Form3(const TickerFactory& tickers, QWidget* parent) : QDialog(parent)
     Timer1 = tickers(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
-    // The title picture keeps its proportions and the edition lines take
-    // just their own height; the notice takes all the room that is left, so
-    // no band stays empty and as much of the notice shows as fits.
+    // The edition lines and the notice take the height of their text; the
+    // title picture, in its proportions, takes what is left up to its full
+    // size, so no band stays empty and the notice shows whole whatever the
+    // fonts and the window manager's frame leave.
     Picture1->setKeepsAspect(true);
+    Picture1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    Picture1->setMinimumHeight(24);
     const QFontMetrics lines(Text2->font());
     const int margins = 2 * qCeil(Text2->document()->documentMargin()) + 2 * Text2->frameWidth();
     // Half a line to spare: the box scrolls as soon as its last line is cut
     // by a pixel.
     Text2->setFixedHeight((2 * Text2->document()->blockCount() + 1) * lines.lineSpacing() / 2 + margins);
-    Text1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Text1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto* top = new QHBoxLayout;
     top->addWidget(Image1, 0, Qt::AlignTop);
@@ -93,8 +96,38 @@ Form3::Form3(const TickerFactory& tickers, QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->setSpacing(4);
-    layout->addWidget(Picture1);
+    layout->addWidget(Picture1, 1);
     layout->addLayout(top);
-    layout->addWidget(Text1, 1);
+    layout->addWidget(Text1);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
+}
+
+void Form3::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitNotice();
+}
+
+void Form3::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitNotice();
+}
+
+// The notice box as high as its wrapped text at its present width, and the
+// picture no higher than its full size.
+void Form3::fitNotice()
+{
+    const int margin = qCeil(Text1->document()->documentMargin());
+    const int width = Text1->viewport()->width() - 2 * margin;
+    if (width <= 0)
+        return;
+    const QRect text = QFontMetrics(Text1->font())
+                           .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, Text1->toPlainText());
+    const int needed = text.height() + 2 * margin + 2 * Text1->frameWidth() + QFontMetrics(Text1->font()).descent();
+    if (Text1->minimumHeight() != needed)
+        Text1->setMinimumHeight(needed);
+    const int pictureHeight = Picture1->heightForWidth(Picture1->width());
+    if (Picture1->maximumHeight() != pictureHeight)
+        Picture1->setMaximumHeight(pictureHeight);
 }

@@ -25,4 +25,11 @@ public:
     QPlainTextEdit* Text1;
     QPushButton* Command1;
     Ticker* Timer1;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fitNotice();
 };

@@ -15,15 +15,6 @@ QSize PictureBox::sizeHint() const
     return m_renderer->defaultSize();
 }
 
-void PictureBox::setKeepsAspect(bool keeps)
-{
-    m_keepsAspect = keeps;
-    QSizePolicy policy = sizePolicy();
-    policy.setHeightForWidth(keeps);
-    setSizePolicy(policy);
-    updateGeometry();
-}
-
 int PictureBox::heightForWidth(int width) const
 {
     const QSize size = m_renderer->defaultSize();
@@ -34,7 +25,13 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    m_renderer->render(&painter, rect());
+    QRectF area = rect();
+    if (m_keepsAspect && !m_renderer->defaultSize().isEmpty()) {
+        // As large as fits, centred, in the picture's own proportions.
+        const QSizeF fitted = QSizeF(m_renderer->defaultSize()).scaled(area.size(), Qt::KeepAspectRatio);
+        area = QRectF(area.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+    }
+    m_renderer->render(&painter, area);
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)

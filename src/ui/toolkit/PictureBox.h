@@ -15,9 +15,9 @@ public:
 
     QSize sizeHint() const override;
 
-    // Keeps the picture's proportions: its height follows its width.
-    void setKeepsAspect(bool keeps);
-    bool hasHeightForWidth() const override { return m_keepsAspect; }
+    // Keeps the picture's proportions, drawn as large as fits, centred.
+    void setKeepsAspect(bool keeps) { m_keepsAspect = keeps; }
+    // The height at which the picture fills `width`.
     int heightForWidth(int width) const override;
 
 signals:
