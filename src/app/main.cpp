@@ -7,6 +7,7 @@
 #include "ui/toolkit/QtToolkit.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <csignal>
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lexiprobe"));
     QApplication::setApplicationVersion(programVersion());
     QApplication::setDesktopFileName(QStringLiteral("lexiprobe"));
+    // Every window of the program, dialogs and help too, shows its icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
     // The program ends when the user leaves the main window, not when the
     // start-up notice or the help window happens to be the last one closed.
     QApplication::setQuitOnLastWindowClosed(false);

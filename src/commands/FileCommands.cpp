@@ -20,7 +20,9 @@ void FileCommands::updateCaption()
 
 CommandOutcome FileCommands::load()
 {
-    if (!m_state.isSaved &&
+    // Only a list that could be saved is worth the question: after a failed
+    // Load there is neither a word nor a file, and Yes would lead nowhere.
+    if (!m_state.isSaved && vocabularyOpen(m_state) &&
         Messages::askYes(m_dialogs, QStringLiteral("Do you want to save the old file first?"), Answer::Yes))
         return CommandOutcome::Kept; // the user saves first and loads again
 

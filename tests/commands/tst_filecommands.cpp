@@ -109,6 +109,36 @@ private slots:
         QCOMPARE(entryAt(back, 5).foreign, QStringLiteral("dos"));
     }
 
+    // The question comes only where there is something to save: words, or
+    // an open file whose words were all deleted.
+    void saveFirstQuestion_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<QString>("filePath");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("unsaved words") << 2 << "" << true;
+        QTest::newRow("an open file emptied") << 0 << "/w/a.dat" << true;
+        QTest::newRow("after a failed load: nothing") << 0 << "" << false;
+    }
+
+    void saveFirstQuestion()
+    {
+        QFETCH(int, words);
+        QFETCH(QString, filePath);
+        QFETCH(bool, asks);
+        Fixture f;
+        for (int i = 0; i < words; ++i)
+            f.addWord("w");
+        f.state.filePath = filePath;
+        f.state.isSaved = false;
+        f.dialogs.answers = asks ? QList<A>{A::No, A::No} : QList<A>{};
+        if (words == 0)
+            f.dialogs.answers = asks ? QList<A>{A::No} : QList<A>{};
+        f.dialogs.chosenFiles = {std::nullopt};
+        f.commands.load();
+        QCOMPARE(f.dialogs.messageTexts().contains(saveFirst), asks);
+    }
+
     void yesToSaveFirstChangesNothing()
     {
         Fixture f;

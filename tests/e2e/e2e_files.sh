@@ -64,10 +64,9 @@ answer_message '^Disk Error$' Return
 wait_for_caption "Lexiprobe 2.3: "
 
 # A pipe nobody writes to: refused at once, the window never waits on it.
-# (The damaged load left the emptied list unsaved: Load asks first.)
+# (Nothing to save after the damaged load: Load asks no question.)
 mkfifo "$work/pipe.dat"
 press alt+l
-answer_message '^Lexiprobe 2\.3$' alt+n
 answer_file_dialog '^Open$' "$work/pipe.dat"
 answer_message '^Disk Error$' Return
 wait_for_caption "Lexiprobe 2.3: "

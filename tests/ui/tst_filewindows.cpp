@@ -210,6 +210,10 @@ private slots:
             << QList<qint16>{} << "/w/empty.dat"
             << QStringList{"Total Number of Words: 0", "Words of Priority 1: 0", "Words of Priority 2: 0",
                            "Words of Priority 3: 0", "Words of Priority 4: 0", "Words of Priority 5: 0"};
+        QTest::newRow("a full list") << QList<qint16>(32767, 5) << "/w/full.dat"
+                                     << QStringList{"Total Number of Words: 32767", "Words of Priority 1: 0",
+                                                    "Words of Priority 2: 0", "Words of Priority 3: 0",
+                                                    "Words of Priority 4: 0", "Words of Priority 5: 32767"};
         QTest::newRow("never saved") << QList<qint16>{4} << ""
                                      << QStringList{"Total Number of Words: 1", "Words of Priority 1: 0",
                                                     "Words of Priority 2: 0", "Words of Priority 3: 0",
@@ -236,6 +240,9 @@ private slots:
         const QStringList lines{window->Label1->text(), window->Label2->text(), window->Label3->text(),
                                 window->Label4->text(), window->Label5->text(), window->Label6->text()};
         QTEST(lines, "lines");
+        for (QLabel* label : {window->Label1, window->Label2, window->Label3, window->Label4, window->Label5,
+                              window->Label6})
+            QVERIFY2(label->geometry().right() < window->width(), qPrintable(label->text() + " is cut off"));
         QCOMPARE(f.dialogs.calls, (QStringList{"busy", "idle"}));
         QTest::keyClick(window->Command1, Qt::Key_Return);
         QTRY_VERIFY(!window->isVisible());

@@ -67,7 +67,8 @@ void MainController::endStartupNotice()
     notice->close();
     notice->Command1->show();
     m_form.activateWindow();
-    m_form.control(m_modes->face(m_modes->current())->focus)->setFocus();
+    if (QWidget* focus = m_form.control(m_modes->face(m_modes->current())->focus))
+        focus->setFocus();
 }
 
 void MainController::showAbout()

@@ -147,8 +147,8 @@ void ModeOwner::apply(Mode mode, bool withFocus)
 
     m_form.buttons->setCancelButton(qobject_cast<QPushButton*>(m_form.control(next->cancelButton)));
     m_form.buttons->setDefaultButton(qobject_cast<QPushButton*>(m_form.control(next->defaultButton)));
-    if (withFocus && !next->focus.isEmpty())
-        m_form.control(next->focus)->setFocus();
+    if (QWidget* focus = m_form.control(next->focus); withFocus && focus)
+        focus->setFocus();
 
     const bool changed = mode != m_mode;
     m_mode = mode;

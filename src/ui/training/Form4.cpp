@@ -62,8 +62,18 @@ void Form4::showCounts(const AppState& state)
         {Label5, "Words of Priority 4: ", state.priorityCountOf(4)},
         {Label6, "Words of Priority 5: ", state.priorityCountOf(5)},
     };
+    // A line as long as "Total Number of Words: 32767" may not fit the
+    // narrow window at the usual font; it then takes a font small enough.
+    const int available = width() - 2 * Label1->x();
     for (const auto& line : lines) {
         line.label->setText(QLatin1String(line.text) + QString::number(line.count));
+        line.label->setFont(font());
+        const int needed = line.label->sizeHint().width();
+        if (needed > available && available > 0) {
+            QFont smaller = font();
+            smaller.setPointSizeF(smaller.pointSizeF() * available / needed);
+            line.label->setFont(smaller);
+        }
         line.label->adjustSize();
     }
 }
