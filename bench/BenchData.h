@@ -16,8 +16,9 @@ inline AppState largeVocabulary()
         e.translation2 = QStringLiteral("term");
         e.translation3 = QStringLiteral("expression, phrase");
         e.translation4 = QStringLiteral("saying");
-        e.phrases = QStringLiteral("una frase con la palabra, y otra m\u00e1s larga para practicar\r\n"
-                                   "a second line with notes on usage and grammar");
+        e.phrases =
+            QStringLiteral("una frase con la palabra, y otra m\u00e1s larga para practicar\r\n"
+                           "a second line with notes on usage and grammar");
         state.mainList.append(e);
     }
     return state;

@@ -4,5 +4,6 @@
 
 QString captionFor(const QString& filePath)
 {
-    return programTitle() + QStringLiteral(": ") + filePath.mid(filePath.lastIndexOf(QLatin1Char('/')) + 1);
+    return programTitle() + QStringLiteral(": ") +
+           filePath.mid(filePath.lastIndexOf(QLatin1Char('/')) + 1);
 }

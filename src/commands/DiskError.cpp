@@ -10,38 +10,49 @@ std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code)
     const auto ok = B::Ok;
     switch (code) {
     case FailureCode::BadFileName:
-    case FailureCode::IllegalName: return DiskErrorMessage{QStringLiteral("That filename is illegal."), ok};
+    case FailureCode::IllegalName:
+        return DiskErrorMessage{QStringLiteral("That filename is illegal."), ok};
     case FailureCode::CannotOpen:
-        return DiskErrorMessage{QStringLiteral("Can't open your file for that type of access."), ok};
-    case FailureCode::AlreadyOpen: return DiskErrorMessage{QStringLiteral("That file is already open."), ok};
-    case FailureCode::DeviceIO: return DiskErrorMessage{QStringLiteral("The disk is full."), ok};
+        return DiskErrorMessage{QStringLiteral("Can't open your file for that type of access."),
+                                ok};
+    case FailureCode::AlreadyOpen:
+        return DiskErrorMessage{QStringLiteral("That file is already open."), ok};
+    case FailureCode::DeviceIO:
+        return DiskErrorMessage{QStringLiteral("The disk is full."), ok};
     case FailureCode::FileExists:
         return DiskErrorMessage{QStringLiteral("File already exists. Continue?"), B::YesNoCancel};
     case FailureCode::DiskFull:
         return DiskErrorMessage{QStringLiteral("Disk is full. Continue?"), B::YesNoCancel};
     case FailureCode::DamagedFile:
-        return DiskErrorMessage{QStringLiteral("It seems that the content of the file is ") +
-                                    QStringLiteral("not that what it should be! ") +
-                                    QStringLiteral("Probably there is an '' or an ENTER too many! "),
-                                ok};
+        return DiskErrorMessage{
+            QStringLiteral("It seems that the content of the file is ") +
+                QStringLiteral("not that what it should be! ") +
+                QStringLiteral("Probably there is an '' or an ENTER too many! "),
+            ok};
     case FailureCode::DeviceUnavailable:
         return DiskErrorMessage{QStringLiteral("That device appears to be unavailable."),
                                 B::RetryCancel};
-    case FailureCode::DiskNotReady: return DiskErrorMessage{QStringLiteral("The disk is not ready."), ok};
-    case FailureCode::PathNotFound: return DiskErrorMessage{QStringLiteral("That path doesn't exist."), ok};
+    case FailureCode::DiskNotReady:
+        return DiskErrorMessage{QStringLiteral("The disk is not ready."), ok};
+    case FailureCode::PathNotFound:
+        return DiskErrorMessage{QStringLiteral("That path doesn't exist."), ok};
     case FailureCode::TooManyWords:
-        return DiskErrorMessage{QStringLiteral("The file holds more words than Lexiprobe can keep (32767)."), ok};
+        return DiskErrorMessage{
+            QStringLiteral("The file holds more words than Lexiprobe can keep (32767)."), ok};
     case FailureCode::MergeTooLarge:
-        return DiskErrorMessage{QStringLiteral("The two lists together would hold more than 32767 words."), ok};
+        return DiskErrorMessage{
+            QStringLiteral("The two lists together would hold more than 32767 words."), ok};
     case FailureCode::NotAFile:
-        return DiskErrorMessage{QStringLiteral("That is not a file Lexiprobe can use: only ordinary files are read "
-                                               "and written, no pipes, devices or other special files."),
-                                ok};
+        return DiskErrorMessage{
+            QStringLiteral("That is not a file Lexiprobe can use: only ordinary files are read "
+                           "and written, no pipes, devices or other special files."),
+            ok};
     case FailureCode::FileTooLarge:
         return DiskErrorMessage{
             QStringLiteral("The file is larger than a word file can be (64 MB)."), ok};
     case FailureCode::Unrepresentable: // reported with its place, see unstorableTextMessage()
-    case FailureCode::None: break;
+    case FailureCode::None:
+        break;
     }
     return std::nullopt;
 }
@@ -52,12 +63,16 @@ DiskErrorAnswer classify(Dialogs::Answer answer)
 {
     switch (answer) {
     case Dialogs::Answer::Ok:
-    case Dialogs::Answer::Retry: return DiskErrorAnswer::OkOrRetry;
-    case Dialogs::Answer::Ignore: return DiskErrorAnswer::Ignore;
+    case Dialogs::Answer::Retry:
+        return DiskErrorAnswer::OkOrRetry;
+    case Dialogs::Answer::Ignore:
+        return DiskErrorAnswer::Ignore;
     case Dialogs::Answer::Cancel:
-    case Dialogs::Answer::Abort: return DiskErrorAnswer::CancelOrAbort;
+    case Dialogs::Answer::Abort:
+        return DiskErrorAnswer::CancelOrAbort;
     case Dialogs::Answer::Yes:
-    case Dialogs::Answer::No: break;
+    case Dialogs::Answer::No:
+        break;
     }
     return DiskErrorAnswer::Other;
 }
@@ -65,25 +80,30 @@ DiskErrorAnswer classify(Dialogs::Answer answer)
 Dialogs::Answer firstButton(Dialogs::Buttons buttons)
 {
     switch (buttons) {
-    case Dialogs::Buttons::Ok: return Dialogs::Answer::Ok;
+    case Dialogs::Buttons::Ok:
+        return Dialogs::Answer::Ok;
     case Dialogs::Buttons::YesNo:
-    case Dialogs::Buttons::YesNoCancel: return Dialogs::Answer::Yes;
-    case Dialogs::Buttons::RetryCancel: return Dialogs::Answer::Retry;
+    case Dialogs::Buttons::YesNoCancel:
+        return Dialogs::Answer::Yes;
+    case Dialogs::Buttons::RetryCancel:
+        return Dialogs::Answer::Retry;
     }
     return Dialogs::Answer::Ok;
 }
 
 } // namespace
 
-DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs, WindowCaption& caption)
+DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs,
+                                WindowCaption& caption)
 {
     // The box itself shows the normal pointer over any busy work around it.
     const std::optional<DiskErrorMessage> message = diskErrorMessage(code);
     if (!message)
         return DiskErrorAnswer::Other;
     const Dialogs::Buttons buttons = message->buttons;
-    const Dialogs::Answer answer = dialogs.showMessage(
-        {message->text, QStringLiteral("Disk Error"), Dialogs::Icon::Exclamation, buttons, firstButton(buttons)});
+    const Dialogs::Answer answer =
+        dialogs.showMessage({message->text, QStringLiteral("Disk Error"),
+                             Dialogs::Icon::Exclamation, buttons, firstButton(buttons)});
     state.isSaved = false;
     state.filePath.clear();
     caption.setCaption(captionFor(state.filePath));
@@ -92,10 +112,11 @@ DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dial
 
 QString unstorableTextMessage(int entryPosition, int field, const QString& character)
 {
-    static const char* const fields[] = {"foreign word",      "first translation", "second translation",
-                                         "third translation", "fourth translation", "fifth translation",
-                                         "phrases and information"};
-    const QString fieldName = field >= 0 && field < 7 ? QLatin1String(fields[field]) : QStringLiteral("text");
+    static const char* const fields[] = {
+        "foreign word",       "first translation", "second translation",     "third translation",
+        "fourth translation", "fifth translation", "phrases and information"};
+    const QString fieldName =
+        field >= 0 && field < 7 ? QLatin1String(fields[field]) : QStringLiteral("text");
     return QStringLiteral("The %1 of entry %2 holds a character that a word file cannot store: %3.")
         .arg(fieldName)
         .arg(entryPosition)
@@ -109,14 +130,16 @@ void reportWordFileFailure(const WordFileResult& result, AppState& state, Dialog
         reportDiskError(result.code, state, dialogs, caption);
         return;
     }
-    dialogs.showMessage({unstorableTextMessage(result.entryPosition, result.field, result.character),
-                         programTitle(), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok, Dialogs::Answer::Ok});
+    dialogs.showMessage(
+        {unstorableTextMessage(result.entryPosition, result.field, result.character),
+         programTitle(), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok, Dialogs::Answer::Ok});
 }
 
 void reportUnsyncedSave(Dialogs& dialogs)
 {
-    dialogs.showMessage({QStringLiteral("The file was saved, but the system did not confirm that it is safely "
-                                        "on the disk. Keep another copy of your words until you are sure."),
-                         QStringLiteral("Disk Error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok,
-                         Dialogs::Answer::Ok});
+    dialogs.showMessage(
+        {QStringLiteral("The file was saved, but the system did not confirm that it is safely "
+                        "on the disk. Keep another copy of your words until you are sure."),
+         QStringLiteral("Disk Error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok,
+         Dialogs::Answer::Ok});
 }

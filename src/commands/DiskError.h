@@ -24,7 +24,8 @@ enum class DiskErrorAnswer {
 // it shows the message, detaches the list from its file (isSaved False,
 // filePath empty, caption updated) and returns the classified answer. A code
 // without a message shows nothing, changes nothing and returns Other.
-DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs, WindowCaption& caption);
+DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs,
+                                WindowCaption& caption);
 
 // Reports a failed read or write of a word file. A text the file cannot hold
 // is no disk failure: nothing was written, so the list stays tied to its

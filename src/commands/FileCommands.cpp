@@ -23,13 +23,16 @@ CommandOutcome FileCommands::load()
     // Only a list that could be saved is worth the question: after a failed
     // Load there is neither a word nor a file, and Yes would lead nowhere.
     if (!m_state.isSaved && vocabularyOpen(m_state) &&
-        Messages::askYes(m_dialogs, QStringLiteral("Do you want to save the old file first?"), Answer::Yes))
+        Messages::askYes(m_dialogs, QStringLiteral("Do you want to save the old file first?"),
+                         Answer::Yes))
         return CommandOutcome::Kept; // the user saves first and loads again
 
     const bool merge =
         m_state.wordCount() > 0 &&
-        Messages::askYes(m_dialogs, QStringLiteral("Do you want to add the already entered words to the new file?"),
-                         Answer::No);
+        Messages::askYes(
+            m_dialogs,
+            QStringLiteral("Do you want to add the already entered words to the new file?"),
+            Answer::No);
 
     const std::optional<QString> path =
         m_dialogs.chooseFileToOpen({Messages::wordFileFilters(), 0, m_openDialogFileName});
@@ -116,10 +119,12 @@ CommandOutcome FileCommands::saveAs()
 CommandOutcome FileCommands::newList(NewAsks asks)
 {
     const bool unsaved = !m_state.isSaved;
-    const bool worthAsking = m_state.wordCount() > 0 ||
-                             (asks == NewAsks::WhenListOrFileUnsaved && !m_state.filePath.isEmpty());
+    const bool worthAsking = m_state.wordCount() > 0 || (asks == NewAsks::WhenListOrFileUnsaved &&
+                                                         !m_state.filePath.isEmpty());
     if (unsaved && worthAsking &&
-        !Messages::askYes(m_dialogs, QStringLiteral("Do you want to delete all words without saving?"), Answer::No))
+        !Messages::askYes(m_dialogs,
+                          QStringLiteral("Do you want to delete all words without saving?"),
+                          Answer::No))
         return CommandOutcome::Kept;
     clearLists(m_state);
     m_state.isSaved = true;

@@ -12,8 +12,8 @@ class WindowCaption;
 
 // When New asks "Do you want to delete all words without saving?".
 enum class NewAsks {
-    WhenWordsUnsaved,       // File > New: only unsaved words are worth a question
-    WhenListOrFileUnsaved,  // the New button: also a file whose words were all deleted
+    WhenWordsUnsaved,      // File > New: only unsaved words are worth a question
+    WhenListOrFileUnsaved, // the New button: also a file whose words were all deleted
 };
 
 // Load, Save, Save As and New: they tie the open list to word files and keep

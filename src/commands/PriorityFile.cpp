@@ -1,8 +1,8 @@
 #include "PriorityFile.h"
 
 #include "DiskError.h"
-#include "SaveDialog.h"
 #include "Messages.h"
+#include "SaveDialog.h"
 #include "model/AppState.h"
 #include "wordfile/WordFile.h"
 
@@ -17,10 +17,11 @@ bool sameFile(const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -57,7 +58,8 @@ CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption
         state.isSaved = false;
 
     const bool remove = Messages::askYes(
-        dialogs, QStringLiteral("Do you want to delete this Priority in the present File?"), Dialogs::Answer::No);
+        dialogs, QStringLiteral("Do you want to delete this Priority in the present File?"),
+        Dialogs::Answer::No);
     if (remove) {
         QList<WordEntry> kept;
         for (const WordEntry& e : std::as_const(state.workList)) {

@@ -11,7 +11,7 @@ class Dialogs;
 class SaveDialog {
 public:
     struct Choice {
-        std::optional<QString> path; // nothing when the user cancelled
+        std::optional<QString> path;    // nothing when the user cancelled
         bool declinedOverwrite = false; // a No to the overwrite question came first
     };
 

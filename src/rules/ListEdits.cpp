@@ -1,8 +1,8 @@
 #include "ListEdits.h"
 
 #include <algorithm>
-#include <vector>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -67,8 +67,9 @@ void sortByForeign(QList<WordEntry>& entries, const QCollator& collator)
         keys.push_back(collator.sortKey(entry.foreign));
     std::vector<qsizetype> order(static_cast<size_t>(entries.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
+    });
     QList<WordEntry> sorted;
     sorted.reserve(entries.size());
     for (qsizetype index : order)

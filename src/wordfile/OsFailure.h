@@ -11,4 +11,3 @@ FailureCode failureFromErrno(int error);
 // A failed open of `path`: looks at the path first (a folder, a missing
 // parent) because Qt does not always leave errno behind.
 FailureCode failureOfOpen(const QString& path, int error);
-

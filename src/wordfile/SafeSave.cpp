@@ -7,12 +7,12 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <optional>
-#include <utility>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -280,7 +280,8 @@ SaveOutcome saveFileSafely(const QString& path, const QByteArray& bytes, const S
     const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
     if (exists) {
         struct stat mine {};
-        const bool otherOwner = ::fstat(fd, &mine) != 0 || mine.st_uid != old.st_uid || mine.st_gid != old.st_gid;
+        const bool otherOwner =
+            ::fstat(fd, &mine) != 0 || mine.st_uid != old.st_uid || mine.st_gid != old.st_gid;
         Descriptor source(::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         // What a rename cannot keep is kept by writing in place.
         if ((otherOwner && calls.fchown(fd, old.st_uid, old.st_gid) != 0) || source.get() < 0 ||

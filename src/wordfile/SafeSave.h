@@ -12,7 +12,7 @@
 struct SaveCalls {
     int (*makeTemporary)(char* pathTemplate, int flags); // mkostemp
     ssize_t (*write)(int fd, const void* data, size_t size);
-    int (*sync)(int fd);       // fsync of the file written
+    int (*sync)(int fd); // fsync of the file written
     int (*close)(int fd);
     int (*fchown)(int fd, uid_t owner, gid_t group);
     int (*syncFolder)(int fd); // fsync of the folder after the file is in place

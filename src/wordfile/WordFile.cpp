@@ -1,8 +1,8 @@
 #include "WordFile.h"
 
-#include "SafeSave.h"
 #include "CodePage.h"
 #include "OsFailure.h"
+#include "SafeSave.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <span>
 
 namespace {
 
@@ -27,8 +27,7 @@ constexpr char lf = '\n';
 // its line end.
 class RecordReader {
 public:
-    explicit RecordReader(const QByteArray& bytes)
-        : m_data(bytes.constData()), m_size(bytes.size())
+    explicit RecordReader(const QByteArray& bytes) : m_data(bytes.constData()), m_size(bytes.size())
     {
     }
 
@@ -170,7 +169,8 @@ UnstorableCharacter firstUnstorable(QStringView text)
         at = unencodable;
     if (at < 0)
         return {};
-    const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    const bool pair =
+        text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
     return {at, pair ? 2 : 1};
 }
 

@@ -1,8 +1,8 @@
 #include "commands/DiskError.h"
 #include "model/AppState.h"
-#include "wordfile/WordFile.h"
 #include "support/RecordingCaption.h"
 #include "support/RecordingDialogs.h"
+#include "wordfile/WordFile.h"
 
 #include <QTest>
 
@@ -22,32 +22,43 @@ private slots:
         QTest::addColumn<A>("answer");
         QTest::addColumn<R>("result");
         QTest::newRow("52") << 52 << "That filename is illegal." << B::Ok << A::Ok << R::OkOrRetry;
-        QTest::newRow("54") << 54 << "Can't open your file for that type of access." << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("54") << 54 << "Can't open your file for that type of access." << B::Ok
+                            << A::Ok << R::OkOrRetry;
         QTest::newRow("55") << 55 << "That file is already open." << B::Ok << A::Ok << R::OkOrRetry;
         QTest::newRow("57") << 57 << "The disk is full." << B::Ok << A::Ok << R::OkOrRetry;
-        QTest::newRow("58 Yes") << 58 << "File already exists. Continue?" << B::YesNoCancel << A::Yes << R::Other;
-        QTest::newRow("61 Yes") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Yes << R::Other;
-        QTest::newRow("61 No") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::No << R::Other;
-        QTest::newRow("61 Cancel") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Cancel << R::CancelOrAbort;
-        QTest::newRow("62") << 62
-                            << "It seems that the content of the file is not that what it should be! "
-                               "Probably there is an '' or an ENTER too many! "
-                            << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("58 Yes") << 58 << "File already exists. Continue?" << B::YesNoCancel
+                                << A::Yes << R::Other;
+        QTest::newRow("61 Yes") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Yes
+                                << R::Other;
+        QTest::newRow("61 No") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::No
+                               << R::Other;
+        QTest::newRow("61 Cancel")
+            << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Cancel << R::CancelOrAbort;
+        QTest::newRow("62")
+            << 62
+            << "It seems that the content of the file is not that what it should be! "
+               "Probably there is an '' or an ENTER too many! "
+            << B::Ok << A::Ok << R::OkOrRetry;
         QTest::newRow("64") << 64 << "That filename is illegal." << B::Ok << A::Ok << R::OkOrRetry;
-        QTest::newRow("68 Retry") << 68 << "That device appears to be unavailable." << B::RetryCancel << A::Retry << R::OkOrRetry;
-        QTest::newRow("68 Cancel") << 68 << "That device appears to be unavailable." << B::RetryCancel << A::Cancel << R::CancelOrAbort;
+        QTest::newRow("68 Retry") << 68 << "That device appears to be unavailable."
+                                  << B::RetryCancel << A::Retry << R::OkOrRetry;
+        QTest::newRow("68 Cancel") << 68 << "That device appears to be unavailable."
+                                   << B::RetryCancel << A::Cancel << R::CancelOrAbort;
         QTest::newRow("71") << 71 << "The disk is not ready." << B::Ok << A::Ok << R::OkOrRetry;
         QTest::newRow("76") << 76 << "That path doesn't exist." << B::Ok << A::Ok << R::OkOrRetry;
-        QTest::newRow("too many words") << int(FailureCode::TooManyWords)
-                                        << "The file holds more words than Lexiprobe can keep (32767)."
-                                        << B::Ok << A::Ok << R::OkOrRetry;
-        QTest::newRow("merge too large") << int(FailureCode::MergeTooLarge)
-                                         << "The two lists together would hold more than 32767 words." << B::Ok
-                                         << A::Ok << R::OkOrRetry;
-        QTest::newRow("not a file") << int(FailureCode::NotAFile)
-                                    << "That is not a file Lexiprobe can use: only ordinary files are read and "
-                                       "written, no pipes, devices or other special files."
-                                    << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("too many words")
+            << int(FailureCode::TooManyWords)
+            << "The file holds more words than Lexiprobe can keep (32767)." << B::Ok << A::Ok
+            << R::OkOrRetry;
+        QTest::newRow("merge too large")
+            << int(FailureCode::MergeTooLarge)
+            << "The two lists together would hold more than 32767 words." << B::Ok << A::Ok
+            << R::OkOrRetry;
+        QTest::newRow("not a file")
+            << int(FailureCode::NotAFile)
+            << "That is not a file Lexiprobe can use: only ordinary files are read and "
+               "written, no pipes, devices or other special files."
+            << B::Ok << A::Ok << R::OkOrRetry;
         QTest::newRow("file too large") << int(FailureCode::FileTooLarge)
                                         << "The file is larger than a word file can be (64 MB)."
                                         << B::Ok << A::Ok << R::OkOrRetry;
@@ -98,7 +109,8 @@ private slots:
         state.isSaved = true;
         RecordingDialogs dialogs;
         RecordingCaption caption;
-        QCOMPARE(reportDiskError(static_cast<FailureCode>(code), state, dialogs, caption), R::Other);
+        QCOMPARE(reportDiskError(static_cast<FailureCode>(code), state, dialogs, caption),
+                 R::Other);
         QVERIFY(dialogs.shown.isEmpty());
         QCOMPARE(state.filePath, QStringLiteral("/w/open.dat"));
         QCOMPARE(state.isSaved, true);
@@ -111,18 +123,21 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("text");
-        QTest::newRow("quote in a translation")
-            << 12 << 1 << "\""
-            << "The first translation of entry 12 holds a character that a word file cannot store: \".";
-        QTest::newRow("foreign word") << 1 << 0 << QString::fromUtf8("\u0142")
-                                      << QString::fromUtf8("The foreign word of entry 1 holds a character that a "
-                                                           "word file cannot store: \u0142.");
+        QTest::newRow("quote in a translation") << 12 << 1 << "\""
+                                                << "The first translation of entry 12 holds a "
+                                                   "character that a word file cannot store: \".";
+        QTest::newRow("foreign word")
+            << 1 << 0 << QString::fromUtf8("\u0142")
+            << QString::fromUtf8("The foreign word of entry 1 holds a character that a "
+                                 "word file cannot store: \u0142.");
         QTest::newRow("phrases") << 3 << 6 << QString::fromUtf8("\U0001F600")
-                                 << QString::fromUtf8("The phrases and information of entry 3 holds a character "
-                                                      "that a word file cannot store: \U0001F600.");
-        QTest::newRow("fifth translation") << 2 << 5 << QString::fromUtf8("\u4e2d")
-                                           << QString::fromUtf8("The fifth translation of entry 2 holds a "
-                                                                "character that a word file cannot store: \u4e2d.");
+                                 << QString::fromUtf8(
+                                        "The phrases and information of entry 3 holds a character "
+                                        "that a word file cannot store: \U0001F600.");
+        QTest::newRow("fifth translation")
+            << 2 << 5 << QString::fromUtf8("\u4e2d")
+            << QString::fromUtf8("The fifth translation of entry 2 holds a "
+                                 "character that a word file cannot store: \u4e2d.");
     }
 
     // Nothing was written: the list stays tied to its file.
@@ -163,8 +178,10 @@ private slots:
         reportUnsyncedSave(dialogs);
         QCOMPARE(dialogs.shown.size(), 1);
         const Dialogs::Message& m = dialogs.shown.first().message;
-        QCOMPARE(m.text, QStringLiteral("The file was saved, but the system did not confirm that it is safely on the "
-                                        "disk. Keep another copy of your words until you are sure."));
+        QCOMPARE(m.text,
+                 QStringLiteral(
+                     "The file was saved, but the system did not confirm that it is safely on the "
+                     "disk. Keep another copy of your words until you are sure."));
         QCOMPARE(m.icon, Dialogs::Icon::Exclamation);
         QCOMPARE(m.buttons, B::Ok);
     }

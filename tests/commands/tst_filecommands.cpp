@@ -2,14 +2,14 @@
 #include "commands/Caption.h"
 #include "commands/FileCommands.h"
 #include "model/AppState.h"
-#include "wordfile/WordFile.h"
 #include "support/RecordingCaption.h"
 #include "support/RecordingDialogs.h"
+#include "wordfile/WordFile.h"
 
 #include <QTemporaryDir>
 
-#include <cerrno>
 #include <QTest>
+#include <cerrno>
 
 using A = Dialogs::Answer;
 using O = CommandOutcome;
@@ -17,7 +17,8 @@ using O = CommandOutcome;
 namespace {
 
 const QString saveFirst = QStringLiteral("Do you want to save the old file first?");
-const QString addWords = QStringLiteral("Do you want to add the already entered words to the new file?");
+const QString addWords =
+    QStringLiteral("Do you want to add the already entered words to the new file?");
 const QString overwrite = QStringLiteral("Do you really want to overwrite the file?");
 const QString deleteAll = QStringLiteral("Do you want to delete all words without saving?");
 
@@ -70,7 +71,8 @@ private slots:
         QCOMPARE(f.dialogs.fileRequests.size(), 1);
         const auto& request = f.dialogs.fileRequests.first();
         QCOMPARE(request.save, false);
-        const QList<Dialogs::FileFilter> filters{{"Data Files (*.dat)", "*.dat"}, {"All Files (*.*)", "*.*"}};
+        const QList<Dialogs::FileFilter> filters{{"Data Files (*.dat)", "*.dat"},
+                                                 {"All Files (*.*)", "*.*"}};
         QCOMPARE(request.dialog.filters, filters);
         QCOMPARE(request.dialog.selectedFilter, 0);
         QCOMPARE(f.state.wordCount(), 3);
@@ -79,7 +81,7 @@ private slots:
         QCOMPARE(f.state.browsePos, 1);
         QCOMPARE(f.state.workCount(), 0);
         QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: three.dat"));
-        
+
         QCOMPARE(f.dialogs.busyDepth, 0);
     }
 
@@ -101,7 +103,7 @@ private slots:
         QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: two.dat"));
 
         QCOMPARE(f.commands.save(), O::Ended);
-        
+
         QCOMPARE(f.state.isSaved, true);
         QList<WordEntry> back;
         QVERIFY(readWordFile(path, back).ok());
@@ -151,7 +153,6 @@ private slots:
         QVERIFY(f.dialogs.fileRequests.isEmpty());
         QCOMPARE(f.state.wordCount(), 1);
         QCOMPARE(f.state.isSaved, false);
-        
     }
 
     void cancelledOpenDialogReturnsToIdle()
@@ -162,7 +163,7 @@ private slots:
         f.dialogs.chosenFiles = {std::nullopt};
         QCOMPARE(f.commands.load(), O::Ended); // idle mode again, nothing changed
         QCOMPARE(f.state.wordCount(), 1);
-        
+
         QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3:"));
     }
 
@@ -177,12 +178,13 @@ private slots:
         QCOMPARE(f.commands.load(), O::Ended);
 
         QCOMPARE(f.dialogs.messageTexts().size(), 2);
-        QVERIFY(f.dialogs.messageTexts().last().startsWith("It seems that the content of the file is "));
+        QVERIFY(f.dialogs.messageTexts().last().startsWith(
+            "It seems that the content of the file is "));
         QCOMPARE(f.state.wordCount(), 0);
         QVERIFY(f.state.filePath.isEmpty());
         QCOMPARE(f.state.isSaved, false);
         QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: "));
-        
+
         QCOMPARE(f.dialogs.busyDepth, 0);
     }
 
@@ -190,10 +192,12 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << "gone.dat" << "That path doesn't exist.";
-        QTest::newRow("damaged file") << "three-extra-line-end.dat"
-                                      << "It seems that the content of the file is not that what it "
-                                         "should be! Probably there is an '' or an ENTER too many! ";
+        QTest::newRow("missing file") << "gone.dat"
+                                      << "That path doesn't exist.";
+        QTest::newRow("damaged file")
+            << "three-extra-line-end.dat"
+            << "It seems that the content of the file is not that what it "
+               "should be! Probably there is an '' or an ENTER too many! ";
     }
 
     void failedMergeLeavesTheList()
@@ -320,7 +324,8 @@ private slots:
     {
         QTest::addColumn<QString>("foreign");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing folder") << "casa" << "That path doesn't exist.";
+        QTest::newRow("missing folder") << "casa"
+                                        << "That path doesn't exist.";
     }
 
     void failedSaveIsReportedAndDetaches()
@@ -364,7 +369,8 @@ private slots:
             f.dialogs.chosenFiles = {f.dir.filePath("other.dat")};
         QCOMPARE(saveAs ? f.commands.saveAs() : f.commands.save(), O::SaveFailed);
         QCOMPARE(f.dialogs.messageTexts(),
-                 QStringList{"The first translation of entry 2 holds a character that a word file cannot store: \"."});
+                 QStringList{"The first translation of entry 2 holds a character that a word file "
+                             "cannot store: \"."});
         QCOMPARE(f.state.filePath, f.dir.filePath("two.dat"));
         QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: two.dat"));
         QCOMPARE(f.state.isSaved, false);
@@ -391,7 +397,8 @@ private slots:
         f.dialogs.answers = {A::Ok};
         QCOMPARE(f.commands.save(), O::Ended);
         QCOMPARE(f.dialogs.shown.size(), 1);
-        QVERIFY(f.dialogs.messageTexts().first().startsWith("The file was saved, but the system did not confirm"));
+        QVERIFY(f.dialogs.messageTexts().first().startsWith(
+            "The file was saved, but the system did not confirm"));
         QCOMPARE(f.state.isSaved, true);
         QCOMPARE(f.state.filePath, path);
         QCOMPARE(readBytes(path), QByteArray("5,\"casa\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
@@ -426,7 +433,8 @@ private slots:
             f.state.isSaved = isSaved;
             if (asks)
                 f.dialogs.answers = {answer};
-            const O outcome = f.commands.newList(fromMenu ? NewAsks::WhenWordsUnsaved : NewAsks::WhenListOrFileUnsaved);
+            const O outcome = f.commands.newList(fromMenu ? NewAsks::WhenWordsUnsaved
+                                                          : NewAsks::WhenListOrFileUnsaved);
             QCOMPARE(f.dialogs.messageTexts(), asks ? QStringList{deleteAll} : QStringList{});
             const bool emptied = !asks || answer == A::Yes;
             QCOMPARE(f.state.wordCount(), emptied ? 0 : words);
@@ -447,9 +455,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("full path") << "/home/ana/Words/spanish.dat" << "Lexiprobe 2.3: spanish.dat";
-        QTest::newRow("no file") << "" << "Lexiprobe 2.3: ";
-        QTest::newRow("name with blanks") << "/w/my words.dat" << "Lexiprobe 2.3: my words.dat";
+        QTest::newRow("full path") << "/home/ana/Words/spanish.dat"
+                                   << "Lexiprobe 2.3: spanish.dat";
+        QTest::newRow("no file") << ""
+                                 << "Lexiprobe 2.3: ";
+        QTest::newRow("name with blanks") << "/w/my words.dat"
+                                          << "Lexiprobe 2.3: my words.dat";
     }
 
     void captionFromPath()

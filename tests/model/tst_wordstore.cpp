@@ -47,17 +47,14 @@ private slots:
         QTest::addColumn<int>("total");
         QTest::addColumn<QList<int>>("perPriority");
 
-        QTest::newRow("all priorities")
-            << QList<qint16>{1, 2, 2, 3, 5, 5, 5} << QString() << 6 << 7 << 7
-            << QList<int>{1, 2, 1, 0, 3};
-        QTest::newRow("one priority") << QList<qint16>{5, 3, 1, 3} << QString() << 3 << 2 << 4
-                                      << QList<int>{1, 0, 2, 0, 1};
+        QTest::newRow("all priorities") << QList<qint16>{1, 2, 2, 3, 5, 5, 5} << QString() << 6 << 7
+                                        << 7 << QList<int>{1, 2, 1, 0, 3};
+        QTest::newRow("one priority")
+            << QList<qint16>{5, 3, 1, 3} << QString() << 3 << 2 << 4 << QList<int>{1, 0, 2, 0, 1};
         QTest::newRow("outside 1..5 count in the total only")
-            << QList<qint16>{0, 7, -2, 4} << QString() << 7 << 1 << 4
-            << QList<int>{0, 0, 0, 1, 0};
-        QTest::newRow("file open, no words")
-            << QList<qint16>{} << QStringLiteral("/tmp/x.dat") << 6 << 0 << 0
-            << QList<int>{0, 0, 0, 0, 0};
+            << QList<qint16>{0, 7, -2, 4} << QString() << 7 << 1 << 4 << QList<int>{0, 0, 0, 1, 0};
+        QTest::newRow("file open, no words") << QList<qint16>{} << QStringLiteral("/tmp/x.dat") << 6
+                                             << 0 << 0 << QList<int>{0, 0, 0, 0, 0};
         // No file and no words: the former counts stay (seeded as 9 below).
         QTest::newRow("no file, no words keeps the counts")
             << QList<qint16>{} << QString() << 6 << 9 << 9 << QList<int>{9, 9, 9, 9, 9};
@@ -177,7 +174,8 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QVERIFY2(child.readAllStandardError().contains("outside 1..2"), "no message names the fault");
+        QVERIFY2(child.readAllStandardError().contains("outside 1..2"),
+                 "no message names the fault");
     }
 };
 
@@ -188,7 +186,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("LEXIPROBE_READ_POSITION")) {
         AppState state;
         setMainList(state, {1, 2});
-        return entryAt(state.mainList, qEnvironmentVariableIntValue("LEXIPROBE_READ_POSITION")).priority;
+        return entryAt(state.mainList, qEnvironmentVariableIntValue("LEXIPROBE_READ_POSITION"))
+            .priority;
     }
     QCoreApplication app(argc, argv);
     TestWordStore test;

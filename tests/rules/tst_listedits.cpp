@@ -80,13 +80,15 @@ private slots:
         QTest::addColumn<QStringList>("sorted");
         QTest::newRow("case does not matter") << QStringList{"apple", "Banana", "apricot"}
                                               << QStringList{"apple", "apricot", "Banana"};
-        QTest::newRow("equal but for case keep their order") << QStringList{"Casa", "b", "casa", "CASA"}
-                                                             << QStringList{"b", "Casa", "casa", "CASA"};
-        QTest::newRow("already in order") << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"};
+        QTest::newRow("equal but for case keep their order")
+            << QStringList{"Casa", "b", "casa", "CASA"} << QStringList{"b", "Casa", "casa", "CASA"};
+        QTest::newRow("already in order")
+            << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"};
         QTest::newRow("accents after the plain letter")
             << QStringList{QString::fromUtf8("\u00e9t\u00e9"), "ete", "etre"}
             << QStringList{"ete", QString::fromUtf8("\u00e9t\u00e9"), "etre"};
-        QTest::newRow("empty words first") << QStringList{"b", "", "a"} << QStringList{"", "a", "b"};
+        QTest::newRow("empty words first")
+            << QStringList{"b", "", "a"} << QStringList{"", "a", "b"};
     }
 
     void sortOrder()
@@ -103,10 +105,28 @@ private slots:
     // entry (so equal words keep their order, with all their fields).
     void sortEqualsTheExchangeSort()
     {
-        const QStringList pool{"apple", "Apple", "APPLE", QString::fromUtf8("\u00e4pple"), "apricot",
-                               QString::fromUtf8("\u0153uvre"), "oeuvre", "OEuvre", QString::fromUtf8("\u00e6ther"),
-                               "aether", "Zebra", "zebra", QString::fromUtf8("\u00dfe"), "sse", "", " ", "a b", "ab",
-                               "10", "9", QString::fromUtf8("\u00c9t\u00e9"), QString::fromUtf8("\u00e9t\u00e9")};
+        const QStringList pool{"apple",
+                               "Apple",
+                               "APPLE",
+                               QString::fromUtf8("\u00e4pple"),
+                               "apricot",
+                               QString::fromUtf8("\u0153uvre"),
+                               "oeuvre",
+                               "OEuvre",
+                               QString::fromUtf8("\u00e6ther"),
+                               "aether",
+                               "Zebra",
+                               "zebra",
+                               QString::fromUtf8("\u00dfe"),
+                               "sse",
+                               "",
+                               " ",
+                               "a b",
+                               "ab",
+                               "10",
+                               "9",
+                               QString::fromUtf8("\u00c9t\u00e9"),
+                               QString::fromUtf8("\u00e9t\u00e9")};
         QRandomGenerator random(20261213);
         const QCollator collator = englishCollator();
         for (int round = 0; round < 200; ++round) {
@@ -194,7 +214,8 @@ private slots:
         QTest::addColumn<int>("shownNext");
         QTest::newRow("the only") << QStringList{"a"} << 1 << QStringList{} << 0;
         QTest::newRow("the first") << QStringList{"a", "b", "c"} << 1 << QStringList{"b", "c"} << 1;
-        QTest::newRow("a middle one") << QStringList{"a", "b", "c", "d"} << 3 << QStringList{"a", "b", "d"} << 2;
+        QTest::newRow("a middle one")
+            << QStringList{"a", "b", "c", "d"} << 3 << QStringList{"a", "b", "d"} << 2;
         QTest::newRow("the last") << QStringList{"a", "b", "c"} << 3 << QStringList{"a", "b"} << 2;
     }
 
@@ -215,7 +236,8 @@ private slots:
     {
         AppState state = stateWith({"a"});
         entryAt(state.mainList, 1).priority = 2;
-        WordEntry typed = entry(QStringLiteral("  "), 1); // blanks are a word; the typed priority is not used
+        WordEntry typed =
+            entry(QStringLiteral("  "), 1); // blanks are a word; the typed priority is not used
         typed.phrases = QStringLiteral("one\r\ntwo");
         appendEntry(state, typed);
         QCOMPARE(state.wordCount(), 2);

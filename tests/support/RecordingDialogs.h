@@ -23,8 +23,9 @@ public:
         int busyDepth; // the busy work the box was shown in
     };
 
-    QList<Answer> answers;                     // taken in order by showMessage
-    QList<std::optional<QString>> chosenFiles; // taken in order by the file dialogs; nothing = cancel
+    QList<Answer> answers; // taken in order by showMessage
+    QList<std::optional<QString>>
+        chosenFiles; // taken in order by the file dialogs; nothing = cancel
 
     QList<ShownMessage> shown;
     QList<FileRequest> fileRequests;
@@ -34,12 +35,14 @@ public:
     ~RecordingDialogs() override
     {
         if (!answers.isEmpty())
-            QTest::qFail(qPrintable(QStringLiteral("%1 scripted answer(s) were never asked for").arg(answers.size())),
+            QTest::qFail(qPrintable(QStringLiteral("%1 scripted answer(s) were never asked for")
+                                        .arg(answers.size())),
                          __FILE__, __LINE__);
         if (!chosenFiles.isEmpty())
-            QTest::qFail(qPrintable(QStringLiteral("%1 scripted file choice(s) were never asked for")
-                                        .arg(chosenFiles.size())),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("%1 scripted file choice(s) were never asked for")
+                               .arg(chosenFiles.size())),
+                __FILE__, __LINE__);
     }
 
     Answer showMessage(const Message& message) override
@@ -47,14 +50,21 @@ public:
         calls << QStringLiteral("message");
         shown << ShownMessage{message, busyDepth};
         if (answers.isEmpty()) {
-            QTest::qFail(qPrintable(QStringLiteral("unscripted message box: \"%1\"").arg(message.text)), __FILE__,
-                         __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("unscripted message box: \"%1\"").arg(message.text)),
+                __FILE__, __LINE__);
             return message.defaultButton;
         }
         return answers.takeFirst();
     }
-    std::optional<QString> chooseFileToOpen(const FileDialog& dialog) override { return choose(false, dialog); }
-    std::optional<QString> chooseFileToSave(const FileDialog& dialog) override { return choose(true, dialog); }
+    std::optional<QString> chooseFileToOpen(const FileDialog& dialog) override
+    {
+        return choose(false, dialog);
+    }
+    std::optional<QString> chooseFileToSave(const FileDialog& dialog) override
+    {
+        return choose(true, dialog);
+    }
     void beginBusy() override
     {
         calls << QStringLiteral("busy");
@@ -89,7 +99,8 @@ private:
         calls << (save ? QStringLiteral("save") : QStringLiteral("open"));
         fileRequests << FileRequest{save, dialog};
         if (chosenFiles.isEmpty()) {
-            QTest::qFail(save ? "unscripted save dialog" : "unscripted open dialog", __FILE__, __LINE__);
+            QTest::qFail(save ? "unscripted save dialog" : "unscripted open dialog", __FILE__,
+                         __LINE__);
             return std::nullopt;
         }
         return chosenFiles.takeFirst();

@@ -60,7 +60,8 @@ void typeText(QWidget* box, const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text[i].isHighSurrogate() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length),
+                            Qt::NoModifier);
         i += length - 1;
     }
 }
@@ -77,18 +78,22 @@ private slots:
         QTest::addColumn<QString>("buttons");
         QTest::addColumn<QString>("number");
         QTest::addColumn<int>("scrollMaximum");
-        QTest::newRow("empty list") << QStringList{}
-                                    << "Command2(off) Command12 Command16 Command24(off) Command25(off) Command31(off)"
-                                    << "Number: " << 0;
-        QTest::newRow("one entry") << QStringList{"a"}
-                                   << "Command2(off) Command12 Command16 Command24(off) Command25 Command31"
-                                   << "Number: 1 of 1" << 1;
-        QTest::newRow("two entries") << QStringList{"a", "b"}
-                                     << "Command2(off) Command12 Command16 Command24(off) Command25 Command31"
-                                     << "Number: 1 of 2" << 2;
-        QTest::newRow("three entries") << QStringList{"a", "b", "c"}
-                                       << "Command2 Command12 Command16 Command24 Command25 Command31"
-                                       << "Number: 1 of 3" << 3;
+        QTest::newRow("empty list")
+            << QStringList{}
+            << "Command2(off) Command12 Command16 Command24(off) Command25(off) Command31(off)"
+            << "Number: " << 0;
+        QTest::newRow("one entry")
+            << QStringList{"a"}
+            << "Command2(off) Command12 Command16 Command24(off) Command25 Command31"
+            << "Number: 1 of 1" << 1;
+        QTest::newRow("two entries")
+            << QStringList{"a", "b"}
+            << "Command2(off) Command12 Command16 Command24(off) Command25 Command31"
+            << "Number: 1 of 2" << 2;
+        QTest::newRow("three entries")
+            << QStringList{"a", "b", "c"}
+            << "Command2 Command12 Command16 Command24 Command25 Command31"
+            << "Number: 1 of 3" << 3;
     }
 
     void enterFace()
@@ -111,8 +116,8 @@ private slots:
         }
         QVERIFY(f.form.Text1->isReadOnly());
         QVERIFY(f.form.Text7->isReadOnly());
-        for (QLabel* caption : {f.form.Label6, f.form.Label7, f.form.Label8, f.form.Label9, f.form.Label10,
-                                f.form.Label11, f.form.Label12})
+        for (QLabel* caption : {f.form.Label6, f.form.Label7, f.form.Label8, f.form.Label9,
+                                f.form.Label10, f.form.Label11, f.form.Label12})
             QVERIFY(caption->isVisible());
         QVERIFY(f.form.Label13->isHidden());
         QVERIFY(f.form.Text8->isHidden());
@@ -141,7 +146,8 @@ private slots:
         QCOMPARE(f.state.browsePos, 16);
         f.form.HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
         f.form.HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 25 of 25")); // no further than the end
+        QCOMPARE(f.form.Label14->text(),
+                 QStringLiteral("Number: 25 of 25")); // no further than the end
         f.form.HScroll1->triggerAction(QAbstractSlider::SliderToMinimum);
         QCOMPARE(f.form.Text1->text(), QStringLiteral("w1"));
     }
@@ -293,7 +299,8 @@ private slots:
     {
         QFETCH(bool, emptyAll);
         Fixture f({"a", "b", "c"});
-        entryAt(f.state.mainList, 2).phrases = QStringLiteral("x\ny"); // a lone LF, written elsewhere
+        entryAt(f.state.mainList, 2).phrases =
+            QStringLiteral("x\ny"); // a lone LF, written elsewhere
         f.enter();
         f.form.HScroll1->setValue(2);
         f.form.Command31->click();
@@ -305,7 +312,8 @@ private slots:
         QCOMPARE(f.form.Text1->cursorPosition(), 1);
         QCOMPARE(f.form.Text7->toPlainText(), QStringLiteral("x\ny"));
         if (emptyAll) {
-            for (QLineEdit* box : {f.form.Text1, f.form.Text2, f.form.Text3, f.form.Text4, f.form.Text5, f.form.Text6})
+            for (QLineEdit* box : {f.form.Text1, f.form.Text2, f.form.Text3, f.form.Text4,
+                                   f.form.Text5, f.form.Text6})
                 box->clear();
             f.form.Text7->clear();
         }
@@ -314,7 +322,8 @@ private slots:
         QCOMPARE(f.mode(), Mode::Enter);
         QCOMPARE(f.state.isSaved, false);
         QCOMPARE(f.state.wordCount(), 3);
-        QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 2 of 3")); // still on the corrected entry
+        QCOMPARE(f.form.Label14->text(),
+                 QStringLiteral("Number: 2 of 3")); // still on the corrected entry
         const WordEntry& corrected = entryAt(f.state.mainList, 2);
         QCOMPARE(corrected.priority, qint16(2));
         QCOMPARE(corrected.foreign, emptyAll ? QString() : QStringLiteral("b"));
@@ -361,16 +370,17 @@ private slots:
         QTest::addColumn<QString>("buttons");
         const QString all = "Command2 Command12 Command16 Command24 Command25 Command31";
         const QString few = "Command2(off) Command12 Command16 Command24(off) Command25 Command31";
-        QTest::newRow("the only") << QStringList{"a"} << 1 << A::Yes << QStringList{} << "Number: "
-                                  << "Command2(off) Command12 Command16 Command24(off) Command25(off) Command31(off)";
-        QTest::newRow("the first") << QStringList{"a", "b", "c"} << 1 << A::Yes << QStringList{"b", "c"}
-                                   << "Number: 1 of 2" << few;
+        QTest::newRow("the only")
+            << QStringList{"a"} << 1 << A::Yes << QStringList{} << "Number: "
+            << "Command2(off) Command12 Command16 Command24(off) Command25(off) Command31(off)";
+        QTest::newRow("the first") << QStringList{"a", "b", "c"} << 1 << A::Yes
+                                   << QStringList{"b", "c"} << "Number: 1 of 2" << few;
         QTest::newRow("a middle one") << QStringList{"a", "b", "c", "d"} << 3 << A::Yes
                                       << QStringList{"a", "b", "d"} << "Number: 2 of 3" << all;
-        QTest::newRow("the last") << QStringList{"a", "b", "c"} << 3 << A::Yes << QStringList{"a", "b"}
-                                  << "Number: 2 of 2" << few;
-        QTest::newRow("No keeps it") << QStringList{"a", "b", "c"} << 3 << A::No << QStringList{"a", "b", "c"}
-                                     << "Number: 1 of 3" << all;
+        QTest::newRow("the last") << QStringList{"a", "b", "c"} << 3 << A::Yes
+                                  << QStringList{"a", "b"} << "Number: 2 of 2" << few;
+        QTest::newRow("No keeps it") << QStringList{"a", "b", "c"} << 3 << A::No
+                                     << QStringList{"a", "b", "c"} << "Number: 1 of 3" << all;
     }
 
     void deleting()
@@ -436,16 +446,26 @@ private slots:
         QTest::addColumn<QString>("refused");
         const QString quoteInside = QStringLiteral("say \"hi\" now");
         const QString polish = QString::fromUtf8("gw\u00f3\u017ad\u017a");
-        QTest::newRow("quote typed") << "Text1" << "type" << quoteInside << "say hi now" << "\"";
-        QTest::newRow("paste with a quote inside") << "Text2" << "paste" << quoteInside << "say hi now" << "\"";
+        QTest::newRow("quote typed") << "Text1"
+                                     << "type" << quoteInside << "say hi now"
+                                     << "\"";
+        QTest::newRow("paste with a quote inside") << "Text2"
+                                                   << "paste" << quoteInside << "say hi now"
+                                                   << "\"";
         QTest::newRow("letters outside the code page")
-            << "Text3" << "paste" << polish << QString::fromUtf8("gw\u00f3d") << QString::fromUtf8("\u017a");
+            << "Text3"
+            << "paste" << polish << QString::fromUtf8("gw\u00f3d") << QString::fromUtf8("\u017a");
         QTest::newRow("phrases: paste keeps the rest")
-            << "Text7" << "paste" << QStringLiteral("a \"b\"\nc") << "a b\nc" << "\"";
-        QTest::newRow("phrases: an emoji typed")
-            << "Text7" << "type" << QString::fromUtf8("x\U0001F600y") << "xy" << QString::fromUtf8("\U0001F600");
+            << "Text7"
+            << "paste" << QStringLiteral("a \"b\"\nc") << "a b\nc"
+            << "\"";
+        QTest::newRow("phrases: an emoji typed") << "Text7"
+                                                 << "type" << QString::fromUtf8("x\U0001F600y")
+                                                 << "xy" << QString::fromUtf8("\U0001F600");
         QTest::newRow("Windows-1252 letters pass")
-            << "Text4" << "paste" << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153") << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153") << "";
+            << "Text4"
+            << "paste" << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153")
+            << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153") << "";
     }
 
     void textGuard()
@@ -465,7 +485,8 @@ private slots:
             QApplication::clipboard()->setText(input);
             QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         }
-        const QString text = box == "Text7" ? f.form.Text7->toPlainText() : qobject_cast<QLineEdit*>(target)->text();
+        const QString text =
+            box == "Text7" ? f.form.Text7->toPlainText() : qobject_cast<QLineEdit*>(target)->text();
         QTEST(text, "kept");
         QFETCH(QString, refused);
         if (refused.isEmpty()) {

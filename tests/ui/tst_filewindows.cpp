@@ -1,6 +1,5 @@
 #include "TestData.h"
 #include "model/AppState.h"
-#include "wordfile/WordFile.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingUi.h"
@@ -10,6 +9,7 @@
 #include "ui/main/MainController.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/training/Form4.h"
+#include "wordfile/WordFile.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,7 +25,8 @@ using A = Dialogs::Answer;
 
 namespace {
 
-const QString removeQuestion = QStringLiteral("Do you want to delete this Priority in the present File?");
+const QString removeQuestion =
+    QStringLiteral("Do you want to delete this Priority in the present File?");
 
 struct Fixture : MainWindowFixture {
     QTemporaryDir dir;
@@ -160,7 +161,9 @@ private slots:
         QString chosen = f.state.filePath;
         if (chosenAs == "hard link") {
             chosen = f.dir.filePath("other-name.dat");
-            QCOMPARE(::link(QFile::encodeName(f.state.filePath).constData(), QFile::encodeName(chosen).constData()), 0);
+            QCOMPARE(::link(QFile::encodeName(f.state.filePath).constData(),
+                            QFile::encodeName(chosen).constData()),
+                     0);
         } else if (chosenAs == "symbolic link") {
             chosen = f.dir.filePath("link.dat");
             QVERIFY(QFile::link(f.state.filePath, chosen));
@@ -171,8 +174,10 @@ private slots:
         Form5* dialog = f.files.openPrioritiesDialog();
         dialog->selectPriority(3);
         dialog->Command29->click();
-        QCOMPARE(f.dialogs.messageTexts().first(), QStringLiteral("Do you really want to overwrite the file?"));
-        QCOMPARE(readBytes(f.state.filePath), QByteArray("3,\"w2\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+        QCOMPARE(f.dialogs.messageTexts().first(),
+                 QStringLiteral("Do you really want to overwrite the file?"));
+        QCOMPARE(readBytes(f.state.filePath),
+                 QByteArray("3,\"w2\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
         // The file now lacks the priority 5 word: leaving must not lose it silently.
         QCOMPARE(f.state.isSaved, false);
         QCOMPARE(f.state.wordCount(), 2);
@@ -203,21 +208,26 @@ private slots:
         QTest::addColumn<QString>("filePath");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("words of every kind")
-            << QList<qint16>{1, 5, 5, 3, 0, 9} << "/home/ana/a/very/long/path/to/the/words/spanish.dat"
-            << QStringList{"Total Number of Words: 6", "Words of Priority 1: 1", "Words of Priority 2: 0",
-                           "Words of Priority 3: 1", "Words of Priority 4: 0", "Words of Priority 5: 2"};
+            << QList<qint16>{1, 5, 5, 3, 0, 9}
+            << "/home/ana/a/very/long/path/to/the/words/spanish.dat"
+            << QStringList{"Total Number of Words: 6", "Words of Priority 1: 1",
+                           "Words of Priority 2: 0",   "Words of Priority 3: 1",
+                           "Words of Priority 4: 0",   "Words of Priority 5: 2"};
         QTest::newRow("open file without words")
             << QList<qint16>{} << "/w/empty.dat"
-            << QStringList{"Total Number of Words: 0", "Words of Priority 1: 0", "Words of Priority 2: 0",
-                           "Words of Priority 3: 0", "Words of Priority 4: 0", "Words of Priority 5: 0"};
-        QTest::newRow("a full list") << QList<qint16>(32767, 5) << "/w/full.dat"
-                                     << QStringList{"Total Number of Words: 32767", "Words of Priority 1: 0",
-                                                    "Words of Priority 2: 0", "Words of Priority 3: 0",
-                                                    "Words of Priority 4: 0", "Words of Priority 5: 32767"};
-        QTest::newRow("never saved") << QList<qint16>{4} << ""
-                                     << QStringList{"Total Number of Words: 1", "Words of Priority 1: 0",
-                                                    "Words of Priority 2: 0", "Words of Priority 3: 0",
-                                                    "Words of Priority 4: 1", "Words of Priority 5: 0"};
+            << QStringList{"Total Number of Words: 0", "Words of Priority 1: 0",
+                           "Words of Priority 2: 0",   "Words of Priority 3: 0",
+                           "Words of Priority 4: 0",   "Words of Priority 5: 0"};
+        QTest::newRow("a full list")
+            << QList<qint16>(32767, 5) << "/w/full.dat"
+            << QStringList{"Total Number of Words: 32767", "Words of Priority 1: 0",
+                           "Words of Priority 2: 0",       "Words of Priority 3: 0",
+                           "Words of Priority 4: 0",       "Words of Priority 5: 32767"};
+        QTest::newRow("never saved")
+            << QList<qint16>{4} << ""
+            << QStringList{"Total Number of Words: 1", "Words of Priority 1: 0",
+                           "Words of Priority 2: 0",   "Words of Priority 3: 0",
+                           "Words of Priority 4: 1",   "Words of Priority 5: 0"};
     }
 
     void statistics()
@@ -237,12 +247,14 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
         QCOMPARE(window->Text1->toPlainText(), filePath);
         QVERIFY(window->Text1->isReadOnly());
-        const QStringList lines{window->Label1->text(), window->Label2->text(), window->Label3->text(),
-                                window->Label4->text(), window->Label5->text(), window->Label6->text()};
+        const QStringList lines{window->Label1->text(), window->Label2->text(),
+                                window->Label3->text(), window->Label4->text(),
+                                window->Label5->text(), window->Label6->text()};
         QTEST(lines, "lines");
-        for (QLabel* label : {window->Label1, window->Label2, window->Label3, window->Label4, window->Label5,
-                              window->Label6})
-            QVERIFY2(label->geometry().right() < window->width(), qPrintable(label->text() + " is cut off"));
+        for (QLabel* label : {window->Label1, window->Label2, window->Label3, window->Label4,
+                              window->Label5, window->Label6})
+            QVERIFY2(label->geometry().right() < window->width(),
+                     qPrintable(label->text() + " is cut off"));
         QCOMPARE(f.dialogs.calls, (QStringList{"busy", "idle"}));
         QTest::keyClick(window->Command1, Qt::Key_Return);
         QTRY_VERIFY(!window->isVisible());

@@ -23,9 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -416,7 +416,8 @@ private slots:
         for (QWidget* control : form.controls())
             controls << control->objectName();
         QStringList rows;
-        for (const ControlPlacement& row : computeMainLayout(9620, 7220, WindowState::Normal).controls)
+        for (const ControlPlacement& row :
+             computeMainLayout(9620, 7220, WindowState::Normal).controls)
             rows << row.name;
         controls.sort();
         rows.sort();
@@ -431,22 +432,26 @@ private slots:
     {
         Fixture f;
         int faces = 0;
-        for (Mode mode : {Mode::Idle, Mode::Enter, Mode::Add, Mode::Correct, Mode::Learn, Mode::Asking,
-                          Mode::Answering}) {
+        for (Mode mode : {Mode::Idle, Mode::Enter, Mode::Add, Mode::Correct, Mode::Learn,
+                          Mode::Asking, Mode::Answering}) {
             const Face* face = f.controller.modes().face(mode);
             if (!face)
                 continue;
             ++faces;
             for (const QString& name : face->names())
-                QVERIFY2(f.form->control(name), qPrintable(QStringLiteral("no control %1").arg(name)));
+                QVERIFY2(f.form->control(name),
+                         qPrintable(QStringLiteral("no control %1").arg(name)));
             for (const QString& button : {face->defaultButton, face->cancelButton})
-                QVERIFY2(button.isEmpty() || qobject_cast<QPushButton*>(f.form->control(button)), qPrintable(button));
+                QVERIFY2(button.isEmpty() || qobject_cast<QPushButton*>(f.form->control(button)),
+                         qPrintable(button));
             for (const QString& box : face->lockedBoxes)
-                QVERIFY2(f.form->entryBoxes().contains(f.form->control(box)) || box == QLatin1String("Text8"),
+                QVERIFY2(f.form->entryBoxes().contains(f.form->control(box)) ||
+                             box == QLatin1String("Text8"),
                          qPrintable(box));
             for (const QString& stop : face->tabOrder) {
                 const ControlFace* shown = face->find(stop);
-                QVERIFY2(shown && shown->visible, qPrintable(stop + QStringLiteral(" is a tab stop but not shown")));
+                QVERIFY2(shown && shown->visible,
+                         qPrintable(stop + QStringLiteral(" is a tab stop but not shown")));
             }
         }
         QVERIFY(faces >= 1);
@@ -491,7 +496,8 @@ private slots:
         for (int i = 0; i < shown.size(); ++i) {
             for (int j = i + 1; j < shown.size(); ++j) {
                 QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
-                         qPrintable(shown[i]->objectName() + QStringLiteral(" covers ") + shown[j]->objectName()));
+                         qPrintable(shown[i]->objectName() + QStringLiteral(" covers ") +
+                                    shown[j]->objectName()));
             }
         }
     }
@@ -513,27 +519,41 @@ private slots:
         }
         // New, Save; Load, Learn, Save As; Enter, Save Priority; Question,
         // Statistics; Exit; and round again.
-        QCOMPARE(order, (QStringList{"Command26", "Command5", "Command4", "Command3", "Command6", "Command8",
-                                     "Command7", "Command9", "Command10", "Command1", "Command26"}));
+        QCOMPARE(order, (QStringList{"Command26", "Command5", "Command4", "Command3", "Command6",
+                                     "Command8", "Command7", "Command9", "Command10", "Command1",
+                                     "Command26"}));
     }
 
     void accessibleNames_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Text1") << "Text1" << "Foreign Word";
-        QTest::newRow("Text4") << "Text4" << "Third Translation";
-        QTest::newRow("Text7") << "Text7" << "Phrases and Information";
-        QTest::newRow("Text8") << "Text8" << "Suggestion";
-        QTest::newRow("HScroll1") << "HScroll1" << "Number";
-        QTest::newRow("HScroll2") << "HScroll2" << "Seconds";
-        QTest::newRow("Image1") << "Image1" << "Unlock correction";
-        QTest::newRow("Image2") << "Image2" << "Store correction";
-        QTest::newRow("Image3") << "Image3" << "Wrong";
-        QTest::newRow("Image4") << "Image4" << "Right";
-        QTest::newRow("banner") << "Image5" << "Lexiprobe";
-        QTest::newRow("button by caption") << "Command7" << "Save Priority";
-        QTest::newRow("label by text") << "Label12" << "Foreign Word:";
+        QTest::newRow("Text1") << "Text1"
+                               << "Foreign Word";
+        QTest::newRow("Text4") << "Text4"
+                               << "Third Translation";
+        QTest::newRow("Text7") << "Text7"
+                               << "Phrases and Information";
+        QTest::newRow("Text8") << "Text8"
+                               << "Suggestion";
+        QTest::newRow("HScroll1") << "HScroll1"
+                                  << "Number";
+        QTest::newRow("HScroll2") << "HScroll2"
+                                  << "Seconds";
+        QTest::newRow("Image1") << "Image1"
+                                << "Unlock correction";
+        QTest::newRow("Image2") << "Image2"
+                                << "Store correction";
+        QTest::newRow("Image3") << "Image3"
+                                << "Wrong";
+        QTest::newRow("Image4") << "Image4"
+                                << "Right";
+        QTest::newRow("banner") << "Image5"
+                                << "Lexiprobe";
+        QTest::newRow("button by caption") << "Command7"
+                                           << "Save Priority";
+        QTest::newRow("label by text") << "Label12"
+                                       << "Foreign Word:";
     }
 
     void accessibleNames()

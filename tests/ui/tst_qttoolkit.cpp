@@ -7,10 +7,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -19,8 +19,9 @@ using A = Dialogs::Answer;
 
 namespace {
 
-const QList<Dialogs::FileFilter> wordFilters{{QStringLiteral("Data Files (*.dat)"), QStringLiteral("*.dat")},
-                                             {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+const QList<Dialogs::FileFilter> wordFilters{
+    {QStringLiteral("Data Files (*.dat)"), QStringLiteral("*.dat")},
+    {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
 
 // Runs `act` on the modal window once it is up, the way a user would meet it.
 // A check that fails inside `act` leaves the window open; it is closed then,
@@ -84,9 +85,11 @@ private slots:
             proposedFolder = dialog->directory().absolutePath();
             dialog->reject();
         });
-        const auto chosen = toolkit.chooseFileToSave({wordFilters, 0, dir.filePath(QStringLiteral("last.dat"))});
+        const auto chosen =
+            toolkit.chooseFileToSave({wordFilters, 0, dir.filePath(QStringLiteral("last.dat"))});
         QVERIFY(!chosen); // cancelled
-        QCOMPARE(filters, (QStringList{QStringLiteral("Data Files (*.dat)"), QStringLiteral("All Files (*)")}));
+        QCOMPARE(filters, (QStringList{QStringLiteral("Data Files (*.dat)"),
+                                       QStringLiteral("All Files (*)")}));
         QCOMPARE(selected, QStringLiteral("Data Files (*.dat)"));
         QCOMPARE(proposedName, QStringLiteral("last.dat"));
         QCOMPARE(proposedFolder, QDir(dir.path()).absolutePath());
@@ -97,9 +100,12 @@ private slots:
         QTest::addColumn<int>("filterIndex");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("no extension, Data Files") << 0 << "words" << "words.dat";
-        QTest::newRow("own extension, Data Files") << 0 << "words.txt" << "words.txt";
-        QTest::newRow("no extension, All Files") << 1 << "words" << "words";
+        QTest::newRow("no extension, Data Files") << 0 << "words"
+                                                  << "words.dat";
+        QTest::newRow("own extension, Data Files") << 0 << "words.txt"
+                                                   << "words.txt";
+        QTest::newRow("no extension, All Files") << 1 << "words"
+                                                 << "words";
     }
 
     void saveDialogAddsDatOnlyUnderDataFiles()
@@ -109,7 +115,8 @@ private slots:
         QTemporaryDir dir;
         QtToolkit toolkit;
         whenModal([&](QWidget* modal) { typeFileName(modal, filterIndex, typed); });
-        const auto path = toolkit.chooseFileToSave({wordFilters, 0, dir.filePath(QStringLiteral("x.dat"))});
+        const auto path =
+            toolkit.chooseFileToSave({wordFilters, 0, dir.filePath(QStringLiteral("x.dat"))});
         QVERIFY(path);
         QFETCH(QString, chosen);
         QCOMPARE(*path, dir.filePath(chosen));
@@ -123,7 +130,8 @@ private slots:
         file.close();
         QtToolkit toolkit;
         whenModal([](QWidget* modal) { typeFileName(modal, 0, QStringLiteral("spanish.dat")); });
-        const auto chosen = toolkit.chooseFileToOpen({wordFilters, 0, dir.filePath(QStringLiteral("other.dat"))});
+        const auto chosen =
+            toolkit.chooseFileToOpen({wordFilters, 0, dir.filePath(QStringLiteral("other.dat"))});
         QVERIFY(chosen);
         QCOMPARE(*chosen, file.fileName());
     }
@@ -137,19 +145,19 @@ private slots:
         QTest::addColumn<int>("answer");
         const auto yesNo = int(Dialogs::Buttons::YesNo);
         QTest::newRow("Enter takes the default No") << yesNo << int(A::No) << int(Qt::Key_Return)
-                                                   << QStringList{"&Yes", "&No"} << int(A::No);
+                                                    << QStringList{"&Yes", "&No"} << int(A::No);
         QTest::newRow("Enter takes the default Yes") << yesNo << int(A::Yes) << int(Qt::Key_Return)
-                                                    << QStringList{"&Yes", "&No"} << int(A::Yes);
+                                                     << QStringList{"&Yes", "&No"} << int(A::Yes);
         QTest::newRow("Esc on a question is No") << yesNo << int(A::Yes) << int(Qt::Key_Escape)
-                                                << QStringList{"&Yes", "&No"} << int(A::No);
+                                                 << QStringList{"&Yes", "&No"} << int(A::No);
         QTest::newRow("Esc on Retry/Cancel is Cancel")
             << int(Dialogs::Buttons::RetryCancel) << int(A::Retry) << int(Qt::Key_Escape)
             << QStringList{"Retry", "Cancel"} << int(A::Cancel);
         QTest::newRow("Enter on Yes/No/Cancel takes Yes")
             << int(Dialogs::Buttons::YesNoCancel) << int(A::Yes) << int(Qt::Key_Return)
             << QStringList{"&Yes", "&No", "Cancel"} << int(A::Yes);
-        QTest::newRow("Esc on OK is OK")
-            << int(Dialogs::Buttons::Ok) << int(A::Ok) << int(Qt::Key_Escape) << QStringList{"OK"} << int(A::Ok);
+        QTest::newRow("Esc on OK is OK") << int(Dialogs::Buttons::Ok) << int(A::Ok)
+                                         << int(Qt::Key_Escape) << QStringList{"OK"} << int(A::Ok);
     }
 
     void messageBoxes()
@@ -171,9 +179,9 @@ private slots:
                 shown << b->text();
             QTest::keyClick(box, Qt::Key(key));
         });
-        const Dialogs::Message message{QStringLiteral("That path doesn't exist."), QStringLiteral("Disk Error"),
-                                       Dialogs::Icon::Exclamation, Dialogs::Buttons(buttons),
-                                       Dialogs::Answer(defaultButton)};
+        const Dialogs::Message message{QStringLiteral("That path doesn't exist."),
+                                       QStringLiteral("Disk Error"), Dialogs::Icon::Exclamation,
+                                       Dialogs::Buttons(buttons), Dialogs::Answer(defaultButton)};
         const A answer = toolkit.showMessage(message);
         QCOMPARE(title, QStringLiteral("Disk Error"));
         QCOMPARE(text, QStringLiteral("That path doesn't exist."));
@@ -200,11 +208,13 @@ private slots:
 
         Qt::CursorShape duringBox = Qt::WaitCursor;
         whenModal([&](QWidget* modal) {
-            duringBox = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            duringBox = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                       : Qt::ArrowCursor;
             QTest::keyClick(modal, Qt::Key_Return);
         });
-        toolkit.showMessage({QStringLiteral("Disk is full. Continue?"), QStringLiteral("Disk Error"),
-                             Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok, A::Ok});
+        toolkit.showMessage({QStringLiteral("Disk is full. Continue?"),
+                             QStringLiteral("Disk Error"), Dialogs::Icon::Exclamation,
+                             Dialogs::Buttons::Ok, A::Ok});
         QCOMPARE(duringBox, Qt::ArrowCursor);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
 

@@ -19,7 +19,8 @@ Q_DECLARE_METATYPE(SaveMethod)
 namespace {
 
 const QByteArray oldContent = "1,\"old\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-const QByteArray newContent = "5,\"new\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n5,\"two\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+const QByteArray newContent =
+    "5,\"new\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n5,\"two\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
 
 // Which system call fails, with which error, how often (-1: always), and
 // after how many calls that succeed.
@@ -92,7 +93,8 @@ const SaveCalls faulty{makeTemporary, writeSome, syncFile, closeFile, changeOwne
 
 QStringList folderEntries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 struct stat statOf(const QString& path)
@@ -121,7 +123,8 @@ private slots:
         QTest::addColumn<QByteArray>("call");
         QTest::addColumn<int>("error");
         QTest::addColumn<FailureCode>("code");
-        QTest::newRow("new file not made, disk full") << QByteArray("makeTemporary") << ENOSPC << FailureCode::DiskFull;
+        QTest::newRow("new file not made, disk full")
+            << QByteArray("makeTemporary") << ENOSPC << FailureCode::DiskFull;
         QTest::newRow("write, disk full") << QByteArray("write") << ENOSPC << FailureCode::DiskFull;
         QTest::newRow("write, I/O error") << QByteArray("write") << EIO << FailureCode::DeviceIO;
         QTest::newRow("sync, I/O error") << QByteArray("sync") << EIO << FailureCode::DeviceIO;
@@ -201,7 +204,9 @@ private slots:
         QVERIFY(writeBytes(path, oldContent));
         QStringList expected{"words.dat"};
         if (hardLinked) {
-            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("other.dat")).constData()), 0);
+            QCOMPARE(::link(QFile::encodeName(path).constData(),
+                            QFile::encodeName(dir.filePath("other.dat")).constData()),
+                     0);
             expected.prepend("other.dat");
             fault = {"write", ENOSPC, 1, 1}; // the backup is written, the file itself is not
         } else {
@@ -225,7 +230,9 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(8LL << 30)); // sparse
         file.close();
-        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("other.dat")).constData()), 0);
+        QCOMPARE(::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(dir.filePath("other.dat")).constData()),
+                 0);
         QCOMPARE(saveFileSafely(path, newContent).code, FailureCode::FileTooLarge);
         QCOMPARE(QFileInfo(path).size(), 8LL << 30);
     }
@@ -252,7 +259,8 @@ private slots:
     {
         QFETCH(QString, layout);
         QTemporaryDir dir;
-        const QString a = dir.filePath("a.dat"), b = dir.filePath("b.dat"), c = dir.filePath("c.dat");
+        const QString a = dir.filePath("a.dat"), b = dir.filePath("b.dat"),
+                      c = dir.filePath("c.dat");
         QVERIFY(QFile::link(b, a));
         QVERIFY(QFile::link(layout == "loop" ? a : c, b));
         QTEST(saveFileSafely(a, newContent).code, "code");
@@ -268,7 +276,8 @@ private slots:
         const QString path = dir.filePath("words.dat");
         const QString other = dir.filePath("same-words.dat");
         QVERIFY(writeBytes(path, oldContent));
-        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                 0);
         const SaveOutcome outcome = saveFileSafely(path, newContent);
         QVERIFY(outcome.ok());
         QCOMPARE(outcome.method, SaveMethod::InPlaceWithBackup);
@@ -319,7 +328,8 @@ private slots:
             QSKIP("this file system takes no user attributes");
         QVERIFY(saveFileSafely(path, newContent).ok());
         char value[16] = {};
-        QCOMPARE(::getxattr(file.constData(), "user.lexiprobe.note", value, sizeof value), ssize_t(4));
+        QCOMPARE(::getxattr(file.constData(), "user.lexiprobe.note", value, sizeof value),
+                 ssize_t(4));
         QCOMPARE(QByteArray(value), QByteArray("kept"));
     }
 

@@ -42,10 +42,10 @@ private slots:
 
         QTest::newRow("empty list") << QList<WordEntry>{} << QByteArray();
         QTest::newRow("priority 5, all texts empty")
-            << QList<WordEntry>{makeEntry(5)} << QByteArray("5,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
-        QTest::newRow("casa")
-            << QList<WordEntry>{makeEntry(3, "casa", "house")}
-            << QByteArray("3,\"casa\",\"house\",\"\",\"\",\"\",\"\",\"\"\r\n");
+            << QList<WordEntry>{makeEntry(5)}
+            << QByteArray("5,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+        QTest::newRow("casa") << QList<WordEntry>{makeEntry(3, "casa", "house")}
+                              << QByteArray("3,\"casa\",\"house\",\"\",\"\",\"\",\"\",\"\"\r\n");
         QTest::newRow("all seven fields in order") << QList<WordEntry>{[] {
             WordEntry e = makeEntry(2, "a", "b", "g");
             e.translation2 = "c";
@@ -159,28 +159,35 @@ private slots:
 
         const QByteArray rec = "5,\"a\",\"b\",\"\",\"\",\"\",\"\",\"p\"";
         QTest::newRow("empty file") << QByteArray() << FailureCode::None << 0;
-        QTest::newRow("last record without line end") << rec + "\r\n" + rec << FailureCode::None << 2;
+        QTest::newRow("last record without line end")
+            << rec + "\r\n" + rec << FailureCode::None << 2;
         QTest::newRow("lone LF line ends") << rec + "\n" + rec + "\n" << FailureCode::None << 2;
         QTest::newRow("lone CR line ends") << rec + "\r" + rec + "\r" << FailureCode::None << 2;
         QTest::newRow("surplus CR LF") << rec + "\r\n\r\n" << FailureCode::DamagedFile << 0;
         QTest::newRow("only a line end") << QByteArray("\r\n") << FailureCode::DamagedFile << 0;
         QTest::newRow("fewer than eight fields")
             << QByteArray("5,\"a\",\"b\"\r\n") << FailureCode::DamagedFile << 0;
-        QTest::newRow("more than eight fields") << rec + ",\"x\"\r\n" << FailureCode::DamagedFile << 0;
-        QTest::newRow("unquoted text") << QByteArray("5,a,\"\",\"\",\"\",\"\",\"\",\"\"\r\n")
-                                       << FailureCode::DamagedFile << 0;
+        QTest::newRow("more than eight fields") << rec + ",\"x\"\r\n"
+                                                << FailureCode::DamagedFile << 0;
+        QTest::newRow("unquoted text")
+            << QByteArray("5,a,\"\",\"\",\"\",\"\",\"\",\"\"\r\n") << FailureCode::DamagedFile << 0;
         QTest::newRow("blank after a field")
-            << QByteArray("5,\"a\" ,\"\",\"\",\"\",\"\",\"\",\"\"\r\n") << FailureCode::DamagedFile << 0;
+            << QByteArray("5,\"a\" ,\"\",\"\",\"\",\"\",\"\",\"\"\r\n") << FailureCode::DamagedFile
+            << 0;
         QTest::newRow("quote never closed")
-            << QByteArray("5,\"a\",\"\",\"\",\"\",\"\",\"\",\"open\r\n") << FailureCode::DamagedFile << 0;
+            << QByteArray("5,\"a\",\"\",\"\",\"\",\"\",\"\",\"open\r\n") << FailureCode::DamagedFile
+            << 0;
         QTest::newRow("empty priority") << QByteArray(",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n")
                                         << FailureCode::DamagedFile << 0;
-        QTest::newRow("non-numeric priority") << QByteArray("x,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n")
-                                              << FailureCode::DamagedFile << 0;
+        QTest::newRow("non-numeric priority")
+            << QByteArray("x,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") << FailureCode::DamagedFile
+            << 0;
         QTest::newRow("priority beyond 16 bits")
-            << QByteArray("32768,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") << FailureCode::DamagedFile << 0;
+            << QByteArray("32768,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n")
+            << FailureCode::DamagedFile << 0;
         QTest::newRow("lowest 16-bit priority")
-            << QByteArray("-32768,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") << FailureCode::None << 1;
+            << QByteArray("-32768,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") << FailureCode::None
+            << 1;
         QTest::newRow("damage after good records")
             << rec + "\r\n" + rec + "\r\n5,\"cut" << FailureCode::DamagedFile << 0;
     }
@@ -216,13 +223,14 @@ private slots:
             while (complete < recordEnds.size() && recordEnds[complete] <= length)
                 ++complete;
             const bool onlyLineEndMissing =
-                complete < recordEnds.size() && (length == recordEnds[complete] - 2 ||
-                                                 length == recordEnds[complete] - 1);
+                complete < recordEnds.size() &&
+                (length == recordEnds[complete] - 2 || length == recordEnds[complete] - 1);
             if (onlyLineEndMissing) {
                 QVERIFY2(result.ok(), qPrintable(QString::number(length)));
                 QCOMPARE(entries, all.first(complete + 1));
             } else if (result.ok()) {
-                QVERIFY2(length == 0 || recordEnds.contains(length), qPrintable(QString::number(length)));
+                QVERIFY2(length == 0 || recordEnds.contains(length),
+                         qPrintable(QString::number(length)));
                 QCOMPARE(entries, all.first(complete));
             } else {
                 QCOMPARE(result.code, FailureCode::DamagedFile);

@@ -35,8 +35,8 @@ public:
     explicit SmallDisk(const QString& where) : m_path(where)
     {
         QDir().mkpath(where);
-        m_mounted = ::geteuid() == 0 &&
-                    QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", where}) == 0;
+        m_mounted = ::geteuid() == 0 && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k",
+                                                                    "tmpfs", where}) == 0;
     }
     ~SmallDisk()
     {
@@ -101,7 +101,8 @@ private slots:
         const QString target = dir.filePath("target.dat");
         const QString link = dir.filePath("link.dat");
         QVERIFY(writeBytes(target, oldContent));
-        const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        const auto perms =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
         QVERIFY(QFile::setPermissions(target, perms));
         QVERIFY(QFile::link(target, link));
 
@@ -132,7 +133,8 @@ private slots:
         QTest::addColumn<FailureCode>("code");
         QTest::newRow("missing folder") << "missing/words.dat" << FailureCode::PathNotFound;
         QTest::newRow("path is a folder") << "folder" << FailureCode::CannotOpen;
-        QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << FailureCode::BadFileName;
+        QTest::newRow("name too long")
+            << QString(300, QLatin1Char('n')) << FailureCode::BadFileName;
         QTest::newRow("empty path") << QString() << FailureCode::BadFileName;
     }
 

@@ -15,7 +15,8 @@
 
 AddController::AddController(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes,
                              EnterController& enter)
-    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_modes(modes), m_enter(enter)
+    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_modes(modes),
+      m_enter(enter)
 {
     m_modes.setFace(Mode::Add, addFace());
     connect(m_form.Command16, &QPushButton::clicked, this, &AddController::startAdding);
@@ -50,7 +51,8 @@ void AddController::accept()
 void AddController::cancel()
 {
     if (!entryBoxesEmpty(m_form) &&
-        !Messages::askYes(m_dialogs, QStringLiteral("Do you want to give up your added word?"), Dialogs::Answer::No))
+        !Messages::askYes(m_dialogs, QStringLiteral("Do you want to give up your added word?"),
+                          Dialogs::Answer::No))
         return; // typing goes on, nothing lost
     clearEntryBoxes(m_form);
     m_enter.startEnterMode();

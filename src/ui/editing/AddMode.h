@@ -14,7 +14,8 @@ class AddController : public QObject {
     Q_OBJECT
 
 public:
-    AddController(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes, EnterController& enter);
+    AddController(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes,
+                  EnterController& enter);
 
     void startAdding();
     void accept();

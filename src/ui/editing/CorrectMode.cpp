@@ -10,7 +10,8 @@
 
 #include <QPushButton>
 
-CorrectController::CorrectController(Form1& form, AppState& state, ModeOwner& modes, EnterController& enter)
+CorrectController::CorrectController(Form1& form, AppState& state, ModeOwner& modes,
+                                     EnterController& enter)
     : QObject(&form), m_form(form), m_state(state), m_modes(modes), m_enter(enter)
 {
     m_modes.setFace(Mode::Correct, correctFace());

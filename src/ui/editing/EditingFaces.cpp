@@ -16,14 +16,16 @@ bool canReorder(const AppState& s)
 
 QStringList entryBoxes()
 {
-    return {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"),
-            QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7")};
+    return {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
+            QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"),
+            QStringLiteral("Text7")};
 }
 
 QList<ControlFace> fieldCaptionsAndBoxes()
 {
     QList<ControlFace> shown;
-    for (const char* label : {"Label12", "Label11", "Label10", "Label9", "Label6", "Label7", "Label8"})
+    for (const char* label :
+         {"Label12", "Label11", "Label10", "Label9", "Label6", "Label7", "Label8"})
         shown.append({QLatin1String(label)});
     for (const QString& box : entryBoxes())
         shown.append({box});
@@ -56,8 +58,9 @@ Face enterFace()
     // them by; it goes down the column of buttons as they stand, then to
     // the scroll bar.
     face.lockedBoxes = entryBoxes();
-    face.tabOrder = {QStringLiteral("Command2"),  QStringLiteral("Command31"), QStringLiteral("Command25"),
-                     QStringLiteral("Command24"), QStringLiteral("Command16"), QStringLiteral("Command12"),
+    face.tabOrder = {QStringLiteral("Command2"),  QStringLiteral("Command31"),
+                     QStringLiteral("Command25"), QStringLiteral("Command24"),
+                     QStringLiteral("Command16"), QStringLiteral("Command12"),
                      QStringLiteral("HScroll1")};
     face.defaultButton = QStringLiteral("Command12");
     face.cancelButton = QStringLiteral("Command12");
@@ -74,7 +77,8 @@ Face addFace()
         {QStringLiteral("Command14")},
         {QStringLiteral("Label14")},
     };
-    face.tabOrder = entryBoxes() + QStringList{QStringLiteral("Command13"), QStringLiteral("Command14")};
+    face.tabOrder =
+        entryBoxes() + QStringList{QStringLiteral("Command13"), QStringLiteral("Command14")};
     face.defaultButton = QStringLiteral("Command13");
     face.cancelButton = QStringLiteral("Command14");
     face.focus = QStringLiteral("Text1");
@@ -89,7 +93,8 @@ Face correctFace()
         {QStringLiteral("Command19")},
         {QStringLiteral("Command20")},
     };
-    face.tabOrder = entryBoxes() + QStringList{QStringLiteral("Command19"), QStringLiteral("Command20")};
+    face.tabOrder =
+        entryBoxes() + QStringList{QStringLiteral("Command19"), QStringLiteral("Command20")};
     face.defaultButton = QStringLiteral("Command19");
     face.cancelButton = QStringLiteral("Command20");
     face.focus = QStringLiteral("Text1");

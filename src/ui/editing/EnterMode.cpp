@@ -29,8 +29,8 @@ QCollator localeCollator()
 
 UniformRandom clockSeededRandom()
 {
-    auto generator =
-        std::make_shared<QRandomGenerator>(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    auto generator = std::make_shared<QRandomGenerator>(
+        static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     return [generator] { return generator->generateDouble(); };
 }
 
@@ -42,7 +42,8 @@ EnterController::EnterController(Form1& form, AppState& state, Dialogs& dialogs,
 {
     m_modes.setFace(Mode::Enter, enterFace());
     connect(m_form.Command8, &QPushButton::clicked, this, &EnterController::startEnterMode);
-    connect(m_form.Command12, &QPushButton::clicked, this, [this] { m_modes.switchTo(Mode::Idle); });
+    connect(m_form.Command12, &QPushButton::clicked, this,
+            [this] { m_modes.switchTo(Mode::Idle); });
     connect(m_form.Command25, &QPushButton::clicked, this, &EnterController::deleteEntry);
     connect(m_form.Command2, &QPushButton::clicked, this, &EnterController::sort);
     connect(m_form.Command24, &QPushButton::clicked, this, &EnterController::mix);
@@ -86,7 +87,9 @@ void EnterController::showEntry()
     if (m_state.wordCount() == 0)
         return;
     putEntryTexts(m_form, entryAt(m_state.mainList, m_state.browsePos));
-    setLabelText(m_form.Label14, QStringLiteral("Number: %1 of %2").arg(m_state.browsePos).arg(m_state.wordCount()));
+    setLabelText(
+        m_form.Label14,
+        QStringLiteral("Number: %1 of %2").arg(m_state.browsePos).arg(m_state.wordCount()));
 }
 
 void EnterController::onScrolled(int position)

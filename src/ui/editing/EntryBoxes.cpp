@@ -58,8 +58,9 @@ WordEntry entryTexts(const Form1& form, const WordEntry* shown)
     for (int field = 0; field < boxes.size(); ++field)
         entry.text(field) = boxes[field]->text();
     const QString phrases = form.Text7->toPlainText();
-    entry.text(phrasesField) =
-        shown && phrases == displayedPhrases(shown->phrases) ? shown->phrases : storedPhrases(phrases);
+    entry.text(phrasesField) = shown && phrases == displayedPhrases(shown->phrases)
+                                   ? shown->phrases
+                                   : storedPhrases(phrases);
     return entry;
 }
 

@@ -22,7 +22,8 @@ public:
     State validate(QString& input, int& pos) const override
     {
         QString first;
-        for (UnstorableCharacter at = firstUnstorable(input); at.index >= 0; at = firstUnstorable(input)) {
+        for (UnstorableCharacter at = firstUnstorable(input); at.index >= 0;
+             at = firstUnstorable(input)) {
             if (first.isEmpty())
                 first = input.mid(at.index, at.length);
             input.remove(at.index, at.length);
@@ -40,16 +41,20 @@ private:
 
 } // namespace
 
-TextGuard::TextGuard(QObject* parent) : QObject(parent) {}
+TextGuard::TextGuard(QObject* parent) : QObject(parent)
+{
+}
 
 QString TextGuard::refusalText(const QString& character)
 {
-    return QStringLiteral("The character \"%1\" cannot be stored in a word file and was left out.").arg(character);
+    return QStringLiteral("The character \"%1\" cannot be stored in a word file and was left out.")
+        .arg(character);
 }
 
 void TextGuard::guard(QLineEdit* box)
 {
-    box->setValidator(new StorableTextValidator(box, [this, box](const QString& c) { refuse(box, c); }));
+    box->setValidator(
+        new StorableTextValidator(box, [this, box](const QString& c) { refuse(box, c); }));
 }
 
 void TextGuard::guard(QPlainTextEdit* box)

@@ -13,10 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-FileController::FileController(Form1& form, AppState& state, Dialogs& dialogs, MainWindowSizer& sizer,
-                               ModeOwner& modes)
-    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_sizer(sizer), m_modes(modes),
-      m_commands(state, dialogs, *this)
+FileController::FileController(Form1& form, AppState& state, Dialogs& dialogs,
+                               MainWindowSizer& sizer, ModeOwner& modes)
+    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_sizer(sizer),
+      m_modes(modes), m_commands(state, dialogs, *this)
 {
     connect(m_form.Command4, &QPushButton::clicked, this, [this] { follow(m_commands.load()); });
     connect(m_form.Command5, &QPushButton::clicked, this, [this] { follow(m_commands.save()); });
@@ -37,9 +37,14 @@ void FileController::setCaption(const QString& caption)
 void FileController::follow(CommandOutcome outcome)
 {
     switch (outcome) {
-    case CommandOutcome::Kept: break;
-    case CommandOutcome::Ended: m_modes.switchTo(Mode::Idle); break;
-    case CommandOutcome::SaveFailed: m_modes.refreshAfterFailedSave(); break;
+    case CommandOutcome::Kept:
+        break;
+    case CommandOutcome::Ended:
+        m_modes.switchTo(Mode::Idle);
+        break;
+    case CommandOutcome::SaveFailed:
+        m_modes.refreshAfterFailedSave();
+        break;
     }
 }
 
@@ -60,7 +65,8 @@ Form5* FileController::openPrioritiesDialog()
     for (int p = 1; p <= 5; ++p)
         dialog->option(p)->setEnabled(m_state.priorityCountOf(p) != 0);
     dialog->selectPriority(firstPriorityWithWords(m_state));
-    connect(dialog->Command29, &QPushButton::clicked, this, [this, dialog] { acceptPrioritiesDialog(*dialog); });
+    connect(dialog->Command29, &QPushButton::clicked, this,
+            [this, dialog] { acceptPrioritiesDialog(*dialog); });
     // The removal question and the dialog close at once; a window manager
     // may then leave the keyboard with no window. It returns to this one.
     connect(dialog, &QDialog::finished, &m_form, [this] { m_form.activateWindow(); });
@@ -72,7 +78,8 @@ Form5* FileController::openPrioritiesDialog()
 void FileController::acceptPrioritiesDialog(Form5& dialog)
 {
     m_state.savePriority = dialog.selectedPriority();
-    const CommandOutcome outcome = savePriorityFile(m_state, m_dialogs, *this, m_commands.saveDialog());
+    const CommandOutcome outcome =
+        savePriorityFile(m_state, m_dialogs, *this, m_commands.saveDialog());
     clearWorkList(m_state);
     dialog.accept();
     follow(outcome);

@@ -19,7 +19,8 @@ class FileController : public QObject, public WindowCaption {
     Q_OBJECT
 
 public:
-    FileController(Form1& form, AppState& state, Dialogs& dialogs, MainWindowSizer& sizer, ModeOwner& modes);
+    FileController(Form1& form, AppState& state, Dialogs& dialogs, MainWindowSizer& sizer,
+                   ModeOwner& modes);
 
     // "Save Priority": the census, then the dialog with the options that have words.
     Form5* openPrioritiesDialog();

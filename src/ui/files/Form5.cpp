@@ -48,7 +48,8 @@ Form5::Form5(QWidget* parent) : QDialog(parent)
 QRadioButton* Form5::option(int priority) const
 {
     const QRadioButton* const options[] = {Option10, Option11, Option9, Option12, Option8};
-    return priority >= 1 && priority <= 5 ? const_cast<QRadioButton*>(options[priority - 1]) : nullptr;
+    return priority >= 1 && priority <= 5 ? const_cast<QRadioButton*>(options[priority - 1])
+                                          : nullptr;
 }
 
 int Form5::selectedPriority() const

@@ -13,8 +13,14 @@ enum class Mode { Idle, Enter, Add, Correct, Learn, Asking, Answering };
 using EnabledRule = bool (*)(const AppState&);
 
 namespace Enabled {
-inline bool always(const AppState&) { return true; }
-inline bool never(const AppState&) { return false; }
+inline bool always(const AppState&)
+{
+    return true;
+}
+inline bool never(const AppState&)
+{
+    return false;
+}
 } // namespace Enabled
 
 // One control's state in a face.

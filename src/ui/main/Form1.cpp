@@ -44,7 +44,8 @@ QFont buttonFont()
 
 } // namespace
 
-Form1::Form1(const TickerFactory& tickers, QWidget* parent) : QMainWindow(parent), m_client(new QWidget(this))
+Form1::Form1(const TickerFactory& tickers, QWidget* parent)
+    : QMainWindow(parent), m_client(new QWidget(this))
 {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(programTitle() + QLatin1Char(':'));
@@ -84,12 +85,12 @@ Form1::Form1(const TickerFactory& tickers, QWidget* parent) : QMainWindow(parent
 
     // Design state: the idle buttons visible, the rest hidden; the commands
     // that need words disabled.
-    for (QPushButton* hidden : {Command2, Command12, Command13, Command14, Command16, Command17,
-                                Command19, Command20, Command21, Command22, Command23, Command24,
-                                Command25, Command27, Command31})
+    for (QPushButton* hidden :
+         {Command2, Command12, Command13, Command14, Command16, Command17, Command19, Command20,
+          Command21, Command22, Command23, Command24, Command25, Command27, Command31})
         hidden->hide();
-    for (QPushButton* disabled : {Command3, Command5, Command6, Command7, Command9, Command10,
-                                  Command11, Command26})
+    for (QPushButton* disabled :
+         {Command3, Command5, Command6, Command7, Command9, Command10, Command11, Command26})
         disabled->setEnabled(false);
     buttons->setCancelButton(Command1);
     buttons->setDefaultButton(Command13);
@@ -149,7 +150,8 @@ Form1::Form1(const TickerFactory& tickers, QWidget* parent) : QMainWindow(parent
                          QStringLiteral("Store correction"));
     Image3 = makePicture("Image3", QStringLiteral(":/pictures/wrong.svg"), QStringLiteral("Wrong"));
     Image4 = makePicture("Image4", QStringLiteral(":/pictures/right.svg"), QStringLiteral("Right"));
-    Image5 = makePicture("Image5", QStringLiteral(":/pictures/banner.svg"), QStringLiteral("Lexiprobe"));
+    Image5 =
+        makePicture("Image5", QStringLiteral(":/pictures/banner.svg"), QStringLiteral("Lexiprobe"));
     for (PictureBox* hidden : {Image1, Image2, Image3, Image4})
         hidden->hide();
 
@@ -275,7 +277,8 @@ QList<QWidget*> Form1::entryBoxes() const
 
 QList<QLabel*> Form1::allLabels() const
 {
-    return {Label2, Label3, Label6, Label7, Label8, Label9, Label10, Label11, Label12, Label13, Label14};
+    return {Label2,  Label3,  Label6,  Label7,  Label8, Label9,
+            Label10, Label11, Label12, Label13, Label14};
 }
 
 QList<QAction*> Form1::priorityItems() const

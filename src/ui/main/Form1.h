@@ -44,8 +44,8 @@ public:
     Ticker* Timer1;
 
     QMenu *File, *Priority, *Help;
-    QAction *New, *Exit, *Priority1, *Priority2, *Priority3, *Priority4, *Priority5,
-        *AllPriorities, *Contents, *Sep, *About;
+    QAction *New, *Exit, *Priority1, *Priority2, *Priority3, *Priority4, *Priority5, *AllPriorities,
+        *Contents, *Sep, *About;
 
     WindowButtons* buttons; // the window's default and cancel buttons
 

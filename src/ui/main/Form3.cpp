@@ -6,20 +6,19 @@
 #include "ui/toolkit/WindowFlags.h"
 
 #include <QHBoxLayout>
-#include <QTextDocument>
-#include <QtMath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
-const char* const platformText =
-    "For Linux and other Qt 6 desktops.\n"
-    "Edition %1, 2026,\n"
-    "by the Lexiprobe developers.\n"
-    "Comments and updates:\n"
-    "the Lexiprobe project page.";
+const char* const platformText = "For Linux and other Qt 6 desktops.\n"
+                                 "Edition %1, 2026,\n"
+                                 "by the Lexiprobe developers.\n"
+                                 "Comments and updates:\n"
+                                 "the Lexiprobe project page.";
 
 const char* const noticeText =
     "%1, written by the Lexiprobe developers.\n\n"
@@ -87,7 +86,8 @@ Form3::Form3(const TickerFactory& tickers, QWidget* parent) : QDialog(parent)
     const int margins = 2 * qCeil(Text2->document()->documentMargin()) + 2 * Text2->frameWidth();
     // Half a line to spare: the box scrolls as soon as its last line is cut
     // by a pixel.
-    Text2->setFixedHeight((2 * Text2->document()->blockCount() + 1) * lines.lineSpacing() / 2 + margins);
+    Text2->setFixedHeight((2 * Text2->document()->blockCount() + 1) * lines.lineSpacing() / 2 +
+                          margins);
     Text1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto* top = new QHBoxLayout;
@@ -122,9 +122,11 @@ void Form3::fitNotice()
     const int width = Text1->viewport()->width() - 2 * margin;
     if (width <= 0)
         return;
-    const QRect text = QFontMetrics(Text1->font())
-                           .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, Text1->toPlainText());
-    const int needed = text.height() + 2 * margin + 2 * Text1->frameWidth() + QFontMetrics(Text1->font()).descent();
+    const QRect text =
+        QFontMetrics(Text1->font())
+            .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, Text1->toPlainText());
+    const int needed = text.height() + 2 * margin + 2 * Text1->frameWidth() +
+                       QFontMetrics(Text1->font()).descent();
     if (Text1->minimumHeight() != needed)
         Text1->setMinimumHeight(needed);
     const int pictureHeight = Picture1->heightForWidth(Picture1->width());

@@ -40,10 +40,11 @@ Face idleFace()
         {QStringLiteral("Image5")},
     };
     // Row by row as the buttons stand on the window, left to right.
-    face.tabOrder = {QStringLiteral("Command26"), QStringLiteral("Command5"),  QStringLiteral("Command4"),
-                     QStringLiteral("Command3"),  QStringLiteral("Command6"),  QStringLiteral("Command8"),
-                     QStringLiteral("Command7"),  QStringLiteral("Command9"),  QStringLiteral("Command10"),
-                     QStringLiteral("Command1")};
+    face.tabOrder = {QStringLiteral("Command26"), QStringLiteral("Command5"),
+                     QStringLiteral("Command4"),  QStringLiteral("Command3"),
+                     QStringLiteral("Command6"),  QStringLiteral("Command8"),
+                     QStringLiteral("Command7"),  QStringLiteral("Command9"),
+                     QStringLiteral("Command10"), QStringLiteral("Command1")};
     face.emptiedTexts = {QStringLiteral("Label14")};
     face.defaultButton = QStringLiteral("Command4");
     face.cancelButton = QStringLiteral("Command1");

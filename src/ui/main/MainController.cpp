@@ -14,8 +14,9 @@
 
 MainController::MainController(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui,
                                TickerFactory tickers)
-    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_ui(ui), m_tickers(std::move(tickers)),
-      m_sizer(new MainWindowSizer(form)), m_modes(new ModeOwner(form, state))
+    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_ui(ui),
+      m_tickers(std::move(tickers)), m_sizer(new MainWindowSizer(form)),
+      m_modes(new ModeOwner(form, state))
 {
     m_form.installEventFilter(this);
     connect(m_form.Command1, &QPushButton::clicked, &m_form, &QWidget::close);

@@ -5,9 +5,9 @@
 #include "ui/toolkit/Twips.h"
 
 #include <QEvent>
-#include <QWindowStateChangeEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindowStateChangeEvent>
 
 MainWindowSizer::MainWindowSizer(Form1& form) : QObject(&form), m_form(form)
 {
@@ -61,8 +61,9 @@ void MainWindowSizer::restoreNormalSize()
     const double d = dpi();
     m_restoring = true;
     m_staleClient = m_form.size();
-    m_restoreClient = QSize(Twips::toWholePixels(m_normalSize.width(), d) - m_normalFrame.width(),
-                            Twips::toWholePixels(m_normalSize.height(), d) - m_normalFrame.height());
+    m_restoreClient =
+        QSize(Twips::toWholePixels(m_normalSize.width(), d) - m_normalFrame.width(),
+              Twips::toWholePixels(m_normalSize.height(), d) - m_normalFrame.height());
     m_requested = m_normalSize;
     m_frameAtRequest = m_normalFrame;
     m_form.resize(m_restoreClient);
@@ -83,7 +84,8 @@ bool MainWindowSizer::waitingForRestore()
 void MainWindowSizer::layoutMainWindow()
 {
     if (waitingForRestore()) {
-        applyControls(computeMainLayout(m_normalSize.width(), m_normalSize.height(), WindowState::Normal));
+        applyControls(
+            computeMainLayout(m_normalSize.width(), m_normalSize.height(), WindowState::Normal));
         return;
     }
     if (m_requested.isValid() && frameExtent() != m_frameAtRequest &&
@@ -135,7 +137,8 @@ void MainWindowSizer::placeDialog(QWidget& dialog, double width, double height) 
     const double d = dpi();
     // The figures are outer sizes; until the dialog's own frame is known,
     // the main window's tells what the window manager draws around a window.
-    new OuterSizeKeeper(dialog, QSize(Twips::toWholePixels(p.width, d), Twips::toWholePixels(p.height, d)),
+    new OuterSizeKeeper(dialog,
+                        QSize(Twips::toWholePixels(p.width, d), Twips::toWholePixels(p.height, d)),
                         frameExtent());
     dialog.move(Twips::toWholePixels(p.left, d), Twips::toWholePixels(p.top, d));
 }
@@ -148,7 +151,8 @@ bool MainWindowSizer::eventFilter(QObject* watched, QEvent* event)
         // Back from maximized or minimized: to the size it had before, not
         // to one made from the maximized size still reported for a moment.
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        const Qt::WindowStates away = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+        const Qt::WindowStates away =
+            Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
         if ((change->oldState() & away) && windowState() == WindowState::Normal)
             restoreNormalSize();
     }

@@ -21,8 +21,10 @@ namespace {
 // Controls that can take the keyboard focus at all; pictures and labels never do.
 bool takesFocus(const QWidget* control)
 {
-    return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
-           qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QAbstractSlider*>(control);
+    return qobject_cast<const QAbstractButton*>(control) ||
+           qobject_cast<const QLineEdit*>(control) ||
+           qobject_cast<const QPlainTextEdit*>(control) ||
+           qobject_cast<const QAbstractSlider*>(control);
 }
 
 void setLocked(QWidget* box, bool locked)
@@ -45,7 +47,8 @@ void empty(QWidget* control)
 
 } // namespace
 
-ModeOwner::ModeOwner(Form1& form, const AppState& state) : QObject(&form), m_form(form), m_state(state)
+ModeOwner::ModeOwner(Form1& form, const AppState& state)
+    : QObject(&form), m_form(form), m_state(state)
 {
     setFace(Mode::Idle, idleFace());
 }
@@ -146,7 +149,8 @@ void ModeOwner::apply(Mode mode, bool withFocus)
         empty(m_form.control(name));
 
     m_form.buttons->setCancelButton(qobject_cast<QPushButton*>(m_form.control(next->cancelButton)));
-    m_form.buttons->setDefaultButton(qobject_cast<QPushButton*>(m_form.control(next->defaultButton)));
+    m_form.buttons->setDefaultButton(
+        qobject_cast<QPushButton*>(m_form.control(next->defaultButton)));
     if (QWidget* focus = m_form.control(next->focus); withFocus && focus)
         focus->setFocus();
 

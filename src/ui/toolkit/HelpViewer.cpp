@@ -12,7 +12,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Lexiprobe Help"));
@@ -35,7 +36,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
 QString HelpViewer::locate(const QString& helpFile)
 {
     QStringList folders{QCoreApplication::applicationDirPath(),
-                        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lexiprobe")};
+                        QCoreApplication::applicationDirPath() +
+                            QStringLiteral("/../share/lexiprobe")};
     for (const QString& dataFolder :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders << dataFolder + QStringLiteral("/lexiprobe");

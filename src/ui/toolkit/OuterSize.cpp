@@ -19,7 +19,8 @@ void OuterSizeKeeper::fit(QSize frame)
 bool OuterSizeKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window && m_window.isVisible() &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+         event->type() == QEvent::Resize)) {
         const QSize frame = m_window.frameGeometry().size() - m_window.geometry().size();
         if (frame != m_frame && !frame.isEmpty())
             fit(frame);

@@ -28,7 +28,8 @@ void PictureBox::paintEvent(QPaintEvent*)
     QRectF area = rect();
     if (m_keepsAspect && !m_renderer->defaultSize().isEmpty()) {
         // As large as fits, centred, in the picture's own proportions.
-        const QSizeF fitted = QSizeF(m_renderer->defaultSize()).scaled(area.size(), Qt::KeepAspectRatio);
+        const QSizeF fitted =
+            QSizeF(m_renderer->defaultSize()).scaled(area.size(), Qt::KeepAspectRatio);
         area = QRectF(area.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
     }
     m_renderer->render(&painter, area);

@@ -13,13 +13,20 @@ namespace {
 QMessageBox::StandardButton standardButton(Dialogs::Answer answer)
 {
     switch (answer) {
-    case Dialogs::Answer::Ok: return QMessageBox::Ok;
-    case Dialogs::Answer::Cancel: return QMessageBox::Cancel;
-    case Dialogs::Answer::Abort: return QMessageBox::Abort;
-    case Dialogs::Answer::Retry: return QMessageBox::Retry;
-    case Dialogs::Answer::Ignore: return QMessageBox::Ignore;
-    case Dialogs::Answer::Yes: return QMessageBox::Yes;
-    case Dialogs::Answer::No: return QMessageBox::No;
+    case Dialogs::Answer::Ok:
+        return QMessageBox::Ok;
+    case Dialogs::Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Dialogs::Answer::Abort:
+        return QMessageBox::Abort;
+    case Dialogs::Answer::Retry:
+        return QMessageBox::Retry;
+    case Dialogs::Answer::Ignore:
+        return QMessageBox::Ignore;
+    case Dialogs::Answer::Yes:
+        return QMessageBox::Yes;
+    case Dialogs::Answer::No:
+        return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
@@ -28,10 +35,14 @@ QList<Dialogs::Answer> answersOf(Dialogs::Buttons buttons)
 {
     using A = Dialogs::Answer;
     switch (buttons) {
-    case Dialogs::Buttons::Ok: return {A::Ok};
-    case Dialogs::Buttons::YesNo: return {A::Yes, A::No};
-    case Dialogs::Buttons::YesNoCancel: return {A::Yes, A::No, A::Cancel};
-    case Dialogs::Buttons::RetryCancel: return {A::Retry, A::Cancel};
+    case Dialogs::Buttons::Ok:
+        return {A::Ok};
+    case Dialogs::Buttons::YesNo:
+        return {A::Yes, A::No};
+    case Dialogs::Buttons::YesNoCancel:
+        return {A::Yes, A::No, A::Cancel};
+    case Dialogs::Buttons::RetryCancel:
+        return {A::Retry, A::Cancel};
     }
     return {A::Ok};
 }
@@ -41,10 +52,13 @@ QList<Dialogs::Answer> answersOf(Dialogs::Buttons buttons)
 Dialogs::Answer escapeAnswer(Dialogs::Buttons buttons)
 {
     switch (buttons) {
-    case Dialogs::Buttons::Ok: return Dialogs::Answer::Ok;
-    case Dialogs::Buttons::YesNo: return Dialogs::Answer::No;
+    case Dialogs::Buttons::Ok:
+        return Dialogs::Answer::Ok;
+    case Dialogs::Buttons::YesNo:
+        return Dialogs::Answer::No;
     case Dialogs::Buttons::YesNoCancel:
-    case Dialogs::Buttons::RetryCancel: return Dialogs::Answer::Cancel;
+    case Dialogs::Buttons::RetryCancel:
+        return Dialogs::Answer::Cancel;
     }
     return Dialogs::Answer::Ok;
 }
@@ -72,7 +86,9 @@ private:
 
 } // namespace
 
-QtToolkit::QtToolkit(QWidget* parent) : m_parent(parent) {}
+QtToolkit::QtToolkit(QWidget* parent) : m_parent(parent)
+{
+}
 
 QtToolkit::~QtToolkit()
 {
@@ -130,8 +146,9 @@ std::optional<QString> QtToolkit::runFileDialog(const FileDialog& request, bool 
     };
     if (save) {
         dialog.setDefaultSuffix(suffixFor(selected));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, suffixFor](const QString& f) { dialog.setDefaultSuffix(suffixFor(f)); });
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffixFor](const QString& f) { dialog.setDefaultSuffix(suffixFor(f)); });
     }
     if (!request.fileName.isEmpty()) {
         const QFileInfo proposed(request.fileName);
@@ -189,8 +206,10 @@ void QtToolkit::endBusy()
 void QtToolkit::sendBackspace()
 {
     if (QWidget* target = QApplication::focusWidget()) {
-        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier));
-        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier));
+        QApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier));
+        QApplication::postEvent(
+            target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier));
     }
 }
 

@@ -7,6 +7,6 @@
 // would otherwise draw for any window.
 inline Qt::WindowFlags fixedDialogFlags()
 {
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-           Qt::WindowCloseButtonHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+           Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
