@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     QtToolkit toolkit(&form);
     MainController main(form, state, toolkit, toolkit);
     FileController files(form, state, toolkit, main.sizer(), main.modes());
-    Editing editing(form, state, toolkit, main.modes());
+    Editing editing(form, state, toolkit, toolkit, main.modes());
     QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     main.startUp();

@@ -6,10 +6,12 @@
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
 #include "ui/main/ModeOwner.h"
+#include "ui/toolkit/QtToolkit.h"
 #include "ui/toolkit/WindowButtons.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,7 +29,7 @@ const QString giveUp = QStringLiteral("Do you want to give up your added word?")
 const QString deleteQuestion = QStringLiteral("Do you really want to delete the entry?");
 
 struct Fixture : MainWindowFixture {
-    Editing editing{form, state, dialogs, main.modes()};
+    Editing editing{form, state, dialogs, ui, main.modes()};
 
     explicit Fixture(const QStringList& words = {})
     {
@@ -66,7 +68,60 @@ void typeText(QWidget* box, const QString& text)
     }
 }
 
+// The accent keys need the real keystroke injection: what reaches the box
+// is the point.
+struct TypingFixture {
+    AppState state;
+    RecordingDialogs dialogs;
+    ManualTickers tickers;
+    Form1 form{tickers.factory()};
+    QtToolkit toolkit{&form};
+    MainController main{form, state, dialogs, toolkit, tickers.factory()};
+    Editing editing{form, state, dialogs, toolkit, main.modes()};
+
+    TypingFixture()
+    {
+        main.startUp();
+        main.endStartupNotice();
+        QApplication::setActiveWindow(&form);
+        form.Command8->click();
+        form.Command16->click(); // add mode: the boxes take typing
+    }
+};
+
+struct Key {
+    int key;
+    QString text;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// Presses the keys in the focused box, each delivered with what it sends.
+void press(const QList<Key>& keys)
+{
+    for (const Key& k : keys) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        // Sent as the keyboard sends them: a held Shift is one key press,
+        // not one before every key (as QTest's own key presses do).
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
+        QApplication::sendEvent(focus, &press);
+        QCoreApplication::processEvents();
+        QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, k.text);
+        QApplication::sendEvent(focus, &release);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString textOf(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    return qobject_cast<QPlainTextEdit*>(box)->toPlainText();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Key>)
 
 class TestEditing : public QObject {
     Q_OBJECT
@@ -495,6 +550,80 @@ private slots:
             QVERIFY(refusals.count() >= 1);
             QCOMPARE(refusals.first().at(1).toString(), TextGuard::refusalText(refused));
         }
+    }
+
+    // What the accent keys leave in the box, with the real injection.
+    void accentKeysInTheBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QList<Key>>("keys");
+        QTest::addColumn<QString>("result");
+        const Key f2{Qt::Key_F2, {}}, f3{Qt::Key_F3, {}}, f6{Qt::Key_F6, {}}, f7{Qt::Key_F7, {}};
+        const Key a{Qt::Key_A, "a"}, capitalA{Qt::Key_A, "A", Qt::ShiftModifier};
+        const Key shift{Qt::Key_Shift, {}, Qt::ShiftModifier};
+        QTest::newRow("F2 a") << "Text1" << QList<Key>{f2, a} << QString::fromUtf8("\u00e1");
+        QTest::newRow("Shift held: F2, A")
+            << "Text2" << QList<Key>{shift, {Qt::Key_F2, {}, Qt::ShiftModifier}, capitalA} << QString::fromUtf8("\u00c1");
+        QTest::newRow("F2, then Shift, then A") << "Text1" << QList<Key>{f2, shift, capitalA} << "A";
+        QTest::newRow("Caps Lock: A without Shift") << "Text1" << QList<Key>{f2, {Qt::Key_A, "A"}} << QString::fromUtf8("\u00e1");
+        QTest::newRow("F2 F3 a") << "Text1" << QList<Key>{f2, f3, a} << QString::fromUtf8("\u00e0");
+        QTest::newRow("F7 e") << "Text1" << QList<Key>{f7, {Qt::Key_E, "e"}} << "e";
+        QTest::newRow("F6 1") << "Text1" << QList<Key>{f6, {Qt::Key_1, "1"}} << "1";
+        QTest::newRow("Shift: F6 !")
+            << "Text1" << QList<Key>{shift, {Qt::Key_F6, {}, Qt::ShiftModifier}, {Qt::Key_Exclam, "!", Qt::ShiftModifier}}
+            << QString::fromUtf8("\u00a1");
+        QTest::newRow("F6 s") << "Text7" << QList<Key>{f6, {Qt::Key_S, "s"}} << QString::fromUtf8("\u00df");
+        QTest::newRow("Shift: F6 S") << "Text7"
+                                     << QList<Key>{shift, {Qt::Key_F6, {}, Qt::ShiftModifier}, {Qt::Key_S, "S", Qt::ShiftModifier}}
+                                     << QString::fromUtf8("\u00df");
+        QTest::newRow("key repeat after F2") << "Text1" << QList<Key>{f2, a, a, a} << QString::fromUtf8("\u00e1aa");
+        QTest::newRow("in the phrases box") << "Text7" << QList<Key>{{Qt::Key_X, "x"}, f2, {Qt::Key_E, "e"}}
+                                            << QString::fromUtf8("x\u00e9");
+        QTest::newRow("the first key of the run") << "Text1" << QList<Key>{a} << "a";
+    }
+
+    void accentKeysInTheBox()
+    {
+        QFETCH(QString, box);
+        QFETCH(QList<Key>, keys);
+        TypingFixture f;
+        QWidget* target = f.form.control(box);
+        target->setFocus();
+        press(keys);
+        QTEST(textOf(target), "result");
+    }
+
+    // F2 in one box, A in another: the pair still counts, and the letter is
+    // replaced where it was typed.
+    void accentPairAcrossTwoBoxes()
+    {
+        TypingFixture f;
+        f.form.Text1->setFocus();
+        press({{Qt::Key_F2, {}}});
+        f.form.Text2->setFocus();
+        press({{Qt::Key_A, "a"}});
+        QCOMPARE(f.form.Text1->text(), QString());
+        QCOMPARE(f.form.Text2->text(), QString::fromUtf8("\u00e1"));
+    }
+
+    void accentReplacesASelection()
+    {
+        TypingFixture f;
+        f.form.Text1->setText("xyz");
+        f.form.Text1->setFocus();
+        f.form.Text1->selectAll();
+        press({{Qt::Key_F2, {}}, {Qt::Key_O, "o"}});
+        QCOMPARE(f.form.Text1->text(), QString::fromUtf8("\u00f3"));
+    }
+
+    void accentKeysChangeNothingInALockedBox()
+    {
+        TypingFixture f;
+        f.state.mainList << WordEntry{5, "casa", {}, {}, {}, {}, {}, {}};
+        f.form.Command13->click(); // back to enter mode: the boxes are locked
+        f.form.Text1->setFocus();
+        press({{Qt::Key_F2, {}}, {Qt::Key_A, "a"}});
+        QCOMPARE(f.form.Text1->text(), QStringLiteral("casa"));
     }
 };
 

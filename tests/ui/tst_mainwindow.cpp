@@ -39,7 +39,7 @@ struct Fixture {
     ManualTickers tickers;
     std::unique_ptr<Form1> form = std::make_unique<Form1>(tickers.factory());
     MainController controller{*form, state, dialogs, ui, tickers.factory()};
-    Editing editing{*form, state, dialogs, controller.modes()};
+    Editing editing{*form, state, dialogs, ui, controller.modes()};
 
     ManualTicker* timer1() const { return static_cast<ManualTicker*>(form->Timer1); }
     ManualTicker* noticeTimer() const

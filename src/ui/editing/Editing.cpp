@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-Editing::Editing(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes)
+Editing::Editing(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui, ModeOwner& modes)
     : enter(form, state, dialogs, modes), add(form, state, dialogs, modes, enter),
-      correct(form, state, modes, enter)
+      correct(form, state, modes, enter), accents(form, state, ui)
 {
     for (QLineEdit* box : {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5, form.Text6})
         guard.guard(box);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccentKeys.h"
 #include "AddMode.h"
 #include "CorrectMode.h"
 #include "EnterMode.h"
@@ -9,16 +10,18 @@ struct AppState;
 class Dialogs;
 class Form1;
 class ModeOwner;
+class UiServices;
 
 // The modes that work on the open list, wired to the main window: enter mode
-// with delete, sort and mix, add mode, correct mode, and the guard that keeps
-// unstorable characters out of the entry boxes.
+// with delete, sort and mix, add mode, correct mode, the guard that keeps
+// unstorable characters out of the entry boxes, and the accent keys.
 class Editing {
 public:
-    Editing(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes);
+    Editing(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui, ModeOwner& modes);
 
     EnterController enter;
     AddController add;
     CorrectController correct;
     TextGuard guard;
+    AccentKeys accents;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+struct AppState;
+class Form1;
+class UiServices;
+
+// The accent keys in the main window: every key pressed in Text1..Text8, or
+// in the window itself when no control has the keyboard, is recorded; an
+// accent key followed by a letter then replaces the typed letter by the
+// accented character (a Backspace and the character, sent to the focused
+// control after the key press has been handled). The key press itself goes
+// on as usual.
+class AccentKeys : public QObject {
+    Q_OBJECT
+
+public:
+    AccentKeys(Form1& form, AppState& state, UiServices& ui);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Form1& m_form;
+    AppState& m_state;
+    UiServices& m_ui;
+};
