@@ -4,6 +4,7 @@
 #include "ui/files/FileController.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
+#include "ui/training/LearnMode.h"
 #include "ui/toolkit/QtToolkit.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     MainController main(form, state, toolkit, toolkit);
     FileController files(form, state, toolkit, main.sizer(), main.modes());
     Editing editing(form, state, toolkit, toolkit, main.modes());
+    LearnController learn(form, state, main.modes());
     QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     main.startUp();
