@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A list built from nothing with the keyboard alone: three words added (one
-# with a line break in its phrases), sorted, one browsed to and corrected, one
+# with a line break in its phrases), sorted, the last corrected, the first
 # deleted, saved under a new name, and the bytes compared.
 set -euo pipefail
 app="$1"
@@ -45,16 +45,17 @@ xdotool key --clearmodifiers Return
 press shift+Tab
 xdotool key --clearmodifiers shift+Tab shift+Tab shift+Tab Return # Sort: Banana, manzana, pera
 
-# From Add to OK to the scroll bar; End goes to the last entry (pera).
-xdotool key --clearmodifiers Tab Tab End
-# Back up the column to Correct; the caret stands after "pera".
+# Sort keeps the focus; down to the scroll bar, where End goes to the last
+# entry (pera), and back up the column to Correct.
+xdotool key --clearmodifiers Tab Tab Tab Tab Tab Tab End
 xdotool key --clearmodifiers shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
-type_line "s"
-xdotool key --clearmodifiers Return
+type_line "s" # the caret stands after "pera"
+xdotool key --clearmodifiers Return # OK: on the corrected entry, the focus on Add
 
-# From Add up to Delete, and Yes to the question: "peras" goes.
-press shift+Tab
-xdotool key --clearmodifiers shift+Tab Return
+# Home on the scroll bar goes to Banana; up to Delete, and Yes.
+press Tab
+xdotool key --clearmodifiers Tab Home
+xdotool key --clearmodifiers shift+Tab shift+Tab shift+Tab shift+Tab Return
 answer_message '^Lexiprobe 2\.3$' alt+y
 
 press Escape # OK of enter mode: idle again
@@ -62,7 +63,7 @@ press alt+a  # Save As
 answer_file_dialog '^Save As$' "$WORK/fruit.dat"
 wait_for_caption "Lexiprobe 2.3: fruit.dat"
 
-printf '5,"Banana","banana","","","","",""\r\n5,"manzana","apple","","","","","una manzana\r\ntwo lines"\r\n' |
+printf '5,"manzana","apple","","","","","una manzana\r\ntwo lines"\r\n5,"peras","pear","","","","",""\r\n' |
     cmp - "$WORK/fruit.dat" || fail "the saved list is not the one typed: $(od -c "$WORK/fruit.dat" | head -20)"
 
 press alt+x

@@ -31,25 +31,96 @@ class TestAccentKeys : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every row: plain it makes its character alone; with Shift a row that
-    // has a capital partner makes the small one, then the capital.
+    // The 55 rows, written out here on their own: accent key, letter key,
+    // Shift required, character. Without Shift a row makes its character
+    // alone; a Shift row makes its character last, after its small partner.
+    void everyRow_data()
+    {
+        QTest::addColumn<int>("accent");
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<int>("character");
+        QTest::newRow("row 1") << 117 << 78 << false << 0x00F1;
+        QTest::newRow("row 2") << 117 << 78 << true << 0x00D1;
+        QTest::newRow("row 3") << 113 << 65 << false << 0x00E1;
+        QTest::newRow("row 4") << 113 << 65 << true << 0x00C1;
+        QTest::newRow("row 5") << 113 << 69 << false << 0x00E9;
+        QTest::newRow("row 6") << 113 << 69 << true << 0x00C9;
+        QTest::newRow("row 7") << 113 << 73 << false << 0x00ED;
+        QTest::newRow("row 8") << 113 << 73 << true << 0x00CD;
+        QTest::newRow("row 9") << 113 << 79 << false << 0x00F3;
+        QTest::newRow("row 10") << 113 << 79 << true << 0x00D3;
+        QTest::newRow("row 11") << 113 << 85 << false << 0x00FA;
+        QTest::newRow("row 12") << 113 << 85 << true << 0x00DA;
+        QTest::newRow("row 13") << 114 << 65 << false << 0x00E0;
+        QTest::newRow("row 14") << 114 << 65 << true << 0x00C0;
+        QTest::newRow("row 15") << 114 << 69 << false << 0x00E8;
+        QTest::newRow("row 16") << 114 << 69 << true << 0x00C8;
+        QTest::newRow("row 17") << 114 << 73 << false << 0x00EC;
+        QTest::newRow("row 18") << 114 << 73 << true << 0x00CC;
+        QTest::newRow("row 19") << 114 << 79 << false << 0x00F2;
+        QTest::newRow("row 20") << 114 << 79 << true << 0x00D2;
+        QTest::newRow("row 21") << 114 << 85 << false << 0x00F9;
+        QTest::newRow("row 22") << 114 << 85 << true << 0x00D9;
+        QTest::newRow("row 23") << 115 << 65 << false << 0x00E2;
+        QTest::newRow("row 24") << 115 << 65 << true << 0x00C2;
+        QTest::newRow("row 25") << 115 << 69 << false << 0x00EA;
+        QTest::newRow("row 26") << 115 << 69 << true << 0x00CA;
+        QTest::newRow("row 27") << 115 << 73 << false << 0x00EE;
+        QTest::newRow("row 28") << 115 << 73 << true << 0x00CE;
+        QTest::newRow("row 29") << 115 << 79 << false << 0x00F4;
+        QTest::newRow("row 30") << 115 << 79 << true << 0x00D4;
+        QTest::newRow("row 31") << 115 << 85 << false << 0x00FB;
+        QTest::newRow("row 32") << 115 << 85 << true << 0x00DB;
+        QTest::newRow("row 33") << 116 << 65 << false << 0x00E4;
+        QTest::newRow("row 34") << 116 << 65 << true << 0x00C4;
+        QTest::newRow("row 35") << 116 << 79 << false << 0x00F6;
+        QTest::newRow("row 36") << 116 << 79 << true << 0x00D6;
+        QTest::newRow("row 37") << 116 << 85 << false << 0x00FC;
+        QTest::newRow("row 38") << 116 << 85 << true << 0x00DC;
+        QTest::newRow("row 39") << 116 << 69 << false << 0x00EB;
+        QTest::newRow("row 40") << 116 << 69 << true << 0x00CB;
+        QTest::newRow("row 41") << 116 << 73 << false << 0x00EF;
+        QTest::newRow("row 42") << 116 << 73 << true << 0x00CF;
+        QTest::newRow("row 43") << 117 << 67 << false << 0x00E7;
+        QTest::newRow("row 44") << 117 << 67 << true << 0x00C7;
+        QTest::newRow("row 45") << 118 << 79 << false << 0x00F8;
+        QTest::newRow("row 46") << 118 << 79 << true << 0x00D8;
+        QTest::newRow("row 47") << 117 << 65 << false << 0x00E3;
+        QTest::newRow("row 48") << 117 << 65 << true << 0x00C3;
+        QTest::newRow("row 49") << 117 << 79 << false << 0x00F5;
+        QTest::newRow("row 50") << 117 << 79 << true << 0x00D5;
+        QTest::newRow("row 51") << 117 << 83 << false << 0x00DF;
+        QTest::newRow("row 52") << 117 << 49 << true << 0x00A1;
+        QTest::newRow("row 53") << 117 << 191 << true << 0x00BF;
+        QTest::newRow("row 54") << 118 << 65 << false << 0x00E5;
+        QTest::newRow("row 55") << 118 << 65 << true << 0x00C5;
+    }
+
     void everyRow()
     {
-        const QList<AccentRow>& table = accentTable();
-        QCOMPARE(table.size(), 55);
-        for (qsizetype i = 0; i < table.size(); ++i) {
-            const AccentRow& row = table[i];
-            const QString shifted = made({{row.accentKey, 1}, {row.letterKey, 1}});
-            const QString plain = made({{row.accentKey}, {row.letterKey}});
-            if (row.shiftRequired) {
-                QVERIFY2(shifted.endsWith(row.character), qPrintable(QString::number(i + 1)));
-                QVERIFY2(!plain.contains(row.character), qPrintable(QString::number(i + 1)));
-            } else {
-                QCOMPARE(plain, QString(row.character));
-                QVERIFY2(shifted.startsWith(row.character), qPrintable(QString::number(i + 1)));
-            }
+        QFETCH(int, accent);
+        QFETCH(int, letter);
+        QFETCH(bool, shift);
+        QFETCH(int, character);
+        const QString expected{QChar(char16_t(character))};
+        if (shift) {
+            QVERIFY(made({{accent, 1}, {letter, 1}}).endsWith(expected));
+            QVERIFY(!made({{accent}, {letter}}).contains(expected));
+        } else {
+            QCOMPARE(made({{accent}, {letter}}), expected);
+            QVERIFY(made({{accent, 1}, {letter, 1}}).startsWith(expected));
         }
+        // In table order, too.
+        const int row = QString::fromLatin1(QTest::currentDataTag()).mid(4).toInt();
+        const AccentRow& inTable = accentTable().at(row - 1);
+        QCOMPARE(inTable.accentKey, accent);
+        QCOMPARE(inTable.letterKey, letter);
+        QCOMPARE(inTable.shiftRequired, shift);
+        QCOMPARE(int(inTable.character.unicode()), character);
     }
+
+    void tableHas55Rows() { QCOMPARE(accentTable().size(), 55); }
 
     void sequences_data()
     {
@@ -59,7 +130,6 @@ private slots:
         QTest::newRow("F2 a") << QList<Press>{{F2}, {'A'}} << aAcute;
         QTest::newRow("Shift held, F2, A") << QList<Press>{{ShiftKey, 1}, {F2, 1}, {'A', 1}} << aAcute + capitalAAcute;
         QTest::newRow("F2, then Shift, then A: plain") << QList<Press>{{F2}, {ShiftKey, 1}, {'A', 1}} << "";
-        QTest::newRow("Caps Lock, no Shift") << QList<Press>{{F2}, {'A', 0}} << aAcute;
         QTest::newRow("F2 F2 a") << QList<Press>{{F2}, {F2}, {'A'}} << aAcute;
         QTest::newRow("F2 F3 a") << QList<Press>{{F2}, {F3}, {'A'}} << QString::fromUtf8("\u00e0");
         QTest::newRow("F7 e: no row") << QList<Press>{{F7}, {'E'}} << "";

@@ -183,6 +183,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.form.Command16);
     }
 
+    // A list holds no more words than a word file can.
+    void noAddingToAFullList()
+    {
+        Fixture f;
+        f.state.mainList = QList<WordEntry>(AppState::maxWords);
+        f.enter();
+        QVERIFY(!f.form.Command16->isEnabled());
+        f.editing.add.startAdding();
+        QCOMPARE(f.mode(), Mode::Enter);
+        f.dialogs.answers = {A::Yes};
+        f.editing.enter.deleteEntry(); // one fewer: room again
+        QVERIFY(f.form.Command16->isEnabled());
+    }
+
     void browsing()
     {
         QStringList words;
@@ -270,6 +284,19 @@ private slots:
         QVERIFY(f.form.Command31->isEnabled());
         QVERIFY(f.form.Command25->isEnabled());
         QCOMPARE(QApplication::focusWidget(), f.form.Command16);
+    }
+
+    // An Alt letter clicks at once: keys typed right after it reach the new
+    // face, not the old one.
+    void typingRightAfterAnAltLetter()
+    {
+        Fixture f;
+        f.enter();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        QTest::keyClick(&f.form, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(f.mode(), Mode::Add);
+        QTest::keyClicks(QApplication::focusWidget(), "casa");
+        QCOMPARE(f.form.Text1->text(), QStringLiteral("casa"));
     }
 
     void addEndsOnTheNewEntry()
@@ -385,6 +412,22 @@ private slots:
         QCOMPARE(corrected.phrases, emptyAll ? QString() : QStringLiteral("x\ny")); // kept exactly
     }
 
+    // A non-breaking space (a Windows-1252 byte of its own) stays one.
+    void correctingKeepsNonBreakingSpaces()
+    {
+        Fixture f({"a"});
+        entryAt(f.state.mainList, 1).phrases = QString::fromUtf8("vingt\u00a0ans");
+        entryAt(f.state.mainList, 1).translation1 = QString::fromUtf8("x\u00a0y");
+        f.enter();
+        f.form.Command31->click();
+        f.form.Text7->setFocus();
+        f.form.Text7->moveCursor(QTextCursor::End);
+        QTest::keyClicks(f.form.Text7, "!");
+        f.form.Command19->click();
+        QCOMPARE(entryAt(f.state.mainList, 1).phrases, QString::fromUtf8("vingt\u00a0ans!"));
+        QCOMPARE(entryAt(f.state.mainList, 1).translation1, QString::fromUtf8("x\u00a0y"));
+    }
+
     void correctedLineBreaksAreStoredAsCrLf()
     {
         Fixture f({"a"});
@@ -473,7 +516,9 @@ private slots:
         f.editing.enter.setCollator(english);
         f.enter();
         f.form.HScroll1->setValue(3);
+        f.form.Command2->setFocus();
         f.form.Command2->click();
+        QCOMPARE(QApplication::focusWidget(), f.form.Command2); // the focus stays
         QCOMPARE(f.words(), (QStringList{"banana", "Manzana", "pera"}));
         QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 1 of 3"));
         QCOMPARE(f.form.Text1->text(), QStringLiteral("banana"));
@@ -517,10 +562,20 @@ private slots:
         QTest::newRow("phrases: an emoji typed") << "Text7"
                                                  << "type" << QString::fromUtf8("x\U0001F600y")
                                                  << "xy" << QString::fromUtf8("\U0001F600");
+        QTest::newRow("line breaks pasted into a one-line box become blanks")
+            << "Text1" << "paste" << QStringLiteral("a\nb\r\nc") << "a b c" << "";
         QTest::newRow("Windows-1252 letters pass")
             << "Text4"
             << "paste" << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153")
             << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153") << "";
+    }
+
+    void refusalSaysWhatWasLeftOut()
+    {
+        QCOMPARE(TextGuard::refusalText("\""),
+                 QStringLiteral("A double quote (\") cannot be stored in a word file and was left out."));
+        QCOMPARE(TextGuard::refusalText(QString::fromUtf8("\u0142")),
+                 QString::fromUtf8("The character \"\u0142\" cannot be stored in a word file and was left out."));
     }
 
     void textGuard()

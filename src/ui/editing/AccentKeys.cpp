@@ -35,10 +35,14 @@ bool AccentKeys::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     const int code = keyCodeOf(key->key(), key->nativeScanCode());
     const QList<QChar> made = recordKeyDown(m_state, code, shiftStateOf(key->modifiers()));
-    // Sent now, they arrive after this key press has typed its letter.
+    if (made.isEmpty())
+        return false; // the key goes on as usual
+    // The key press types its letter first, then the letter is replaced
+    // within this same event, so no key still waiting can come between.
+    watched->event(event);
     for (QChar character : made) {
         m_ui.sendBackspace();
         m_ui.sendCharacter(character);
     }
-    return false;
+    return true;
 }

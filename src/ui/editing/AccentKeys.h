@@ -9,9 +9,8 @@ class UiServices;
 // The accent keys in the main window: every key pressed in Text1..Text8, or
 // in the window itself when no control has the keyboard, is recorded; an
 // accent key followed by a letter then replaces the typed letter by the
-// accented character (a Backspace and the character, sent to the focused
-// control after the key press has been handled). The key press itself goes
-// on as usual.
+// accented character: the key press types its letter, then a Backspace and
+// the character go to the focused control, all within the same key press.
 class AccentKeys : public QObject {
     Q_OBJECT
 

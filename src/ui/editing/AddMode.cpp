@@ -26,6 +26,8 @@ AddController::AddController(Form1& form, AppState& state, Dialogs& dialogs, Mod
 
 void AddController::startAdding()
 {
+    if (m_state.wordCount() >= AppState::maxWords)
+        return;
     clearWorkList(m_state);
     clearEntryBoxes(m_form);
     m_modes.switchTo(Mode::Add);

@@ -9,6 +9,12 @@ bool hasWords(const AppState& s)
     return s.wordCount() > 0;
 }
 
+// A list holds at most as many words as a word file can.
+bool hasRoom(const AppState& s)
+{
+    return s.wordCount() < AppState::maxWords;
+}
+
 bool canReorder(const AppState& s)
 {
     return s.wordCount() > 2;
@@ -46,7 +52,7 @@ Face enterFace()
     face.controls = constantControls() + fieldCaptionsAndBoxes();
     face.controls += {
         {QStringLiteral("Command12")},
-        {QStringLiteral("Command16")},
+        {QStringLiteral("Command16"), true, hasRoom},
         {QStringLiteral("Command2"), true, canReorder},
         {QStringLiteral("Command24"), true, canReorder},
         {QStringLiteral("Command25"), true, hasWords},

@@ -117,11 +117,13 @@ void EnterController::deleteEntry()
 
 void EnterController::sort()
 {
+    if (m_state.wordCount() <= 2)
+        return;
     {
         BusyPointer busy(m_dialogs);
         sortWords(m_state, m_collator);
     }
-    returnToBrowsePos();
+    showBrowsePos(); // on entry 1; the focus stays where it was
 }
 
 void EnterController::mix()
@@ -132,5 +134,5 @@ void EnterController::mix()
         BusyPointer busy(m_dialogs);
         mixWords(m_state, m_random());
     }
-    returnToBrowsePos();
+    showBrowsePos();
 }

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace {
 
@@ -22,6 +23,16 @@ QString displayedPhrases(const QString& stored)
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
+}
+
+// The box's text as typed: toPlainText() would also turn a non-breaking
+// space into a plain one.
+QString phrasesOf(const QPlainTextEdit* box)
+{
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 QString storedPhrases(const QString& shown)
@@ -57,7 +68,7 @@ WordEntry entryTexts(const Form1& form, const WordEntry* shown)
     const QList<QLineEdit*> boxes = lineBoxes(form);
     for (int field = 0; field < boxes.size(); ++field)
         entry.text(field) = boxes[field]->text();
-    const QString phrases = form.Text7->toPlainText();
+    const QString phrases = phrasesOf(form.Text7);
     entry.text(phrasesField) = shown && phrases == displayedPhrases(shown->phrases)
                                    ? shown->phrases
                                    : storedPhrases(phrases);
@@ -70,5 +81,5 @@ bool entryBoxesEmpty(const Form1& form)
         if (!box->text().isEmpty())
             return false;
     }
-    return form.Text7->toPlainText().isEmpty();
+    return form.Text7->document()->isEmpty();
 }

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QToolTip>
 #include <QValidator>
@@ -21,6 +22,17 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
+        // A pasted line break has no place in a one-line box: it becomes a
+        // blank, as it would show.
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (input[i] == QLatin1Char('\r') && i + 1 < input.size() && input[i + 1] == QLatin1Char('\n')) {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+            }
+            if (input[i] == QLatin1Char('\r') || input[i] == QLatin1Char('\n'))
+                input[i] = QLatin1Char(' ');
+        }
         QString first;
         for (UnstorableCharacter at = firstUnstorable(input); at.index >= 0;
              at = firstUnstorable(input)) {
@@ -47,8 +59,10 @@ TextGuard::TextGuard(QObject* parent) : QObject(parent)
 
 QString TextGuard::refusalText(const QString& character)
 {
-    return QStringLiteral("The character \"%1\" cannot be stored in a word file and was left out.")
-        .arg(character);
+    const QString named = character == QLatin1String("\"")
+                              ? QStringLiteral("A double quote (\")")
+                              : QStringLiteral("The character \"%1\"").arg(character);
+    return named + QStringLiteral(" cannot be stored in a word file and was left out.");
 }
 
 void TextGuard::guard(QLineEdit* box)
@@ -68,7 +82,12 @@ void TextGuard::clean(QPlainTextEdit* box)
         return;
     // Positions in the plain text are positions in the document: a line
     // break is one character in both.
-    const QString text = box->toPlainText();
+    // The raw text keeps a non-breaking space as it is; its paragraph and
+    // line separators are line breaks, stored as CR LF. Positions stay those
+    // of the document.
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     UnstorableCharacter at = firstUnstorable(text);
     if (at.index < 0)
         return;

@@ -20,7 +20,8 @@ public:
     void guard(QLineEdit* box);
     void guard(QPlainTextEdit* box);
 
-    // "The character "ł" cannot be stored in a word file and was left out."
+    // "The character "ł" cannot be stored in a word file and was left out.",
+    // "A double quote (") cannot be ..."
     static QString refusalText(const QString& character);
 
 signals:

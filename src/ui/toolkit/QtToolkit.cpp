@@ -206,10 +206,10 @@ void QtToolkit::endBusy()
 void QtToolkit::sendBackspace()
 {
     if (QWidget* target = QApplication::focusWidget()) {
-        QApplication::postEvent(target,
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier));
-        QApplication::postEvent(
-            target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
     }
 }
 
@@ -217,7 +217,9 @@ void QtToolkit::sendCharacter(QChar character)
 {
     if (QWidget* target = QApplication::focusWidget()) {
         const QString text(character);
-        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, text));
-        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, text));
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
     }
 }

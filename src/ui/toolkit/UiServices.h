@@ -13,7 +13,7 @@ public:
     virtual void showHelpContents(const QString& helpFile) = 0;
     virtual void closeHelp() = 0;
 
-    // Queued for the focused control, delivered after the current event.
+    // Delivered at once to the control that has the keyboard, as typed keys.
     virtual void sendBackspace() = 0;
     virtual void sendCharacter(QChar character) = 0;
 };

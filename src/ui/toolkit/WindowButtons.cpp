@@ -37,6 +37,18 @@ void WindowButtons::setCancelButton(QPushButton* button)
 
 bool WindowButtons::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Shortcut) {
+        // An Alt letter that belongs to one button clicks it at once, as
+        // Enter does; Qt's own short click animation would let keys typed
+        // right after it reach the face the click is about to leave.
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (button && button->window() == m_window && !shortcut->isAmbiguous() && usable(button)) {
+            button->click();
+            return true;
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
