@@ -10,7 +10,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
     libbenchmark-dev
-    xvfb xdotool x11-utils openbox wmctrl
+    xvfb xdotool x11-utils openbox wmctrl imagemagick
     fonts-liberation fonts-dejavu-core
 )
 
