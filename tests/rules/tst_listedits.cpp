@@ -1,4 +1,5 @@
 #include "rules/ListEdits.h"
+#include "rules/PrioritySelection.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -230,6 +231,44 @@ private slots:
         QTEST(state.browsePos, "shownNext");
         QCOMPARE(state.isSaved, false);
         QCOMPARE(state.wordCount(), int(words.size()) - 1);
+    }
+
+    void selections_data()
+    {
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<int>("start");
+        QTest::newRow("priority 3 in list order") << 3 << QStringList{"c1", "c2"} << 5;
+        QTest::newRow("all, outside 1..5 too")
+            << int(AppState::allPriorities) << QStringList{"c1", "e1", "x7", "c2", "a1"} << 5;
+        QTest::newRow("a priority without words") << 4 << QStringList{} << 5;
+    }
+
+    void selections()
+    {
+        QFETCH(int, priority);
+        AppState state;
+        for (const auto& [word, p] : {std::pair{"c1", 3}, {"e1", 5}, {"x7", 7}, {"c2", 3}, {"a1", 1}})
+            state.mainList << entry(QString::fromLatin1(word), qint16(p));
+        state.selectedPriority = priority;
+        state.workPos = 9;
+        buildSelection(state);
+        QTEST(foreignWords(state.workList), "selected");
+        QCOMPARE(state.selectedCount, state.workCount());
+        QCOMPARE(state.workPos, 1);
+        QTEST(startPriority(state), "start");
+        QCOMPARE(state.mainList.size(), 5); // the list itself is untouched
+    }
+
+    void startPriorityIsTheHighestWithWords()
+    {
+        AppState state;
+        state.mainList << entry("a", 2) << entry("b", 3) << entry("c", 2);
+        countPriorities(state);
+        QCOMPARE(startPriority(state), 3);
+        state.mainList = {entry("x", 0)};
+        countPriorities(state);
+        QCOMPARE(startPriority(state), 1); // none has words: the first
     }
 
     void appendAndReplace()

@@ -5,6 +5,7 @@
 #include "support/RecordingUi.h"
 #include "ui/editing/Editing.h"
 #include "ui/main/Form1.h"
+#include "ui/training/LearnMode.h"
 #include "ui/main/Form3.h"
 #include "ui/main/MainController.h"
 #include "ui/main/MainLayout.h"
@@ -40,6 +41,7 @@ struct Fixture {
     std::unique_ptr<Form1> form = std::make_unique<Form1>(tickers.factory());
     MainController controller{*form, state, dialogs, ui, tickers.factory()};
     Editing editing{*form, state, dialogs, ui, controller.modes()};
+    LearnController learn{*form, state, controller.modes()};
 
     ManualTicker* timer1() const { return static_cast<ManualTicker*>(form->Timer1); }
     ManualTicker* noticeTimer() const
@@ -471,6 +473,8 @@ private slots:
         QTest::newRow("add, smallest") << Mode::Add << 5856.0;
         QTest::newRow("correct, start size") << Mode::Correct << 7220.0;
         QTest::newRow("correct, smallest") << Mode::Correct << 5856.0;
+        QTest::newRow("learn, start size") << Mode::Learn << 7220.0;
+        QTest::newRow("learn, smallest") << Mode::Learn << 5856.0;
     }
 
     void faceControlsDoNotOverlap()
