@@ -20,24 +20,6 @@ bool canReorder(const AppState& s)
     return s.wordCount() > 2;
 }
 
-QStringList entryBoxes()
-{
-    return {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
-            QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"),
-            QStringLiteral("Text7")};
-}
-
-QList<ControlFace> fieldCaptionsAndBoxes()
-{
-    QList<ControlFace> shown;
-    for (const char* label :
-         {"Label12", "Label11", "Label10", "Label9", "Label6", "Label7", "Label8"})
-        shown.append({QLatin1String(label)});
-    for (const QString& box : entryBoxes())
-        shown.append({box});
-    return shown;
-}
-
 // Shown in every mode; Command11 keeps the hidden, disabled state idle mode gave it.
 QList<ControlFace> constantControls()
 {
@@ -49,7 +31,7 @@ QList<ControlFace> constantControls()
 Face enterFace()
 {
     Face face;
-    face.controls = constantControls() + fieldCaptionsAndBoxes();
+    face.controls = constantControls() + captionedEntryBoxes();
     face.controls += {
         {QStringLiteral("Command12")},
         {QStringLiteral("Command16"), true, hasRoom},
@@ -63,7 +45,7 @@ Face enterFace()
     // The boxes can be read and copied from, not typed into, and Tab passes
     // them by; it goes down the column of buttons as they stand, then to
     // the scroll bar.
-    face.lockedBoxes = entryBoxes();
+    face.lockedBoxes = entryBoxNames();
     face.tabOrder = {QStringLiteral("Command2"),  QStringLiteral("Command31"),
                      QStringLiteral("Command25"), QStringLiteral("Command24"),
                      QStringLiteral("Command16"), QStringLiteral("Command12"),
@@ -74,35 +56,31 @@ Face enterFace()
     return face;
 }
 
-Face addFace()
+namespace {
+
+// Typing into the unlocked boxes, with an OK and a Cancel button.
+Face typingFace(const QString& ok, const QString& cancel)
 {
     Face face;
-    face.controls = constantControls() + fieldCaptionsAndBoxes();
-    face.controls += {
-        {QStringLiteral("Command13")},
-        {QStringLiteral("Command14")},
-        {QStringLiteral("Label14")},
-    };
-    face.tabOrder =
-        entryBoxes() + QStringList{QStringLiteral("Command13"), QStringLiteral("Command14")};
-    face.defaultButton = QStringLiteral("Command13");
-    face.cancelButton = QStringLiteral("Command14");
+    face.controls = constantControls() + captionedEntryBoxes();
+    face.controls += {{ok}, {cancel}};
+    face.tabOrder = entryBoxNames() + QStringList{ok, cancel};
+    face.defaultButton = ok;
+    face.cancelButton = cancel;
     face.focus = QStringLiteral("Text1");
+    return face;
+}
+
+} // namespace
+
+Face addFace()
+{
+    Face face = typingFace(QStringLiteral("Command13"), QStringLiteral("Command14"));
+    face.controls.append({QStringLiteral("Label14")}); // "Number: " without a number
     return face;
 }
 
 Face correctFace()
 {
-    Face face;
-    face.controls = constantControls() + fieldCaptionsAndBoxes();
-    face.controls += {
-        {QStringLiteral("Command19")},
-        {QStringLiteral("Command20")},
-    };
-    face.tabOrder =
-        entryBoxes() + QStringList{QStringLiteral("Command19"), QStringLiteral("Command20")};
-    face.defaultButton = QStringLiteral("Command19");
-    face.cancelButton = QStringLiteral("Command20");
-    face.focus = QStringLiteral("Text1");
-    return face;
+    return typingFace(QStringLiteral("Command19"), QStringLiteral("Command20"));
 }

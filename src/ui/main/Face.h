@@ -30,6 +30,26 @@ struct ControlFace {
     EnabledRule enabled = Enabled::always;
 };
 
+// The entry boxes Text1..Text7 in record order.
+inline QStringList entryBoxNames()
+{
+    return {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
+            QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"),
+            QStringLiteral("Text7")};
+}
+
+// The entry boxes with their field captions, shown.
+inline QList<ControlFace> captionedEntryBoxes()
+{
+    QList<ControlFace> shown;
+    for (const char* label :
+         {"Label12", "Label11", "Label10", "Label9", "Label6", "Label7", "Label8"})
+        shown.append({QLatin1String(label)});
+    for (const QString& box : entryBoxNames())
+        shown.append({box});
+    return shown;
+}
+
 enum class PriorityMenu {
     Hidden, // hidden, its items disabled and unchecked
     Shown,  // shown; its items are set by the priority selection

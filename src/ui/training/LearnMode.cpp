@@ -26,21 +26,15 @@ bool canMoveOn(const AppState& s)
 Face learnFace()
 {
     Face face;
-    face.controls = {{QStringLiteral("Image5")}, {QStringLiteral("Command11"), true, canMoveOn},
-                     {QStringLiteral("Command17")}, {QStringLiteral("HScroll1")}, {QStringLiteral("HScroll2")},
-                     {QStringLiteral("Label14")}};
-    const QStringList boxes{QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
-                            QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"),
-                            QStringLiteral("Text7")};
-    for (const char* label : {"Label12", "Label11", "Label10", "Label9", "Label6", "Label7", "Label8"})
-        face.controls.append({QLatin1String(label)});
-    for (const QString& box : boxes)
-        face.controls.append({box});
-    face.lockedBoxes = boxes;
+    face.controls = {{QStringLiteral("Image5")},    {QStringLiteral("Command11"), true, canMoveOn},
+                     {QStringLiteral("Command17")}, {QStringLiteral("HScroll1")},
+                     {QStringLiteral("HScroll2")},  {QStringLiteral("Label14")}};
+    face.controls += captionedEntryBoxes();
+    face.lockedBoxes = entryBoxNames();
     // Row by row: the seconds above the time button, Exit below, then the
     // position at the bottom.
-    face.tabOrder = {QStringLiteral("HScroll2"), QStringLiteral("Command11"), QStringLiteral("Command17"),
-                     QStringLiteral("HScroll1")};
+    face.tabOrder = {QStringLiteral("HScroll2"), QStringLiteral("Command11"),
+                     QStringLiteral("Command17"), QStringLiteral("HScroll1")};
     // Esc leaves learn mode, as it leaves every other mode.
     face.defaultButton = QStringLiteral("Command17");
     face.cancelButton = QStringLiteral("Command17");
@@ -121,8 +115,9 @@ void LearnController::showLearnEntry()
         return;
     }
     putEntryTexts(m_form, entryAt(m_state.workList, m_state.workPos));
-    setLabelText(m_form.Label14,
-                 QStringLiteral("Number: %1 of %2").arg(m_state.workPos).arg(m_state.selectedCount));
+    setLabelText(
+        m_form.Label14,
+        QStringLiteral("Number: %1 of %2").arg(m_state.workPos).arg(m_state.selectedCount));
 }
 
 void LearnController::onScrolled(int position)
@@ -174,8 +169,9 @@ void LearnController::onSecondsChanged(int seconds)
 
 void LearnController::setTimeCaption()
 {
-    m_form.Command11->setText((m_running ? QStringLiteral("&Break - ") : QStringLiteral("&Time - ")) +
-                              m_state.learnSeconds);
+    m_form.Command11->setText(
+        (m_running ? QStringLiteral("&Break - ") : QStringLiteral("&Time - ")) +
+        m_state.learnSeconds);
 }
 
 void LearnController::leave()
