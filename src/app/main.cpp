@@ -4,8 +4,8 @@
 #include "ui/files/FileController.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
-#include "ui/training/LearnMode.h"
 #include "ui/toolkit/QtToolkit.h"
+#include "ui/training/LearnMode.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -126,19 +126,26 @@ private slots:
     {
         QTest::addColumn<QList<Press>>("presses");
         QTest::addColumn<QString>("result");
-        const QString aAcute = QString::fromUtf8("\u00e1"), capitalAAcute = QString::fromUtf8("\u00c1");
+        const QString aAcute = QString::fromUtf8("\u00e1"),
+                      capitalAAcute = QString::fromUtf8("\u00c1");
         QTest::newRow("F2 a") << QList<Press>{{F2}, {'A'}} << aAcute;
-        QTest::newRow("Shift held, F2, A") << QList<Press>{{ShiftKey, 1}, {F2, 1}, {'A', 1}} << aAcute + capitalAAcute;
-        QTest::newRow("F2, then Shift, then A: plain") << QList<Press>{{F2}, {ShiftKey, 1}, {'A', 1}} << "";
+        QTest::newRow("Shift held, F2, A")
+            << QList<Press>{{ShiftKey, 1}, {F2, 1}, {'A', 1}} << aAcute + capitalAAcute;
+        QTest::newRow("F2, then Shift, then A: plain")
+            << QList<Press>{{F2}, {ShiftKey, 1}, {'A', 1}} << "";
         QTest::newRow("F2 F2 a") << QList<Press>{{F2}, {F2}, {'A'}} << aAcute;
         QTest::newRow("F2 F3 a") << QList<Press>{{F2}, {F3}, {'A'}} << QString::fromUtf8("\u00e0");
         QTest::newRow("F7 e: no row") << QList<Press>{{F7}, {'E'}} << "";
         QTest::newRow("F6 1 without Shift") << QList<Press>{{F6}, {49}} << "";
-        QTest::newRow("F6 Shift+1") << QList<Press>{{F6, 1}, {49, 1}} << QString::fromUtf8("\u00a1");
-        QTest::newRow("F6 Shift+/") << QList<Press>{{F6, 1}, {191, 1}} << QString::fromUtf8("\u00bf");
+        QTest::newRow("F6 Shift+1")
+            << QList<Press>{{F6, 1}, {49, 1}} << QString::fromUtf8("\u00a1");
+        QTest::newRow("F6 Shift+/")
+            << QList<Press>{{F6, 1}, {191, 1}} << QString::fromUtf8("\u00bf");
         QTest::newRow("F6 s") << QList<Press>{{F6}, {'S'}} << QString::fromUtf8("\u00df");
-        QTest::newRow("F6 Shift+S: small sharp s") << QList<Press>{{F6, 1}, {'S', 1}} << QString::fromUtf8("\u00df");
-        QTest::newRow("Ctrl with the letter: the small one") << QList<Press>{{F5}, {'U', 2}} << QString::fromUtf8("\u00fc");
+        QTest::newRow("F6 Shift+S: small sharp s")
+            << QList<Press>{{F6, 1}, {'S', 1}} << QString::fromUtf8("\u00df");
+        QTest::newRow("Ctrl with the letter: the small one")
+            << QList<Press>{{F5}, {'U', 2}} << QString::fromUtf8("\u00fc");
         QTest::newRow("Shift+Ctrl with the letter: the small one")
             << QList<Press>{{F5, 1}, {'U', 3}} << QString::fromUtf8("\u00fc");
         QTest::newRow("key repeat after F2") << QList<Press>{{F2}, {'A'}, {'A'}} << "";

@@ -248,7 +248,8 @@ private slots:
     {
         QFETCH(int, priority);
         AppState state;
-        for (const auto& [word, p] : {std::pair{"c1", 3}, {"e1", 5}, {"x7", 7}, {"c2", 3}, {"a1", 1}})
+        for (const auto& [word, p] :
+             {std::pair{"c1", 3}, {"e1", 5}, {"x7", 7}, {"c2", 3}, {"a1", 1}})
             state.mainList << entry(QString::fromLatin1(word), qint16(p));
         state.selectedPriority = priority;
         state.workPos = 9;

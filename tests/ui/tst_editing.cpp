@@ -563,7 +563,9 @@ private slots:
                                                  << "type" << QString::fromUtf8("x\U0001F600y")
                                                  << "xy" << QString::fromUtf8("\U0001F600");
         QTest::newRow("line breaks pasted into a one-line box become blanks")
-            << "Text1" << "paste" << QStringLiteral("a\nb\r\nc") << "a b c" << "";
+            << "Text1"
+            << "paste" << QStringLiteral("a\nb\r\nc") << "a b c"
+            << "";
         QTest::newRow("Windows-1252 letters pass")
             << "Text4"
             << "paste" << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153")
@@ -573,9 +575,11 @@ private slots:
     void refusalSaysWhatWasLeftOut()
     {
         QCOMPARE(TextGuard::refusalText("\""),
-                 QStringLiteral("A double quote (\") cannot be stored in a word file and was left out."));
+                 QStringLiteral(
+                     "A double quote (\") cannot be stored in a word file and was left out."));
         QCOMPARE(TextGuard::refusalText(QString::fromUtf8("\u0142")),
-                 QString::fromUtf8("The character \"\u0142\" cannot be stored in a word file and was left out."));
+                 QString::fromUtf8(
+                     "The character \"\u0142\" cannot be stored in a word file and was left out."));
     }
 
     void textGuard()
@@ -618,22 +622,32 @@ private slots:
         const Key shift{Qt::Key_Shift, {}, Qt::ShiftModifier};
         QTest::newRow("F2 a") << "Text1" << QList<Key>{f2, a} << QString::fromUtf8("\u00e1");
         QTest::newRow("Shift held: F2, A")
-            << "Text2" << QList<Key>{shift, {Qt::Key_F2, {}, Qt::ShiftModifier}, capitalA} << QString::fromUtf8("\u00c1");
-        QTest::newRow("F2, then Shift, then A") << "Text1" << QList<Key>{f2, shift, capitalA} << "A";
-        QTest::newRow("Caps Lock: A without Shift") << "Text1" << QList<Key>{f2, {Qt::Key_A, "A"}} << QString::fromUtf8("\u00e1");
+            << "Text2" << QList<Key>{shift, {Qt::Key_F2, {}, Qt::ShiftModifier}, capitalA}
+            << QString::fromUtf8("\u00c1");
+        QTest::newRow("F2, then Shift, then A")
+            << "Text1" << QList<Key>{f2, shift, capitalA} << "A";
+        QTest::newRow("Caps Lock: A without Shift")
+            << "Text1" << QList<Key>{f2, {Qt::Key_A, "A"}} << QString::fromUtf8("\u00e1");
         QTest::newRow("F2 F3 a") << "Text1" << QList<Key>{f2, f3, a} << QString::fromUtf8("\u00e0");
         QTest::newRow("F7 e") << "Text1" << QList<Key>{f7, {Qt::Key_E, "e"}} << "e";
         QTest::newRow("F6 1") << "Text1" << QList<Key>{f6, {Qt::Key_1, "1"}} << "1";
-        QTest::newRow("Shift: F6 !")
-            << "Text1" << QList<Key>{shift, {Qt::Key_F6, {}, Qt::ShiftModifier}, {Qt::Key_Exclam, "!", Qt::ShiftModifier}}
-            << QString::fromUtf8("\u00a1");
-        QTest::newRow("F6 s") << "Text7" << QList<Key>{f6, {Qt::Key_S, "s"}} << QString::fromUtf8("\u00df");
+        QTest::newRow("Shift: F6 !") << "Text1"
+                                     << QList<Key>{shift,
+                                                   {Qt::Key_F6, {}, Qt::ShiftModifier},
+                                                   {Qt::Key_Exclam, "!", Qt::ShiftModifier}}
+                                     << QString::fromUtf8("\u00a1");
+        QTest::newRow("F6 s") << "Text7" << QList<Key>{f6, {Qt::Key_S, "s"}}
+                              << QString::fromUtf8("\u00df");
         QTest::newRow("Shift: F6 S") << "Text7"
-                                     << QList<Key>{shift, {Qt::Key_F6, {}, Qt::ShiftModifier}, {Qt::Key_S, "S", Qt::ShiftModifier}}
+                                     << QList<Key>{shift,
+                                                   {Qt::Key_F6, {}, Qt::ShiftModifier},
+                                                   {Qt::Key_S, "S", Qt::ShiftModifier}}
                                      << QString::fromUtf8("\u00df");
-        QTest::newRow("key repeat after F2") << "Text1" << QList<Key>{f2, a, a, a} << QString::fromUtf8("\u00e1aa");
-        QTest::newRow("in the phrases box") << "Text7" << QList<Key>{{Qt::Key_X, "x"}, f2, {Qt::Key_E, "e"}}
-                                            << QString::fromUtf8("x\u00e9");
+        QTest::newRow("key repeat after F2")
+            << "Text1" << QList<Key>{f2, a, a, a} << QString::fromUtf8("\u00e1aa");
+        QTest::newRow("in the phrases box")
+            << "Text7" << QList<Key>{{Qt::Key_X, "x"}, f2, {Qt::Key_E, "e"}}
+            << QString::fromUtf8("x\u00e9");
         QTest::newRow("the first key of the run") << "Text1" << QList<Key>{a} << "a";
     }
 

@@ -37,7 +37,8 @@ struct Fixture : MainWindowFixture {
     QString number() const { return form.Label14->text(); }
     QAction* item(int priority) const
     {
-        return priority == AppState::allPriorities ? form.AllPriorities : form.priorityItems()[priority - 1];
+        return priority == AppState::allPriorities ? form.AllPriorities
+                                                   : form.priorityItems()[priority - 1];
     }
     QString checkedItems() const
     {
@@ -67,8 +68,9 @@ private slots:
         QCOMPARE(f.main.modes().current(), Mode::Learn);
         QCOMPARE(f.checkedItems(), QStringLiteral("Priority4"));
         QCOMPARE(f.state.selectedPriority, 4);
-        const QList<bool> enabled{f.item(1)->isEnabled(), f.item(2)->isEnabled(), f.item(3)->isEnabled(),
-                                  f.item(4)->isEnabled(), f.item(5)->isEnabled(), f.item(6)->isEnabled()};
+        const QList<bool> enabled{f.item(1)->isEnabled(), f.item(2)->isEnabled(),
+                                  f.item(3)->isEnabled(), f.item(4)->isEnabled(),
+                                  f.item(5)->isEnabled(), f.item(6)->isEnabled()};
         QCOMPARE(enabled, (QList<bool>{false, true, false, true, false, true}));
         QVERIFY(f.form.Priority->menuAction()->isVisible());
         QCOMPARE(f.number(), QStringLiteral("Number: 1 of 7"));
@@ -79,7 +81,8 @@ private slots:
         QVERIFY(f.form.Command17->isVisible());
         QVERIFY(f.form.HScroll2->isVisible());
         QCOMPARE(QApplication::focusWidget(), f.form.Command17);
-        for (QPushButton* hidden : {f.form.Command1, f.form.Command3, f.form.Command8, f.form.Command12})
+        for (QPushButton* hidden :
+             {f.form.Command1, f.form.Command3, f.form.Command8, f.form.Command12})
             QVERIFY(hidden->isHidden());
     }
 
@@ -92,7 +95,8 @@ private slots:
             << 4 << QStringList{"p4-1", "p4-2", "p4-3", "p4-4", "p4-5", "p4-6", "p4-7"};
         QTest::newRow("all priorities, outside 1..5 too")
             << int(AppState::allPriorities)
-            << QStringList{"p4-1", "p2-1", "p4-2", "p7-1", "p4-3", "p0-1", "p2-2", "p4-4", "p4-5", "p4-6", "p4-7"};
+            << QStringList{"p4-1", "p2-1", "p4-2", "p7-1", "p4-3", "p0-1",
+                           "p2-2", "p4-4", "p4-5", "p4-6", "p4-7"};
     }
 
     // Each selection in list order, paged to its end.
@@ -108,7 +112,8 @@ private slots:
         QStringList seen;
         for (int position = 1; position <= words.size(); ++position) {
             f.form.HScroll1->setValue(position);
-            QCOMPARE(f.number(), QStringLiteral("Number: %1 of %2").arg(position).arg(words.size()));
+            QCOMPARE(f.number(),
+                     QStringLiteral("Number: %1 of %2").arg(position).arg(words.size()));
             seen << f.shown();
         }
         QCOMPARE(seen, words);

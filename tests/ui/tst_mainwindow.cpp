@@ -5,7 +5,6 @@
 #include "support/RecordingUi.h"
 #include "ui/editing/Editing.h"
 #include "ui/main/Form1.h"
-#include "ui/training/LearnMode.h"
 #include "ui/main/Form3.h"
 #include "ui/main/MainController.h"
 #include "ui/main/MainLayout.h"
@@ -14,6 +13,7 @@
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/Twips.h"
 #include "ui/toolkit/WindowButtons.h"
+#include "ui/training/LearnMode.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -4,8 +4,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QValidator>
 
@@ -25,7 +25,8 @@ public:
         // A pasted line break has no place in a one-line box: it becomes a
         // blank, as it would show.
         for (qsizetype i = 0; i < input.size(); ++i) {
-            if (input[i] == QLatin1Char('\r') && i + 1 < input.size() && input[i + 1] == QLatin1Char('\n')) {
+            if (input[i] == QLatin1Char('\r') && i + 1 < input.size() &&
+                input[i + 1] == QLatin1Char('\n')) {
                 input.remove(i, 1);
                 if (pos > i)
                     --pos;
