@@ -41,9 +41,10 @@ settle() {
     done
 }
 
-# wait_for_shot NAME LIKE [buttons]: until the window shows what LIKE showed
+# wait_for_shot NAME LIKE [buttons] [SECONDS]: until the window shows what
+# LIKE showed
 wait_for_shot() {
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + ${4:-10}))
     until shot "$1" "${3:-}" && same "$1" "$2"; do
         [ $SECONDS -le $deadline ] || fail "the window never showed $2 again"
         sleep 0.2
@@ -63,6 +64,11 @@ settle time5 buttons
 # Tab goes from the seconds to the time button, Exit, the position. Home on
 # the seconds: one second a word.
 xdotool key --clearmodifiers Tab Tab Home
+deadline=$((SECONDS + 10))
+until shot time1 buttons && ! same time1 time5; do
+    [ $SECONDS -le $deadline ] || fail "Home on the seconds changed nothing"
+    sleep 0.2
+done
 # The last word of the selection, seen by hand, and the first again.
 xdotool key --clearmodifiers Tab Tab Tab End
 shot last
@@ -72,7 +78,8 @@ same first last && fail "the first and the last word look alike"
 
 # The time button (two on from the position), and the show runs to the end.
 xdotool key --clearmodifiers Tab Tab Return
-wait_for_shot stopped last
+# Two moves at one second each; at five seconds a word they would take ten.
+wait_for_shot stopped last "" 5
 sleep 2.5 # two more seconds: a show that wrapped would have moved on
 shot still
 same still last || fail "the slide show went on past the last word"

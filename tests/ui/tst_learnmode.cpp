@@ -1,5 +1,7 @@
 #include "support/MainWindowFixture.h"
+#include "ui/editing/Editing.h"
 #include "ui/main/ModeOwner.h"
+#include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/WindowButtons.h"
 #include "ui/training/LearnMode.h"
 
@@ -8,12 +10,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
 namespace {
 
 struct Fixture : MainWindowFixture {
+    Editing editing{form, state, dialogs, ui, main.modes()};
     LearnController learn{form, state, main.modes()};
 
     // Words named by their priority and place: "p4-2" is the second of priority 4.
@@ -81,9 +86,93 @@ private slots:
         QVERIFY(f.form.Command17->isVisible());
         QVERIFY(f.form.HScroll2->isVisible());
         QCOMPARE(QApplication::focusWidget(), f.form.Command17);
-        for (QPushButton* hidden :
-             {f.form.Command1, f.form.Command3, f.form.Command8, f.form.Command12})
-            QVERIFY(hidden->isHidden());
+        QCOMPARE(shownButtons(f.form), QStringLiteral("Command11 Command17"));
+        for (QWidget* box : f.form.entryBoxes()) {
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->focusPolicy() & Qt::TabFocus, 0);
+        }
+        QVERIFY(f.form.Text7->isReadOnly());
+        for (QLabel* shown : {f.form.Label6, f.form.Label7, f.form.Label8, f.form.Label9,
+                              f.form.Label10, f.form.Label11, f.form.Label12, f.form.Label14})
+            QVERIFY(shown->isVisible());
+        QVERIFY(f.form.Label13->isHidden());
+        QVERIFY(f.form.Text8->isHidden());
+        QVERIFY(f.form.Image3->isHidden());
+        QCOMPARE(f.form.buttons->cancelButton(), f.form.Command17);
+    }
+
+    // Enter on a scroll bar or a box is no command: learn mode stays.
+    void enterOnAScrollBarKeepsLearnMode()
+    {
+        Fixture f(mixed);
+        f.form.Command3->click();
+        f.form.HScroll2->setFocus();
+        QTest::keyClick(f.form.HScroll2, Qt::Key_Return);
+        QCOMPARE(f.main.modes().current(), Mode::Learn);
+    }
+
+    // The arrow keys move the sliders the way they point.
+    void arrowKeysOnTheScrollBars()
+    {
+        Fixture f(mixed);
+        f.form.Command3->click();
+        f.form.HScroll2->setFocus();
+        QTest::keyClick(f.form.HScroll2, Qt::Key_Right);
+        QCOMPARE(f.form.Command11->text(),
+                 QStringLiteral("&Time - 6")); // standing: the seconds change too
+        f.form.HScroll1->setFocus();
+        QTest::keyClick(f.form.HScroll1, Qt::Key_Right);
+        QCOMPARE(f.number(), QStringLiteral("Number: 2 of 7"));
+        QTest::keyClick(f.form.HScroll1, Qt::Key_Left);
+        QCOMPARE(f.number(), QStringLiteral("Number: 1 of 7"));
+    }
+
+    // One scroll bar serves two modes: each mode's paging stays its own.
+    void enterAndLearnModeShareTheScrollBar()
+    {
+        Fixture f(mixed);
+        f.form.Command3->click();
+        f.item(2)->trigger(); // two words of priority 2
+        f.form.Command17->click();
+        f.form.Command8->click();     // enter mode: the whole list
+        f.form.HScroll1->setValue(2); // a place the selection has too
+        QCOMPARE(f.number(), QStringLiteral("Number: 2 of 11"));
+        QCOMPARE(f.shown(), QStringLiteral("p2-1"));
+        QCOMPARE(f.state.workPos, 1); // learn's position untouched
+        f.form.Command12->click();
+        f.form.Command3->click();
+        f.form.HScroll1->setValue(3);
+        QCOMPARE(f.number(), QStringLiteral("Number: 3 of 7"));
+        QCOMPARE(f.state.browsePos, 2); // enter mode's position untouched
+    }
+
+    void menuKeys()
+    {
+        Fixture f(mixed);
+        f.form.Command3->click();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        QTest::keyClick(&f.form, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(f.form.Priority->isVisible());
+        QTest::keyClick(f.form.Priority, Qt::Key_2);
+        QTRY_COMPARE(f.checkedItems(), QStringLiteral("Priority2"));
+        QCOMPARE(f.number(), QStringLiteral("Number: 1 of 2"));
+        QCOMPARE(QApplication::focusWidget(), f.form.Command17);
+        QTest::keyClick(&f.form, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(f.form.Priority->isVisible());
+        QTest::keyClick(f.form.Priority, Qt::Key_A);
+        QTRY_COMPARE(f.checkedItems(), QStringLiteral("AllPriorities"));
+        QCOMPARE(f.number(), QStringLiteral("Number: 1 of 11"));
+    }
+
+    void choosingTheCheckedItemAgainGoesBackToTheFirstWord()
+    {
+        Fixture f(mixed);
+        f.form.Command3->click();
+        f.form.HScroll1->setValue(5);
+        f.form.HScroll2->setFocus();
+        f.item(4)->trigger();
+        QCOMPARE(f.number(), QStringLiteral("Number: 1 of 7"));
+        QCOMPARE(QApplication::focusWidget(), f.form.Command17);
     }
 
     void selections_data()
@@ -154,8 +243,8 @@ private slots:
         QVERIFY(f.shown().isEmpty());
         QCOMPARE(f.number(), QStringLiteral("Number: "));
         QVERIFY(!f.form.Command11->isEnabled());
-        f.form.HScroll1->setValue(1);
-        f.timer1()->tick();
+        f.form.Command11->click(); // cannot start
+        QVERIFY(!f.timer1()->isActive());
         f.item(AppState::allPriorities)->trigger();
         QCOMPARE(f.number(), QStringLiteral("Number: 1 of 2"));
     }
@@ -205,6 +294,12 @@ private slots:
         QCOMPARE(f.timer1()->interval(), 12000);
         QCOMPARE(f.state.learnSeconds, QStringLiteral("12"));
         QVERIFY(f.timer1()->isActive());
+        f.timer1()->tick(); // goes on at the new speed
+        QCOMPARE(f.shown(), QStringLiteral("p3-2"));
+        QCOMPARE(f.timer1()->interval(), 12000);
+        f.form.Command11->click(); // standing
+        f.form.HScroll2->setValue(7);
+        QCOMPARE(f.form.Command11->text(), QStringLiteral("&Time - 7"));
         f.form.HScroll2->setValue(1);
         QCOMPARE(f.timer1()->interval(), 1000);
         f.form.HScroll2->setValue(30);
@@ -265,8 +360,8 @@ private slots:
         QCOMPARE(f.state.isSaved, true); // learning changes nothing
     }
 
-    // The Alt letters of learn mode: Alt+P opens the Priority menu, not
-    // the hidden "Save Priority"; Alt+E leaves.
+    // The Alt letters of learn mode: the Priority menu has its Alt key
+    // (the hidden "Save Priority" has none); Alt+E leaves.
     void keyboard()
     {
         Fixture f({3, 3, 3});

@@ -208,6 +208,9 @@ PictureBox* Form1::makePicture(const char* name, const QString& resource, const 
 QScrollBar* Form1::makeScrollBar(const char* name, const QString& accessibleName)
 {
     auto* bar = new QScrollBar(Qt::Horizontal, m_client);
+    // The arrow keys move the slider the way they point (Qt's scroll bars
+    // invert them by default, as a view's scrolling would).
+    bar->setInvertedControls(false);
     bar->setObjectName(QLatin1String(name));
     bar->setAccessibleName(accessibleName);
     bar->hide();

@@ -35,8 +35,8 @@ Face learnFace()
     // position at the bottom.
     face.tabOrder = {QStringLiteral("HScroll2"), QStringLiteral("Command11"),
                      QStringLiteral("Command17"), QStringLiteral("HScroll1")};
-    // Esc leaves learn mode, as it leaves every other mode.
-    face.defaultButton = QStringLiteral("Command17");
+    // Esc leaves learn mode, as it leaves every other mode; Enter presses
+    // only the button that has the focus.
     face.cancelButton = QStringLiteral("Command17");
     face.focus = QStringLiteral("Command17");
     face.priorityMenu = PriorityMenu::Shown;
