@@ -103,8 +103,8 @@ bool FileCommands::writeListTo(const QString& path)
 CommandOutcome FileCommands::saveFileAs()
 {
     const SaveDialog::Choice choice = m_saveDialog.choose(m_dialogs);
-    if (!choice.path) // after a declined overwrite the run ends in idle mode
-        return choice.declinedOverwrite ? CommandOutcome::Ended : CommandOutcome::Kept;
+    if (!choice.path)
+        return choice.whenCancelled();
     BusyPointer busy(m_dialogs);
     return writeListTo(*choice.path) ? CommandOutcome::Ended : CommandOutcome::SaveFailed;
 }

@@ -40,7 +40,7 @@ CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption
 {
     const SaveDialog::Choice choice = saveDialog.choose(dialogs);
     if (!choice.path)
-        return choice.declinedOverwrite ? CommandOutcome::Ended : CommandOutcome::Kept;
+        return choice.whenCancelled();
 
     BusyPointer busy(dialogs);
     copyMainToWork(state);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandOutcome.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,6 +15,13 @@ public:
     struct Choice {
         std::optional<QString> path;    // nothing when the user cancelled
         bool declinedOverwrite = false; // a No to the overwrite question came first
+
+        // What a cancelled choice makes of its command: after a declined
+        // overwrite the run ends in idle mode, else nothing happened.
+        CommandOutcome whenCancelled() const
+        {
+            return declinedOverwrite ? CommandOutcome::Ended : CommandOutcome::Kept;
+        }
     };
 
     // Opens the dialog, again after each No to the overwrite question, until

@@ -91,26 +91,31 @@ void mixEntries(QList<WordEntry>& entries, const UniformRandom& random)
     }
 }
 
-void sortWords(AppState& state, const QCollator& collator)
+namespace {
+
+// Reorders the open list through workList; the display goes back to entry 1
+// and the list is unsaved.
+template <typename Reorder> void reorderWords(AppState& state, Reorder reorder)
 {
     copyMainToWork(state);
     state.workPos = 1;
-    sortByForeign(state.workList, collator);
+    reorder(state.workList);
     copyWorkToMain(state);
     state.browsePos = 1;
     state.workPos = 1;
     state.isSaved = false;
 }
 
+} // namespace
+
+void sortWords(AppState& state, const QCollator& collator)
+{
+    reorderWords(state, [&collator](QList<WordEntry>& list) { sortByForeign(list, collator); });
+}
+
 void mixWords(AppState& state, const UniformRandom& random)
 {
     if (state.wordCount() <= 2)
         return;
-    copyMainToWork(state);
-    state.workPos = 1;
-    mixEntries(state.workList, random);
-    copyWorkToMain(state);
-    state.browsePos = 1;
-    state.workPos = 1;
-    state.isSaved = false;
+    reorderWords(state, [&random](QList<WordEntry>& list) { mixEntries(list, random); });
 }

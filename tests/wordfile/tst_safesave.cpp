@@ -91,6 +91,14 @@ int syncFolder(int fd)
 
 const SaveCalls faulty{makeTemporary, writeSome, syncFile, closeFile, changeOwner, syncFolder};
 
+// words.dat in `dir`, holding the old contents; an empty path if it could
+// not be written, which fails every check that follows.
+QString oldFileIn(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("words.dat"));
+    return writeBytes(path, oldContent) ? path : QString();
+}
+
 QStringList folderEntries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -137,8 +145,7 @@ private slots:
         QFETCH(QByteArray, call);
         QFETCH(int, error);
         QTemporaryDir dir;
-        const QString path = dir.filePath("words.dat");
-        QVERIFY(writeBytes(path, oldContent));
+        const QString path = oldFileIn(dir);
         fault = {call, error};
         const SaveOutcome outcome = saveFileSafely(path, newContent, faulty);
         QTEST(outcome.code, "code");
@@ -150,8 +157,7 @@ private slots:
     void unsyncedFolderIsSavedAndTold()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("words.dat");
-        QVERIFY(writeBytes(path, oldContent));
+        const QString path = oldFileIn(dir);
         fault = {"syncFolder", EIO};
         const SaveOutcome outcome = saveFileSafely(path, newContent, faulty);
         QVERIFY(outcome.ok());
@@ -200,8 +206,7 @@ private slots:
     {
         QFETCH(bool, hardLinked);
         QTemporaryDir dir;
-        const QString path = dir.filePath("words.dat");
-        QVERIFY(writeBytes(path, oldContent));
+        const QString path = oldFileIn(dir);
         QStringList expected{"words.dat"};
         if (hardLinked) {
             QCOMPARE(::link(QFile::encodeName(path).constData(),
@@ -301,8 +306,7 @@ private slots:
             QSKIP("only root can give a file to another user");
         QFETCH(bool, chownFails);
         QTemporaryDir dir;
-        const QString path = dir.filePath("words.dat");
-        QVERIFY(writeBytes(path, oldContent));
+        const QString path = oldFileIn(dir);
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
         if (chownFails)
@@ -321,8 +325,7 @@ private slots:
     void extendedAttributesAreKept()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("words.dat");
-        QVERIFY(writeBytes(path, oldContent));
+        const QString path = oldFileIn(dir);
         const QByteArray file = QFile::encodeName(path);
         if (::setxattr(file.constData(), "user.lexiprobe.note", "kept", 4, 0) != 0)
             QSKIP("this file system takes no user attributes");

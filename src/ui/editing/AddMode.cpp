@@ -8,7 +8,6 @@
 #include "rules/ListEdits.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ModeOwner.h"
-#include "ui/toolkit/AutoSizeLabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +30,7 @@ void AddController::startAdding()
     clearWorkList(m_state);
     clearEntryBoxes(m_form);
     m_modes.switchTo(Mode::Add);
-    setLabelText(m_form.Label14, QStringLiteral("Number: "));
+    showPosition(m_form, 0, 0);
 }
 
 void AddController::accept()

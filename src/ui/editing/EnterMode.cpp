@@ -7,7 +7,6 @@
 #include "model/AppState.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ModeOwner.h"
-#include "ui/toolkit/AutoSizeLabel.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -68,7 +67,7 @@ void EnterController::showBrowsePos()
     setScrollBar();
     if (m_state.wordCount() == 0) {
         clearEntryBoxes(m_form);
-        setLabelText(m_form.Label14, QStringLiteral("Number: "));
+        showPosition(m_form, 0, 0);
     } else {
         showEntry();
     }
@@ -87,9 +86,7 @@ void EnterController::showEntry()
     if (m_state.wordCount() == 0)
         return;
     putEntryTexts(m_form, entryAt(m_state.mainList, m_state.browsePos));
-    setLabelText(
-        m_form.Label14,
-        QStringLiteral("Number: %1 of %2").arg(m_state.browsePos).arg(m_state.wordCount()));
+    showPosition(m_form, m_state.browsePos, m_state.wordCount());
 }
 
 void EnterController::onScrolled(int position)

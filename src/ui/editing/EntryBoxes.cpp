@@ -2,6 +2,7 @@
 
 #include "model/WordEntry.h"
 #include "ui/main/Form1.h"
+#include "ui/toolkit/AutoSizeLabel.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,4 +83,11 @@ bool entryBoxesEmpty(const Form1& form)
             return false;
     }
     return form.Text7->document()->isEmpty();
+}
+
+void showPosition(Form1& form, int position, int count)
+{
+    setLabelText(form.Label14, position > 0
+                                   ? QStringLiteral("Number: %1 of %2").arg(position).arg(count)
+                                   : QStringLiteral("Number: "));
 }

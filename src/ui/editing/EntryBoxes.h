@@ -20,3 +20,6 @@ WordEntry entryTexts(const Form1& form, const WordEntry* shown = nullptr);
 
 // True when every box is empty (a blank counts as text).
 bool entryBoxesEmpty(const Form1& form);
+
+// The number label: "Number: 3 of 12", or "Number: " alone for position 0.
+void showPosition(Form1& form, int position, int count);

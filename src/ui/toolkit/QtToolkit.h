@@ -34,7 +34,6 @@ public:
     static QStringList nameFilters(const QList<FileFilter>& filters);
 
     HelpViewer* helpViewer() const;
-    int busyDepth() const { return m_busyDepth; }
 
 private:
     std::optional<QString> runFileDialog(const FileDialog& dialog, bool save);

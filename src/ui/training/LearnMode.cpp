@@ -5,7 +5,6 @@
 #include "ui/editing/EntryBoxes.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ModeOwner.h"
-#include "ui/toolkit/AutoSizeLabel.h"
 
 #include <QAction>
 #include <QMenu>
@@ -111,13 +110,11 @@ void LearnController::showLearnEntry()
     if (m_state.workPos < 1 || m_state.workPos > m_state.workCount()) {
         // A selection without a word: nothing to show, nothing read.
         clearEntryBoxes(m_form);
-        setLabelText(m_form.Label14, QStringLiteral("Number: "));
+        showPosition(m_form, 0, 0);
         return;
     }
     putEntryTexts(m_form, entryAt(m_state.workList, m_state.workPos));
-    setLabelText(
-        m_form.Label14,
-        QStringLiteral("Number: %1 of %2").arg(m_state.workPos).arg(m_state.selectedCount));
+    showPosition(m_form, m_state.workPos, m_state.selectedCount);
 }
 
 void LearnController::onScrolled(int position)

@@ -28,8 +28,6 @@ public:
     void toggleSlideShow();
     void leave();
 
-    bool slideShowRunning() const { return m_running; }
-
 private:
     void applyPrioritySelection();
     void showLearnEntry();
