@@ -12,6 +12,7 @@ packages=(
     libbenchmark-dev
     xvfb xdotool x11-utils openbox wmctrl imagemagick
     fonts-liberation fonts-dejavu-core
+    desktop-file-utils appstream dpkg-dev
 )
 
 install_missing "${packages[@]}"

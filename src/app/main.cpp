@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(lexiprobe);
     QApplication::setApplicationName(QStringLiteral("Lexiprobe"));
     QApplication::setApplicationVersion(programVersion());
-    QApplication::setDesktopFileName(QStringLiteral("lexiprobe"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.lexiprobe.Lexiprobe"));
     // Every window of the program, dialogs and help too, shows its icon.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
     // The program ends when the user leaves the main window, not when the

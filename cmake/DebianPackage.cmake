@@ -1,0 +1,31 @@
+# cpack in the build folder makes lexiprobe_<version>_<arch>.deb of everything
+# `cmake --install` puts in place, installed under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lexiprobe)
+set(CPACK_PACKAGE_VENDOR "The Lexiprobe developers")
+set(CPACK_PACKAGE_CONTACT "The Lexiprobe developers <maintainers@lexiprobe.example>"
+    CACHE STRING "Maintainer of the Debian package")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://lexiprobe.github.io/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vocabulary trainer for lists of foreign words")
+# Lines of the control file's long description, as dpkg shows them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Lexiprobe keeps lists of foreign words, each with up to five translations,"
+    "a text of phrases and a priority from 1 to 5, in plain word files. You"
+    "edit them, page through them, learn them in a timed slide show and get"
+    "questioned on them; a right answer lowers a word's priority, a wrong one"
+    "sets it back to 5.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the program links come from dpkg-shlibdeps. Qt loads more at
+# run time, which no link line shows: on Debian 12 the X11 platform plugin
+# (libqxcb) ships in libqt6gui6 and the SVG icon and image plugins in
+# libqt6svg6. The windows ask for Liberation Serif and Sans, the metric twins
+# of the fonts the layout was drawn for.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6gui6, libqt6svg6, fonts-liberation")
+
+include(CPack)
