@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Version.h"
 #include "model/AppState.h"
 #include "ui/editing/Editing.h"
@@ -18,6 +19,10 @@ int main(int argc, char** argv)
     // that crosses it (a save, or a file dialog keeping its own settings);
     // ignored, the write fails with EFBIG and is reported like a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
+
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
 
     QApplication app(argc, argv);
     // The pictures and the help document are compiled into a static library.
@@ -40,6 +45,8 @@ int main(int argc, char** argv)
     LearnController learn(form, state, main.modes());
     QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+    if (commandLine.file)
+        files.openWhenStarted(main, *commandLine.file);
     main.startUp();
     return app.exec();
 }

@@ -38,7 +38,18 @@ CommandOutcome FileCommands::load()
         m_dialogs.chooseFileToOpen({Messages::wordFileFilters(), 0, m_openDialogFileName});
     if (!path)
         return CommandOutcome::Ended; // nothing changed, but idle mode is applied again
-    m_openDialogFileName = *path;
+    return readIntoList(*path, merge);
+}
+
+CommandOutcome FileCommands::open(const QString& path)
+{
+    return readIntoList(path, false);
+}
+
+CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
+{
+    // The open dialog proposes this file next.
+    m_openDialogFileName = path;
 
     BusyPointer busy(m_dialogs);
     if (merge) {
@@ -47,7 +58,7 @@ CommandOutcome FileCommands::load()
         clearLists(m_state);
         m_state.isSaved = true;
     }
-    m_state.filePath = *path;
+    m_state.filePath = path;
     clearWorkList(m_state);
     QList<WordEntry> read;
     WordFileResult result = readWordFile(m_state.filePath, read);

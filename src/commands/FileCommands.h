@@ -25,6 +25,11 @@ public:
     FileCommands(AppState& state, Dialogs& dialogs, WindowCaption& caption);
 
     CommandOutcome load();
+    // Opens the word file at `path` as Load opens the file chosen in its
+    // dialog into a list it replaces, without a question: for a file named
+    // when the program starts, with nothing in memory to lose. Failures are
+    // reported as Load reports them.
+    CommandOutcome open(const QString& path);
     CommandOutcome save();
     CommandOutcome saveAs();
     CommandOutcome newList(NewAsks asks);
@@ -36,6 +41,9 @@ public:
     void setSaveCalls(const SaveCalls& calls) { m_saveCalls = &calls; }
 
 private:
+    // Load's reading step: the list emptied (or kept, to merge), the file
+    // read and reported on, the caption set.
+    CommandOutcome readIntoList(const QString& path, bool merge);
     CommandOutcome saveFileAs();
     // Writes mainList to `path`, which becomes filePath once it is written;
     // a failure is reported and gives false.

@@ -11,6 +11,7 @@
 #include "ui/training/Form4.h"
 #include "wordfile/WordFile.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using A = Dialogs::Answer;
@@ -27,6 +29,10 @@ namespace {
 
 const QString removeQuestion =
     QStringLiteral("Do you want to delete this Priority in the present File?");
+
+const QString idleWithoutWords =
+    QStringLiteral("Command1 Command3(off) Command4 Command5(off) Command6(off) Command7(off) "
+                   "Command8 Command9(off) Command10(off) Command26(off)");
 
 struct Fixture : MainWindowFixture {
     QTemporaryDir dir;
@@ -40,6 +46,35 @@ struct Fixture : MainWindowFixture {
             e.foreign = QStringLiteral("w%1").arg(state.mainList.size() + 1);
             state.mainList.append(e);
         }
+    }
+
+    QString copyOf(const QString& fixture)
+    {
+        const QString path = dir.filePath(fixture);
+        QFile::copy(testDataPath(fixture), path);
+        return path;
+    }
+
+    QStringList foreignWords() const
+    {
+        QStringList words;
+        for (const WordEntry& e : state.mainList)
+            words << e.foreign;
+        return words;
+    }
+
+    // The start-up, with `path` named on the command line, up to the moment
+    // the notice's 3000 ms are over.
+    void startWithFile(const QString& path)
+    {
+        files.openWhenStarted(main, path);
+        main.startUp();
+        QCoreApplication::processEvents();
+        QCOMPARE(state.wordCount(), 0); // nothing is read while the notice shows
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(!form.isVisible());
+        static_cast<ManualTicker*>(main.startupNotice()->Timer1)->tick();
+        QVERIFY(form.isVisible());
     }
 
     QList<qint16> priorities() const
@@ -57,6 +92,99 @@ class TestFileWindows : public QObject {
     Q_OBJECT
 
 private slots:
+    void fileNamedAtStartOpensAfterTheNotice()
+    {
+        REQUIRE_TEST_DATA();
+        Fixture f;
+        const QString path = f.copyOf("three.dat");
+        f.startWithFile(path);
+        QTRY_COMPARE(f.form.windowTitle(), QStringLiteral("Lexiprobe 2.3: three.dat"));
+        QCOMPARE(f.foreignWords(), (QStringList{"casa", "perro", "\u00e9t\u00e9"}));
+        QCOMPARE(f.state.filePath, path);
+        QCOMPARE(f.state.isSaved, true);
+        QCOMPARE(f.state.browsePos, 1);
+        QCOMPARE(f.main.modes().current(), Mode::Idle);
+        QCOMPARE(shownButtons(f.form),
+                 QStringLiteral("Command1 Command3 Command4 Command5(off) Command6 Command7 "
+                                "Command8 Command9 Command10 Command26"));
+        QVERIFY(f.dialogs.shown.isEmpty());
+        QVERIFY(f.dialogs.fileRequests.isEmpty());
+        QCOMPARE(f.dialogs.busyDepth, 0);
+
+        // Load then proposes that file, as after a Load of it.
+        f.dialogs.answers = {A::No};            // no merge
+        f.dialogs.chosenFiles = {std::nullopt}; // cancelled
+        f.form.Command4->click();
+        QCOMPARE(f.dialogs.fileRequests.first().dialog.fileName, path);
+        QCOMPARE(f.state.wordCount(), 3);
+    }
+
+    // Every failure reaches the Disk Error box that Load shows for the same
+    // file, over an empty list tied to no file.
+    void fileNamedAtStartFailsAsLoadFails_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << "gone.dat"
+                                      << "That path doesn't exist.";
+        QTest::newRow("damaged file")
+            << "three-extra-line-end.dat"
+            << "It seems that the content of the file is not that what it "
+               "should be! Probably there is an '' or an ENTER too many! ";
+        QTest::newRow("a pipe") << "pipe"
+                                << "That is not a file Lexiprobe can use: only ordinary files "
+                                   "are read and written, no pipes, devices or other special "
+                                   "files.";
+        QTest::newRow("a folder") << "folder"
+                                  << "Can't open your file for that type of access.";
+    }
+
+    void fileNamedAtStartFailsAsLoadFails()
+    {
+        REQUIRE_TEST_DATA();
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        Fixture f;
+        QString path = f.dir.filePath(file);
+        if (file == "folder")
+            QVERIFY(QDir(f.dir.path()).mkdir(file));
+        else if (file == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (file != "gone.dat")
+            path = f.copyOf(file);
+        f.dialogs.answers = {A::Ok};
+        f.startWithFile(path);
+        QTRY_COMPARE(f.dialogs.shown.size(), 1);
+
+        const Dialogs::Message shown = f.dialogs.messages().first();
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.title, QStringLiteral("Disk Error"));
+        QCOMPARE(shown.icon, Dialogs::Icon::Exclamation);
+        QCOMPARE(shown.buttons, Dialogs::Buttons::Ok);
+        QCOMPARE(f.dialogs.shown.first().busyDepth, 1); // over the busy pointer, as in Load
+        QCOMPARE(f.dialogs.busyDepth, 0);
+        QCOMPARE(f.state.wordCount(), 0);
+        QVERIFY(f.state.filePath.isEmpty());
+        QCOMPARE(f.state.isSaved, false);
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Lexiprobe 2.3: "));
+        QCOMPARE(f.main.modes().current(), Mode::Idle);
+        QCOMPARE(shownButtons(f.form), idleWithoutWords);
+
+        // Load of the same file shows the same box.
+        Fixture load;
+        load.dialogs.chosenFiles = {path};
+        load.dialogs.answers = {A::Ok};
+        load.form.Command4->click();
+        QCOMPARE(load.dialogs.messages().size(), 1);
+        const Dialogs::Message loaded = load.dialogs.messages().first();
+        QCOMPARE(shown.text, loaded.text);
+        QCOMPARE(shown.title, loaded.title);
+        QCOMPARE(shown.icon, loaded.icon);
+        QCOMPARE(shown.buttons, loaded.buttons);
+        QCOMPARE(shown.defaultButton, loaded.defaultButton);
+        QCOMPARE(load.form.windowTitle(), f.form.windowTitle());
+    }
+
     void prioritiesDialogOffersThePrioritiesThatHaveWords()
     {
         Fixture f;

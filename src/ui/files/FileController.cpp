@@ -5,6 +5,7 @@
 #include "commands/PriorityFile.h"
 #include "model/AppState.h"
 #include "ui/main/Form1.h"
+#include "ui/main/MainController.h"
 #include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/training/Form4.h"
@@ -32,6 +33,14 @@ FileController::FileController(Form1& form, AppState& state, Dialogs& dialogs,
 void FileController::setCaption(const QString& caption)
 {
     m_form.setWindowTitle(caption);
+}
+
+void FileController::openWhenStarted(MainController& main, const QString& path)
+{
+    // Queued: the window is shown and the notice's timer or close has
+    // returned before the file is read or a box is shown.
+    const auto open = [this, path] { follow(m_commands.open(path)); };
+    connect(&main, &MainController::startUpEnded, this, open, Qt::QueuedConnection);
 }
 
 void FileController::follow(CommandOutcome outcome)

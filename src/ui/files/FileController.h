@@ -9,6 +9,7 @@ struct AppState;
 class Dialogs;
 class Form1;
 class Form5;
+class MainController;
 class MainWindowSizer;
 class ModeOwner;
 
@@ -21,6 +22,11 @@ class FileController : public QObject, public WindowCaption {
 public:
     FileController(Form1& form, AppState& state, Dialogs& dialogs, MainWindowSizer& sizer,
                    ModeOwner& modes);
+
+    // A word file named on the command line: opened as Load opens a file
+    // into the empty list, once the start-up notice has gone, so that the
+    // main window is there and a Disk Error box stands over it.
+    void openWhenStarted(MainController& main, const QString& path);
 
     // "Save Priority": the census, then the dialog with the options that have words.
     Form5* openPrioritiesDialog();

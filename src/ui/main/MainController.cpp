@@ -70,6 +70,7 @@ void MainController::endStartupNotice()
     m_form.activateWindow();
     if (QWidget* focus = m_form.control(m_modes->face(m_modes->current())->focus))
         focus->setFocus();
+    emit startUpEnded();
 }
 
 void MainController::showAbout()

@@ -44,6 +44,9 @@ public:
     Form3* startupNotice() const { return m_notice; }
 
 signals:
+    // The start-up notice has gone and the main window is shown.
+    void startUpEnded();
+
     // The user left the program; everything is to end now.
     void programEnded();
 
