@@ -7,6 +7,7 @@
 #include "ui/main/MainController.h"
 #include "ui/toolkit/QtToolkit.h"
 #include "ui/training/LearnMode.h"
+#include "ui/training/QuestionMode.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     FileController files(form, state, toolkit, main.sizer(), main.modes());
     Editing editing(form, state, toolkit, toolkit, main.modes());
     LearnController learn(form, state, main.modes());
+    QuestionController question(form, state, toolkit, main.sizer(), main.modes(), editing.enter);
     QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     if (commandLine.file)

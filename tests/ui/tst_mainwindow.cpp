@@ -14,6 +14,7 @@
 #include "ui/toolkit/Twips.h"
 #include "ui/toolkit/WindowButtons.h"
 #include "ui/training/LearnMode.h"
+#include "ui/training/QuestionMode.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -42,6 +43,12 @@ struct Fixture {
     MainController controller{*form, state, dialogs, ui, tickers.factory()};
     Editing editing{*form, state, dialogs, ui, controller.modes()};
     LearnController learn{*form, state, controller.modes()};
+    QuestionController question{*form,
+                                state,
+                                dialogs,
+                                controller.sizer(),
+                                controller.modes(),
+                                editing.enter};
 
     ManualTicker* timer1() const { return static_cast<ManualTicker*>(form->Timer1); }
     ManualTicker* noticeTimer() const
@@ -435,7 +442,7 @@ private slots:
         Fixture f;
         int faces = 0;
         for (Mode mode : {Mode::Idle, Mode::Enter, Mode::Add, Mode::Correct, Mode::Learn,
-                          Mode::Asking, Mode::Answering}) {
+                          Mode::Asking, Mode::Answering, Mode::Amending}) {
             const Face* face = f.controller.modes().face(mode);
             if (!face)
                 continue;
@@ -475,6 +482,10 @@ private slots:
         QTest::newRow("correct, smallest") << Mode::Correct << 5856.0;
         QTest::newRow("learn, start size") << Mode::Learn << 7220.0;
         QTest::newRow("learn, smallest") << Mode::Learn << 5856.0;
+        QTest::newRow("asking, start size") << Mode::Asking << 7220.0;
+        QTest::newRow("asking, smallest") << Mode::Asking << 5856.0;
+        QTest::newRow("answering, start size") << Mode::Answering << 7220.0;
+        QTest::newRow("answering, smallest") << Mode::Answering << 5856.0;
     }
 
     void faceControlsDoNotOverlap()
@@ -491,6 +502,14 @@ private slots:
         // The longest number the label shows beside the scroll bar.
         f.form->Label14->setText(QStringLiteral("Number: 32767 of 32767"));
         f.form->Label14->adjustSize();
+        // A judged answer's mark and the largest counts.
+        if (mode == Mode::Asking) {
+            f.form->Image3->show();
+            for (QLabel* count : {f.form->Label2, f.form->Label3}) {
+                count->setText(QStringLiteral("32767"));
+                count->adjustSize();
+            }
+        }
         QList<QWidget*> shown;
         for (QWidget* control : f.form->controls()) {
             if (control->isVisible())

@@ -52,7 +52,7 @@ Face enterFace()
                      QStringLiteral("HScroll1")};
     face.defaultButton = QStringLiteral("Command12");
     face.cancelButton = QStringLiteral("Command12");
-    face.focus = QStringLiteral("Command16");
+    face.focus = {QStringLiteral("Command16")};
     return face;
 }
 
@@ -67,7 +67,7 @@ Face typingFace(const QString& ok, const QString& cancel)
     face.tabOrder = entryBoxNames() + QStringList{ok, cancel};
     face.defaultButton = ok;
     face.cancelButton = cancel;
-    face.focus = QStringLiteral("Text1");
+    face.focus = {QStringLiteral("Text1")};
     return face;
 }
 

@@ -127,9 +127,14 @@ void EnterController::mix()
 {
     if (m_state.wordCount() <= 2)
         return;
-    {
-        BusyPointer busy(m_dialogs);
-        mixWords(m_state, m_random());
-    }
+    mixWords();
     showBrowsePos();
+}
+
+void EnterController::mixWords()
+{
+    if (m_state.wordCount() <= 2)
+        return;
+    BusyPointer busy(m_dialogs);
+    ::mixWords(m_state, m_random());
 }

@@ -33,6 +33,9 @@ public:
     void deleteEntry();
     void sort();
     void mix();
+    // Shuffles the open list under the busy pointer (lists of more than two
+    // words only); nothing is shown.
+    void mixWords();
 
     // The collation of the user's locale, without regard to case, unless a
     // test sets another.

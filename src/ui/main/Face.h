@@ -7,7 +7,10 @@
 struct AppState;
 
 // The modes of the main window. The window is in exactly one at a time.
-enum class Mode { Idle, Enter, Add, Correct, Learn, Asking, Answering };
+// A question run is in one of three: asking (between words), answering (a
+// word asked, the answer being typed) and amending (asking, with the entry
+// just judged unlocked for correction).
+enum class Mode { Idle, Enter, Add, Correct, Learn, Asking, Answering, Amending };
 
 // Whether a control of a face is enabled, from the shared state alone.
 using EnabledRule = bool (*)(const AppState&);
@@ -71,7 +74,9 @@ struct Face {
     QStringList emptiedTexts;
     QString defaultButton; // Enter
     QString cancelButton;  // Esc
-    QString focus;         // the control that has the focus once the face is on
+    // The control that has the focus once the face is on: the first of
+    // these that is shown and enabled.
+    QStringList focus;
     PriorityMenu priorityMenu = PriorityMenu::Hidden;
 
     const ControlFace* find(const QString& name) const
@@ -85,10 +90,10 @@ struct Face {
     // Every control name the face mentions, for checks of the table.
     QStringList names() const
     {
-        QStringList all = lockedBoxes + tabOrder + emptiedTexts;
+        QStringList all = lockedBoxes + tabOrder + emptiedTexts + focus;
         for (const ControlFace& c : controls)
             all << c.name;
-        all << defaultButton << cancelButton << focus;
+        all << defaultButton << cancelButton;
         all.removeAll(QString());
         all.removeDuplicates();
         return all;

@@ -48,7 +48,7 @@ Face idleFace()
     face.emptiedTexts = {QStringLiteral("Label14")};
     face.defaultButton = QStringLiteral("Command4");
     face.cancelButton = QStringLiteral("Command1");
-    face.focus = QStringLiteral("Command8");
+    face.focus = {QStringLiteral("Command8")};
     face.priorityMenu = PriorityMenu::Hidden;
     return face;
 }

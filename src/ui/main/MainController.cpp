@@ -68,8 +68,7 @@ void MainController::endStartupNotice()
     notice->close();
     notice->Command1->show();
     m_form.activateWindow();
-    if (QWidget* focus = m_form.control(m_modes->face(m_modes->current())->focus))
-        focus->setFocus();
+    m_modes->giveFocus();
     emit startUpEnded();
 }
 

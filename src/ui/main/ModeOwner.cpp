@@ -84,6 +84,19 @@ void ModeOwner::refresh()
     }
 }
 
+void ModeOwner::giveFocus()
+{
+    const Face* current = face(m_mode);
+    Q_ASSERT(current);
+    for (const QString& name : current->focus) {
+        QWidget* control = m_form.control(name);
+        if (control && !control->isHidden() && control->isEnabled()) {
+            control->setFocus();
+            return;
+        }
+    }
+}
+
 void ModeOwner::refreshAfterFailedSave()
 {
     refresh();
@@ -151,11 +164,10 @@ void ModeOwner::apply(Mode mode, bool withFocus)
     m_form.buttons->setCancelButton(qobject_cast<QPushButton*>(m_form.control(next->cancelButton)));
     m_form.buttons->setDefaultButton(
         qobject_cast<QPushButton*>(m_form.control(next->defaultButton)));
-    if (QWidget* focus = m_form.control(next->focus); withFocus && focus)
-        focus->setFocus();
-
     const bool changed = mode != m_mode;
     m_mode = mode;
+    if (withFocus)
+        giveFocus();
     if (changed)
         emit modeChanged(mode);
 }

@@ -27,7 +27,10 @@ public:
     void switchTo(Mode mode);
     // The same without the focus step, for the window before it is shown.
     void prepare(Mode mode);
-    // Applies the current face again after the state changed under it.
+    // Gives the focus to the current face's focus control.
+    void giveFocus();
+    // Applies the current face's enabled rules again after the state changed
+    // under it.
     void refresh();
     // After a save that failed and was reported: the current face, and
     // "Save" enabled exactly when the list is unsaved.

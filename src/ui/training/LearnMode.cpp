@@ -37,7 +37,7 @@ Face learnFace()
     // Esc leaves learn mode, as it leaves every other mode; Enter presses
     // only the button that has the focus.
     face.cancelButton = QStringLiteral("Command17");
-    face.focus = QStringLiteral("Command17");
+    face.focus = {QStringLiteral("Command17")};
     face.priorityMenu = PriorityMenu::Shown;
     return face;
 }

@@ -1,0 +1,108 @@
+#include "Form2.h"
+
+#include "ui/toolkit/Twips.h"
+#include "ui/toolkit/WindowFlags.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Screen readers name a control by its caption, without the mnemonic mark.
+template <typename Control> Control* named(Control* control, const char* name)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setAccessibleName(QString(control->text()).remove(QLatin1Char('&')));
+    return control;
+}
+
+} // namespace
+
+Form2::Form2(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("form2"));
+    setWindowTitle(QStringLiteral("Question"));
+    setWindowFlags(fixedDialogFlags());
+
+    const double dpi = logicalDpiY();
+    auto px = [dpi](double twips) { return Twips::toWholePixels(twips, dpi); };
+    // A caption that the font makes wider than its place widens the control
+    // up to the edge of what holds it, rather than being cut.
+    auto place = [&px](QWidget* control, double left, double top, double width, double height,
+                       int room) {
+        const int x = px(left);
+        const int w = std::max(px(width), std::min(control->sizeHint().width(), room - x));
+        control->setGeometry(x, px(top), w, px(height));
+    };
+
+    // Created column by column, so Tab goes down the left column, then down
+    // the right one.
+    Frame2 = new QGroupBox(QStringLiteral("Priority to Question"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setAccessibleName(Frame2->title());
+    Frame2->setGeometry(px(240), px(240), px(1575), px(4215));
+    auto priority = [this](const char* name, const QString& caption) {
+        return named(new QRadioButton(caption, Frame2), name);
+    };
+    Option5 = priority("Option5", QStringLiteral("Priority 1"));
+    Option4 = priority("Option4", QStringLiteral("Priority 2"));
+    Option6 = priority("Option6", QStringLiteral("Priority 3"));
+    Option3 = priority("Option3", QStringLiteral("Priority 4"));
+    Option7 = priority("Option7", QStringLiteral("Priority 5"));
+    Option13 = priority("Option13", QStringLiteral("All Priorities"));
+    for (int p = 1; p <= 6; ++p)
+        place(priorityOption(p), 360, 600 * p, 1095, 495, Frame2->width());
+
+    Frame1 = new QGroupBox(QStringLiteral("Language of Question"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setAccessibleName(Frame1->title());
+    Frame1->setGeometry(px(2160), px(240), px(2175), px(2175));
+    Option1 = named(new QRadioButton(QStringLiteral("Foreign Language"), Frame1), "Option1");
+    Option2 = named(new QRadioButton(QStringLiteral("Native Language"), Frame1), "Option2");
+    place(Option1, 360, 480, 1695, 495, Frame1->width());
+    place(Option2, 360, 1200, 1695, 495, Frame1->width());
+    Option1->setChecked(true);
+
+    Check1 = named(new QCheckBox(QStringLiteral("Mix Vocabulary"), this), "Check1");
+    place(Check1, 2520, 2640, 1455, 375, px(designWidth));
+    Check1->setChecked(true);
+
+    Command22 = named(new QPushButton(QStringLiteral("&Cancel"), this), "Command22");
+    Command22->setGeometry(px(3120), px(3240), px(1215), px(495));
+    Command29 = named(new QPushButton(QStringLiteral("&OK"), this), "Command29");
+    Command29->setGeometry(px(3120), px(3960), px(1215), px(495));
+    Command29->setDefault(true);                                       // Enter
+    connect(Command22, &QPushButton::clicked, this, &QDialog::reject); // Esc as well
+}
+
+QRadioButton* Form2::priorityOption(int priority) const
+{
+    const QRadioButton* const options[] = {Option5, Option4, Option6, Option3, Option7, Option13};
+    return priority >= 1 && priority <= 6 ? const_cast<QRadioButton*>(options[priority - 1])
+                                          : nullptr;
+}
+
+int Form2::selectedPriority() const
+{
+    for (int p = 1; p <= 6; ++p) {
+        if (priorityOption(p)->isChecked())
+            return p;
+    }
+    return 0;
+}
+
+void Form2::selectPriority(int priority)
+{
+    for (int p = 1; p <= 6; ++p) {
+        priorityOption(p)->setAutoExclusive(false);
+        priorityOption(p)->setChecked(p == priority);
+        priorityOption(p)->setAutoExclusive(true);
+    }
+}
+
+int Form2::selectedLanguage() const
+{
+    return Option1->isChecked() ? 1 : Option2->isChecked() ? 2 : 0;
+}

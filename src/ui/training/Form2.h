@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+// The Question dialog: the language the answers are given in, the priority
+// of the words asked (or all of them) and whether the list is mixed first.
+// Each opening starts from its design state: "Foreign Language" selected,
+// "Mix Vocabulary" checked.
+class Form2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Form2(QWidget* parent = nullptr);
+
+    static constexpr double designWidth = 4600; // twips
+    static constexpr double designHeight = 5000;
+
+    QGroupBox *Frame2, *Frame1;
+    QRadioButton *Option5, *Option4, *Option6, *Option3, *Option7, *Option13;
+    QRadioButton *Option1, *Option2;
+    QCheckBox* Check1;
+    QPushButton *Command22, *Command29;
+
+    // The option of priority 1..5, or of all priorities (6).
+    QRadioButton* priorityOption(int priority) const;
+    // The priority of the selected option (6 for all), 0 when none is.
+    int selectedPriority() const;
+    // Selects the option of `priority` alone, enabled or not.
+    void selectPriority(int priority);
+    // 1 for "Foreign Language", 2 for "Native Language", 0 for neither.
+    int selectedLanguage() const;
+};

@@ -1,0 +1,250 @@
+#include "QuestionMode.h"
+
+#include "Form2.h"
+#include "commands/Dialogs.h"
+#include "model/AppState.h"
+#include "rules/PrioritySelection.h"
+#include "rules/Questioning.h"
+#include "ui/editing/EnterMode.h"
+#include "ui/editing/EntryBoxes.h"
+#include "ui/main/Form1.h"
+#include "ui/main/MainWindowSizer.h"
+#include "ui/main/ModeOwner.h"
+#include "ui/toolkit/AutoSizeLabel.h"
+#include "ui/toolkit/PictureBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace {
+
+// What every face of a run shows: the entry with its captions, the answer
+// box, the counts, the words left and the two correction pictures.
+Face runFace()
+{
+    Face face;
+    face.controls = {{QStringLiteral("Image5")},  {QStringLiteral("Label2")},
+                     {QStringLiteral("Label3")},  {QStringLiteral("Label13")},
+                     {QStringLiteral("Label14")}, {QStringLiteral("Text8")},
+                     {QStringLiteral("Image1")},  {QStringLiteral("Image2")}};
+    face.controls += captionedEntryBoxes();
+    return face;
+}
+
+// Ask, Cancel and Exit stand in a column, top to bottom.
+const QStringList askingButtons{QStringLiteral("Command23"), QStringLiteral("Command22"),
+                                QStringLiteral("Command21")};
+
+} // namespace
+
+Face askingFace()
+{
+    Face face = runFace();
+    face.controls += {{QStringLiteral("Command23"), true, canAsk},
+                      {QStringLiteral("Command22")},
+                      {QStringLiteral("Command21")}};
+    face.lockedBoxes = entryBoxNames() << QStringLiteral("Text8");
+    face.tabOrder = askingButtons;
+    // Enter presses the focused button, Ask while a word is left; Esc drops the run.
+    face.defaultButton = QStringLiteral("Command21");
+    face.cancelButton = QStringLiteral("Command22");
+    face.focus = {QStringLiteral("Command23"), QStringLiteral("Command21")};
+    return face;
+}
+
+Face answeringFace()
+{
+    Face face = runFace();
+    // Ask stays hidden, disabled as soon as the word asked is the last.
+    face.controls += {{QStringLiteral("Command27")}, {QStringLiteral("Command23"), false, canAsk}};
+    face.lockedBoxes = entryBoxNames();
+    face.tabOrder = {QStringLiteral("Text8"), QStringLiteral("Command27")};
+    face.emptiedTexts = entryBoxNames() << QStringLiteral("Text8");
+    // Enter and Esc both confirm the answer as typed.
+    face.defaultButton = QStringLiteral("Command27");
+    face.cancelButton = QStringLiteral("Command27");
+    face.focus = {QStringLiteral("Text8")};
+    return face;
+}
+
+Face amendingFace()
+{
+    Face face = askingFace();
+    face.lockedBoxes = {QStringLiteral("Text8")};
+    face.tabOrder = entryBoxNames() + askingButtons;
+    // Enter in a box being corrected ends nothing: Exit would drop the
+    // correction not yet stored. A focused button still takes Enter.
+    face.defaultButton.clear();
+    face.focus = {QStringLiteral("Text1")};
+    return face;
+}
+
+QuestionController::QuestionController(Form1& form, AppState& state, Dialogs& dialogs,
+                                       const MainWindowSizer& sizer, ModeOwner& modes,
+                                       EnterController& enter)
+    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_sizer(sizer),
+      m_modes(modes), m_enter(enter)
+{
+    m_modes.setFace(Mode::Asking, askingFace());
+    m_modes.setFace(Mode::Answering, answeringFace());
+    m_modes.setFace(Mode::Amending, amendingFace());
+    connect(m_form.Command9, &QPushButton::clicked, this, &QuestionController::openQuestionDialog);
+    connect(m_form.Command23, &QPushButton::clicked, this, &QuestionController::ask);
+    connect(m_form.Command27, &QPushButton::clicked, this, &QuestionController::confirmAnswer);
+    connect(m_form.Command21, &QPushButton::clicked, this, &QuestionController::exitRun);
+    connect(m_form.Command22, &QPushButton::clicked, this, &QuestionController::cancelRun);
+    connect(m_form.Image1, &PictureBox::doubleClicked, this, &QuestionController::unlockCorrection);
+    connect(m_form.Image2, &PictureBox::doubleClicked, this, &QuestionController::storeCorrection);
+
+    // The pictures have keys too, named where the pointer rests on them.
+    auto* unlock = new QShortcut(QKeySequence(unlockKey), &m_form);
+    connect(unlock, &QShortcut::activated, this, &QuestionController::unlockCorrection);
+    auto* store = new QShortcut(QKeySequence(storeKey), &m_form);
+    connect(store, &QShortcut::activated, this, &QuestionController::storeCorrection);
+    m_form.Image1->setToolTip(
+        QStringLiteral("Correct the entry just answered: double-click here or press F8"));
+    m_form.Image2->setToolTip(
+        QStringLiteral("Store the correction: double-click here or press F9"));
+}
+
+Form2* QuestionController::openQuestionDialog()
+{
+    if (m_state.wordCount() <= 0)
+        return nullptr;
+    m_state.answerShown = false;
+    {
+        BusyPointer busy(m_dialogs);
+        countPriorities(m_state);
+    }
+    auto* dialog = new Form2(&m_form);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_sizer.placeDialog(*dialog, Form2::designWidth, Form2::designHeight);
+    for (int p = 1; p <= 5; ++p)
+        dialog->priorityOption(p)->setEnabled(m_state.priorityCountOf(p) != 0);
+    dialog->Option1->setChecked(true);
+    // The highest priority that has words; "Priority 1", though disabled,
+    // when no word has a priority from 1 to 5.
+    dialog->selectPriority(startPriority(m_state));
+    connect(dialog->Command29, &QPushButton::clicked, this,
+            [this, dialog] { acceptQuestionDialog(*dialog); });
+    connect(dialog, &QDialog::finished, &m_form, [this] { m_form.activateWindow(); });
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    return dialog;
+}
+
+void QuestionController::acceptQuestionDialog(Form2& dialog)
+{
+    if (dialog.Check1->isChecked())
+        m_enter.mixWords();
+    clearEntryBoxes(m_form);
+    startQuestionRun(m_state, static_cast<AnswerLanguage>(dialog.selectedLanguage()),
+                     dialog.selectedPriority());
+    dialog.accept();
+
+    m_lastRight.reset();
+    for (QLabel* label : {m_form.Label2, m_form.Label3, m_form.Label14})
+        setLabelText(label, QString());
+    m_form.Text8->clear();
+    showFace(Mode::Asking); // Ask is disabled when no word is to be asked
+}
+
+void QuestionController::showFace(Mode mode)
+{
+    m_modes.switchTo(mode);
+    if (m_lastRight && mode != Mode::Answering)
+        (*m_lastRight ? m_form.Image4 : m_form.Image3)->show();
+}
+
+void QuestionController::showWordsLeft()
+{
+    setLabelText(m_form.Label14, wordsLeftText(m_state.selectedCount));
+}
+
+void QuestionController::ask()
+{
+    const Mode mode = m_modes.current();
+    if ((mode != Mode::Asking && mode != Mode::Amending) || !canAsk(m_state))
+        return;
+    const int position = askNext(m_state);
+    m_lastRight.reset(); // edits not stored by now are dropped with the boxes
+    if (position == 0) {
+        clearEntryBoxes(m_form);
+        showFace(Mode::Asking);
+        showWordsLeft();
+        return;
+    }
+    showFace(Mode::Answering);
+    showWordsLeft();
+    const WordEntry& entry = entryAt(m_state.workList, position);
+    if (static_cast<AnswerLanguage>(m_state.questionLanguage) == AnswerLanguage::Foreign) {
+        const QList<QWidget*> boxes = m_form.entryBoxes();
+        const QString* translations[] = {&entry.translation1, &entry.translation2,
+                                         &entry.translation3, &entry.translation4,
+                                         &entry.translation5};
+        for (int i = 0; i < 5; ++i)
+            static_cast<QLineEdit*>(boxes[i + 1])->setText(*translations[i]);
+    } else {
+        m_form.Text1->setText(entry.foreign);
+    }
+}
+
+void QuestionController::confirmAnswer()
+{
+    if (m_modes.current() != Mode::Answering)
+        return;
+    const Judgement judged = judgeAnswer(m_state, m_form.Text8->text());
+    m_lastRight = judged.right;
+    showFace(Mode::Asking);
+    if (judged.right)
+        setLabelText(m_form.Label2, QString::number(m_state.rightCount));
+    else
+        setLabelText(m_form.Label3, QString::number(m_state.wrongCount));
+    // The whole entry, as it stands after the judgement; the answer stays.
+    putEntryTexts(m_form, entryAt(m_state.workList, judged.position));
+}
+
+bool QuestionController::judgedEntryShown() const
+{
+    return m_state.answerShown && m_state.workPos > 1;
+}
+
+void QuestionController::unlockCorrection()
+{
+    if (m_modes.current() != Mode::Asking || !judgedEntryShown())
+        return;
+    showFace(Mode::Amending);
+}
+
+void QuestionController::storeCorrection()
+{
+    if (m_modes.current() != Mode::Amending || !judgedEntryShown())
+        return;
+    const WordEntry shown = entryAt(m_state.workList, m_state.workPos - 1);
+    correctJudgedEntry(m_state, entryTexts(m_form, &shown));
+}
+
+void QuestionController::exitRun()
+{
+    keepQuestionRun(m_state);
+    endRun();
+}
+
+void QuestionController::cancelRun()
+{
+    dropQuestionRun(m_state);
+    endRun();
+}
+
+void QuestionController::endRun()
+{
+    m_lastRight.reset();
+    setLabelText(m_form.Label2, QString());
+    setLabelText(m_form.Label3, QString());
+    m_form.Text8->clear();
+    m_modes.switchTo(Mode::Idle);
+}

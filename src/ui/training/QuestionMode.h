@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/main/Face.h"
+
+#include <QObject>
+#include <optional>
+
+struct AppState;
+class Dialogs;
+class EnterController;
+class Form1;
+class Form2;
+class MainWindowSizer;
+class ModeOwner;
+
+// The three faces of a question run.
+Face askingFace();    // between words: Ask, Cancel, Exit
+Face answeringFace(); // a word asked: the answer box and OK
+Face amendingFace();  // asking, with the entry just judged open for correction
+
+// Question mode: the Question dialog prepares a run over a copy of the list;
+// Ask shows one side of the next word of the chosen priority, OK judges the
+// typed answer against the other side, counts it, moves the word's priority
+// and shows the whole entry, which may then be corrected (Image1 unlocks it,
+// Image2 stores it; F8 and F9 do the same from the keyboard). Exit keeps the
+// run's changes, Cancel drops them.
+class QuestionController : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr Qt::Key unlockKey = Qt::Key_F8;
+    static constexpr Qt::Key storeKey = Qt::Key_F9;
+
+    QuestionController(Form1& form, AppState& state, Dialogs& dialogs, const MainWindowSizer& sizer,
+                       ModeOwner& modes, EnterController& enter);
+
+    // Opens the Question dialog (modal, not waited for); nullptr without words.
+    Form2* openQuestionDialog();
+    void acceptQuestionDialog(Form2& dialog);
+
+    void ask();
+    void confirmAnswer();
+    void unlockCorrection();
+    void storeCorrection();
+    void exitRun();
+    void cancelRun();
+
+private:
+    // Switches to a face of the run; the mark of the last answer stays.
+    void showFace(Mode mode);
+    void showWordsLeft();
+    void endRun();
+    bool judgedEntryShown() const;
+
+    Form1& m_form;
+    AppState& m_state;
+    Dialogs& m_dialogs;
+    const MainWindowSizer& m_sizer;
+    ModeOwner& m_modes;
+    EnterController& m_enter;
+    std::optional<bool> m_lastRight; // the mark shown: right, wrong or none
+};

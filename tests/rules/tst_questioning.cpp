@@ -1,0 +1,255 @@
+#include "rules/Questioning.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(AnswerLanguage)
+
+namespace {
+
+// casa: house, home, -, building, -
+WordEntry casa(qint16 priority = 3)
+{
+    WordEntry e;
+    e.priority = priority;
+    e.foreign = QStringLiteral("casa");
+    e.translation1 = QStringLiteral("house");
+    e.translation2 = QStringLiteral("home");
+    e.translation4 = QStringLiteral("building");
+    e.phrases = QStringLiteral("la casa");
+    return e;
+}
+
+// A list named by priority and place: "p5-2" is the second word of priority 5.
+AppState listOf(const QList<qint16>& priorities)
+{
+    AppState state;
+    QMap<int, int> seen;
+    for (qint16 p : priorities) {
+        WordEntry e;
+        e.priority = p;
+        e.foreign = QStringLiteral("p%1-%2").arg(p).arg(++seen[p]);
+        e.translation1 = e.foreign + QStringLiteral(" (t)");
+        state.mainList << e;
+    }
+    return state;
+}
+
+QList<qint16> priorities(const QList<WordEntry>& list)
+{
+    QList<qint16> all;
+    for (const WordEntry& e : list)
+        all << e.priority;
+    return all;
+}
+
+} // namespace
+
+class TestQuestioning : public QObject {
+    Q_OBJECT
+
+private slots:
+    void judging_data()
+    {
+        QTest::addColumn<AnswerLanguage>("language");
+        QTest::addColumn<WordEntry>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        const auto foreign = AnswerLanguage::Foreign;
+        const auto native = AnswerLanguage::Native;
+        QTest::newRow("the foreign word") << foreign << casa() << QStringLiteral("casa") << true;
+        QTest::newRow("foreign, other case")
+            << foreign << casa() << QStringLiteral("Casa") << false;
+        QTest::newRow("foreign, leading blank")
+            << foreign << casa() << QStringLiteral(" casa") << false;
+        QTest::newRow("foreign, trailing blank")
+            << foreign << casa() << QStringLiteral("casa ") << false;
+        QTest::newRow("foreign, a translation")
+            << foreign << casa() << QStringLiteral("house") << false;
+        QTest::newRow("foreign, empty") << foreign << casa() << QString() << false;
+        QTest::newRow("foreign, empty against empty")
+            << foreign << WordEntry{} << QString() << false;
+        QTest::newRow("first translation") << native << casa() << QStringLiteral("house") << true;
+        QTest::newRow("second translation") << native << casa() << QStringLiteral("home") << true;
+        QTest::newRow("fourth translation alone")
+            << native << casa() << QStringLiteral("building") << true;
+        QTest::newRow("native, other case") << native << casa() << QStringLiteral("House") << false;
+        QTest::newRow("native, the foreign word")
+            << native << casa() << QStringLiteral("casa") << false;
+        QTest::newRow("native, the phrases")
+            << native << casa() << QStringLiteral("la casa") << false;
+        QTest::newRow("native, empty against empty fields")
+            << native << casa() << QString() << false;
+        QTest::newRow("native, blank against empty fields")
+            << native << casa() << QStringLiteral(" ") << false;
+    }
+
+    void judging()
+    {
+        QFETCH(AnswerLanguage, language);
+        QFETCH(WordEntry, entry);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QCOMPARE(isRightAnswer(entry, typed, language), right);
+    }
+
+    void priorityMoves_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("after");
+        QTest::newRow("right on 1 stays 1") << 1 << true << 1;
+        QTest::newRow("right on 3 gives 2") << 3 << true << 2;
+        QTest::newRow("right on 5 gives 4") << 5 << true << 4;
+        QTest::newRow("wrong on 2 gives 5") << 2 << false << 5;
+        QTest::newRow("wrong on 1 gives 5") << 1 << false << 5;
+        QTest::newRow("wrong on 5 stays 5") << 5 << false << 5;
+        // Priorities a file written elsewhere may hold.
+        QTest::newRow("right on 0 stays 0") << 0 << true << 0;
+        QTest::newRow("right on 7 gives 6") << 7 << true << 6;
+        QTest::newRow("wrong on 7 gives 5") << 7 << false << 5;
+    }
+
+    void priorityMoves()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, right);
+        QFETCH(int, after);
+        QCOMPARE(priorityAfterAnswer(static_cast<qint16>(before), right), after);
+    }
+
+    void wordsLeft()
+    {
+        QCOMPARE(wordsLeftText(12), QStringLiteral("12 words left"));
+        QCOMPARE(wordsLeftText(2), QStringLiteral("2 words left"));
+        QCOMPARE(wordsLeftText(1), QStringLiteral("1 word left"));
+        QCOMPARE(wordsLeftText(0), QStringLiteral("0 word left"));
+    }
+
+    // Three words of priority 5 among ten: asked in list order, the others
+    // skipped, and nothing is left to ask after the third.
+    void asksOnlyTheChosenPriorityInOrder()
+    {
+        AppState state = listOf({3, 5, 1, 1, 5, 2, 4, 3, 5, 2});
+        startQuestionRun(state, AnswerLanguage::Foreign, 5);
+        QCOMPARE(state.selectedCount, 3);
+        QVERIFY(canAsk(state));
+        QStringList asked;
+        QList<int> left;
+        while (canAsk(state)) {
+            const int position = askNext(state);
+            QVERIFY(position > 0);
+            asked << entryAt(state.workList, position).foreign;
+            left << state.selectedCount;
+            judgeAnswer(state, entryAt(state.workList, position).foreign);
+        }
+        QCOMPARE(asked, (QStringList{QStringLiteral("p5-1"), QStringLiteral("p5-2"),
+                                     QStringLiteral("p5-3")}));
+        QCOMPARE(left, (QList<int>{2, 1, 0}));
+        QCOMPARE(state.rightCount, 3);
+        QCOMPARE(priorities(state.workList), (QList<qint16>{3, 4, 1, 1, 4, 2, 4, 3, 4, 2}));
+        // The list itself changes only when the run is kept.
+        QCOMPARE(priorities(state.mainList), (QList<qint16>{3, 5, 1, 1, 5, 2, 4, 3, 5, 2}));
+    }
+
+    void allPrioritiesWithOneWord()
+    {
+        AppState state = listOf({7});
+        startQuestionRun(state, AnswerLanguage::Native, AppState::allPriorities);
+        QCOMPARE(state.selectedCount, 1);
+        QCOMPARE(askNext(state), 1);
+        QCOMPARE(state.selectedCount, 0);
+        QVERIFY(!canAsk(state));
+    }
+
+    // No word has a priority from 1 to 5: nothing can be asked.
+    void nothingToAsk()
+    {
+        AppState state = listOf({0, 7});
+        startQuestionRun(state, AnswerLanguage::Foreign, 1);
+        QCOMPARE(state.selectedCount, 0);
+        QVERIFY(!canAsk(state));
+    }
+
+    void judgingCountsAndMoves()
+    {
+        AppState state = listOf({2, 3});
+        startQuestionRun(state, AnswerLanguage::Native, AppState::allPriorities);
+        QVERIFY(!state.answerShown);
+        askNext(state);
+        QVERIFY(!state.isSaved);
+        const Judgement first = judgeAnswer(state, QStringLiteral("wrong"));
+        QCOMPARE(first.right, false);
+        QCOMPARE(first.position, 1);
+        QCOMPARE(state.workPos, 2);
+        QCOMPARE(state.typedAnswer, QStringLiteral("wrong"));
+        QVERIFY(state.answerShown);
+        askNext(state);
+        QVERIFY(!state.answerShown);
+        const Judgement second = judgeAnswer(state, QStringLiteral("p3-1 (t)"));
+        QCOMPARE(second.right, true);
+        QCOMPARE(second.position, 2);
+        QCOMPARE(state.rightCount, 1);
+        QCOMPARE(state.wrongCount, 1);
+        QCOMPARE(priorities(state.workList), (QList<qint16>{5, 2}));
+        QVERIFY(!canAsk(state)); // past the end
+    }
+
+    void correctionKeepsTheJudgedPriority()
+    {
+        AppState state = listOf({4, 4});
+        startQuestionRun(state, AnswerLanguage::Foreign, 4);
+        WordEntry texts = casa(1);
+        // Before the first answer there is no judged entry to correct.
+        correctJudgedEntry(state, texts);
+        QCOMPARE(state.workList, state.mainList);
+
+        askNext(state);
+        judgeAnswer(state, QStringLiteral("p4-1"));
+        correctJudgedEntry(state, texts);
+        texts.priority = 3; // as judged, not as given
+        QCOMPARE(state.workList[0], texts);
+        QCOMPARE(state.workList[1].foreign, QStringLiteral("p4-2"));
+    }
+
+    void exitKeepsTheRunCancelDropsIt()
+    {
+        for (const bool keep : {true, false}) {
+            AppState state = listOf({5, 5});
+            state.isSaved = true;
+            startQuestionRun(state, AnswerLanguage::Foreign, 5);
+            askNext(state);
+            judgeAnswer(state, QStringLiteral("p5-1"));
+            askNext(state);
+            judgeAnswer(state, QString());
+            state.isSaved = !keep; // Ask marked it unsaved; Exit must too
+            if (keep)
+                keepQuestionRun(state);
+            else
+                dropQuestionRun(state);
+            QCOMPARE(priorities(state.mainList),
+                     keep ? (QList<qint16>{4, 5}) : (QList<qint16>{5, 5}));
+            QCOMPARE(state.rightCount, 0);
+            QCOMPARE(state.wrongCount, 0);
+            QVERIFY(!state.answerShown);
+            if (keep) {
+                QVERIFY(!state.isSaved);
+                QCOMPARE(state.browsePos, 1);
+                QCOMPARE(state.workPos, 1);
+            }
+        }
+    }
+
+    // Exit at once: the list is the unchanged copy, now unsaved.
+    void exitWithoutAsking()
+    {
+        AppState state = listOf({2, 3});
+        const QList<WordEntry> before = state.mainList;
+        startQuestionRun(state, AnswerLanguage::Foreign, 3);
+        keepQuestionRun(state);
+        QCOMPARE(state.mainList, before);
+        QVERIFY(!state.isSaved);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuestioning)
+#include "tst_questioning.moc"

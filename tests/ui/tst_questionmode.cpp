@@ -1,0 +1,544 @@
+#include "support/MainWindowFixture.h"
+#include "ui/editing/Editing.h"
+#include "ui/main/ModeOwner.h"
+#include "ui/toolkit/PictureBox.h"
+#include "ui/toolkit/Twips.h"
+#include "ui/toolkit/WindowButtons.h"
+#include "ui/training/Form2.h"
+#include "ui/training/QuestionMode.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+enum Language { Foreign = 1, Native = 2 };
+
+struct Fixture : MainWindowFixture {
+    Editing editing{form, state, dialogs, ui, main.modes()};
+    QuestionController question{form, state, dialogs, main.sizer(), main.modes(), editing.enter};
+
+    // Words named by their priority and place: "p4-2" is the second of
+    // priority 4; its first translation is "p4-2 (t)".
+    explicit Fixture(const QList<qint16>& priorities)
+    {
+        QMap<int, int> seen;
+        for (qint16 p : priorities) {
+            WordEntry e;
+            e.priority = p;
+            e.foreign = QStringLiteral("p%1-%2").arg(p).arg(++seen[p]);
+            e.translation1 = e.foreign + QStringLiteral(" (t)");
+            e.phrases = e.foreign + QStringLiteral(" phrases");
+            state.mainList << e;
+        }
+        state.isSaved = true;
+        main.startUp();
+        main.endStartupNotice();
+        QApplication::setActiveWindow(&form);
+        // Mixing takes every number from one fixed sequence: 0, 1/3, 2/3, 0, ...
+        editing.enter.setRandomSource([this] { return [this] { return (m_draws++ % 3) / 3.0; }; });
+    }
+
+    Form2* openDialog()
+    {
+        form.Command9->click();
+        auto* dialog = form.findChild<Form2*>();
+        Q_ASSERT(dialog);
+        return dialog;
+    }
+
+    // The dialog's OK with a language, a priority (6: all) and mixing.
+    void startRun(Language language, int priority, bool mix = false)
+    {
+        Form2* dialog = openDialog();
+        (language == Foreign ? dialog->Option1 : dialog->Option2)->click();
+        dialog->priorityOption(priority)->click();
+        dialog->Check1->setChecked(mix);
+        dialog->Command29->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Ask, type the answer, OK.
+    void answer(const QString& typed)
+    {
+        form.Command23->click();
+        QTest::keyClicks(form.Text8, typed);
+        form.Command27->click();
+    }
+
+    Mode mode() { return main.modes().current(); }
+    QStringList mainWords() const { return words(state.mainList); }
+    static QStringList words(const QList<WordEntry>& list)
+    {
+        QStringList all;
+        for (const WordEntry& e : list)
+            all << QStringLiteral("%1:%2").arg(e.foreign).arg(e.priority);
+        return all;
+    }
+    QStringList boxTexts() const
+    {
+        return {form.Text1->text(), form.Text2->text(), form.Text3->text(),
+                form.Text7->toPlainText()};
+    }
+    QString mark() const
+    {
+        if (form.Image4->isVisible())
+            return form.Image3->isVisible() ? QStringLiteral("both") : QStringLiteral("right");
+        return form.Image3->isVisible() ? QStringLiteral("wrong") : QStringLiteral("none");
+    }
+    bool entryLocked() const
+    {
+        for (QWidget* box : form.entryBoxes()) {
+            const bool readOnly = qobject_cast<QLineEdit*>(box)
+                                      ? static_cast<QLineEdit*>(box)->isReadOnly()
+                                      : static_cast<QPlainTextEdit*>(box)->isReadOnly();
+            if (!readOnly)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    int m_draws = 0;
+};
+
+QList<bool> enabledOptions(const Form2& dialog)
+{
+    QList<bool> enabled;
+    for (int p = 1; p <= 6; ++p)
+        enabled << dialog.priorityOption(p)->isEnabled();
+    return enabled;
+}
+
+} // namespace
+
+class TestQuestionMode : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dialogOptionsFollowTheCensus_data()
+    {
+        QTest::addColumn<QList<qint16>>("priorities");
+        QTest::addColumn<QList<bool>>("enabled"); // Priority 1..5, All Priorities
+        QTest::addColumn<int>("selected");
+        QTest::newRow("priorities 2 and 4 only")
+            << QList<qint16>{2, 4, 4, 2, 4} << QList<bool>{false, true, false, true, false, true}
+            << 4;
+        QTest::newRow("priority 1 only")
+            << QList<qint16>{1, 1} << QList<bool>{true, false, false, false, false, true} << 1;
+        QTest::newRow("none in 1..5: Priority 1 though disabled")
+            << QList<qint16>{0, 7} << QList<bool>{false, false, false, false, false, true} << 1;
+    }
+
+    void dialogOptionsFollowTheCensus()
+    {
+        QFETCH(QList<qint16>, priorities);
+        QFETCH(QList<bool>, enabled);
+        QFETCH(int, selected);
+        Fixture f(priorities);
+        Form2* dialog = f.openDialog();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Question"));
+        QVERIFY(dialog->isModal());
+        QCOMPARE(enabledOptions(*dialog), enabled);
+        QCOMPARE(dialog->selectedPriority(), selected);
+        QVERIFY(dialog->Option1->isChecked());
+        QVERIFY(dialog->Check1->isChecked());
+        QVERIFY(dialog->Command29->isDefault());
+        QVERIFY(f.dialogs.calls.contains(QStringLiteral("busy"))); // the census
+        dialog->reject();
+    }
+
+    // Controls read by a screen reader by their captions; placed at their
+    // design positions (twips at the screen's resolution), wider only where
+    // the caption needs it.
+    void dialogControls()
+    {
+        Fixture f({3});
+        Form2* dialog = f.openDialog();
+        const double dpi = dialog->logicalDpiY();
+        auto px = [dpi](double twips) { return Twips::toWholePixels(twips, dpi); };
+        const struct {
+            QWidget* control;
+            const char* name;
+            int left, top;
+        } rows[] = {
+            {dialog->Frame2, "Priority to Question", 240, 240},
+            {dialog->Option5, "Priority 1", 360, 600},
+            {dialog->Option4, "Priority 2", 360, 1200},
+            {dialog->Option6, "Priority 3", 360, 1800},
+            {dialog->Option3, "Priority 4", 360, 2400},
+            {dialog->Option7, "Priority 5", 360, 3000},
+            {dialog->Option13, "All Priorities", 360, 3600},
+            {dialog->Frame1, "Language of Question", 2160, 240},
+            {dialog->Option1, "Foreign Language", 360, 480},
+            {dialog->Option2, "Native Language", 360, 1200},
+            {dialog->Check1, "Mix Vocabulary", 2520, 2640},
+            {dialog->Command22, "Cancel", 3120, 3240},
+            {dialog->Command29, "OK", 3120, 3960},
+        };
+        for (const auto& row : rows) {
+            QCOMPARE(row.control->accessibleName(), QLatin1String(row.name));
+            QCOMPARE(row.control->pos(), QPoint(px(row.left), px(row.top)));
+            QVERIFY2(row.control->width() >= row.control->sizeHint().width() ||
+                         row.control->geometry().right() >=
+                             row.control->parentWidget()->width() - 1,
+                     row.name);
+        }
+        dialog->reject();
+    }
+
+    // Cancel, Esc and the close box leave the list, its order and its saved
+    // state as they were; nothing is mixed.
+    void closingTheDialogChangesNothing_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close box") << 2;
+    }
+
+    void closingTheDialogChangesNothing()
+    {
+        QFETCH(int, how);
+        Fixture f({5, 3, 5, 1});
+        const QStringList before = f.mainWords();
+        QPointer<Form2> dialog = f.openDialog();
+        if (how == 0)
+            dialog->Command22->click();
+        else if (how == 1)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!dialog);
+        QCOMPARE(f.mode(), Mode::Idle);
+        QCOMPARE(f.mainWords(), before);
+        QVERIFY(f.state.isSaved);
+    }
+
+    void okMixesOnlyWhenAsked_data()
+    {
+        QTest::addColumn<QList<qint16>>("priorities");
+        QTest::addColumn<bool>("mix");
+        QTest::addColumn<bool>("reordered");
+        QTest::newRow("mixed") << QList<qint16>{5, 3, 5, 1} << true << true;
+        QTest::newRow("not mixed") << QList<qint16>{5, 3, 5, 1} << false << false;
+        QTest::newRow("two words are never mixed") << QList<qint16>{5, 3} << true << false;
+    }
+
+    void okMixesOnlyWhenAsked()
+    {
+        QFETCH(QList<qint16>, priorities);
+        QFETCH(bool, mix);
+        QFETCH(bool, reordered);
+        Fixture f(priorities);
+        const QStringList before = f.mainWords();
+        f.startRun(Foreign, 6, mix);
+        QCOMPARE(f.mainWords() != before, reordered);
+        QCOMPARE(f.state.isSaved, !reordered);
+        QCOMPARE(Fixture::words(f.state.workList), f.mainWords());
+        QCOMPARE(f.state.selectedCount, int(priorities.size())); // all priorities
+        QCOMPARE(f.state.workPos, 1);
+        QCOMPARE(f.mode(), Mode::Asking);
+    }
+
+    void askingFaceAfterOk()
+    {
+        Fixture f({5, 3, 5});
+        f.form.Label14->setText(QStringLiteral("Number: 3 of 3"));
+        f.startRun(Foreign, 5);
+        QCOMPARE(f.state.questionLanguage, 1);
+        QCOMPARE(f.state.selectedPriority, 5);
+        QCOMPARE(f.state.selectedCount, 2);
+        QCOMPARE(shownButtons(f.form), QStringLiteral("Command21 Command22 Command23"));
+        QCOMPARE(QApplication::focusWidget(), f.form.Command23);
+        QCOMPARE(f.form.buttons->defaultButton(), f.form.Command21);
+        QCOMPARE(f.form.buttons->cancelButton(), f.form.Command22);
+        QCOMPARE(f.form.Label14->text(), QString());
+        const QList<QWidget*> shown{f.form.Label2, f.form.Label3, f.form.Label13,
+                                    f.form.Text8,  f.form.Image1, f.form.Image2};
+        for (QWidget* control : shown)
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        QVERIFY(f.form.Text8->isReadOnly());
+        QVERIFY(f.form.HScroll1->isHidden());
+        QCOMPARE(f.mark(), QStringLiteral("none"));
+        QVERIFY(f.entryLocked());
+        QCOMPARE(f.boxTexts(), QStringList(4));
+    }
+
+    // No word with a priority from 1 to 5: only Exit and Cancel remain.
+    void nothingToAskLeavesExitAndCancel()
+    {
+        Fixture f({0, 7});
+        f.startRun(Foreign, 1);
+        QCOMPARE(f.state.selectedCount, 0);
+        QCOMPARE(shownButtons(f.form), QStringLiteral("Command21 Command22 Command23(off)"));
+        QCOMPARE(QApplication::focusWidget(), f.form.Command21);
+    }
+
+    // Each language shows one side, judges the other and then shows the whole entry.
+    void askAndJudge_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("asked"); // Text1, Text2, Text3, Text7
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("rightLabel");
+        QTest::addColumn<QString>("wrongLabel");
+        QTest::addColumn<int>("priority");
+        const QStringList translations{QString(), QStringLiteral("p3-1 (t)"), QString(), QString()};
+        const QStringList foreign{QStringLiteral("p3-1"), QString(), QString(), QString()};
+        QTest::newRow("foreign, right")
+            << 1 << translations << QStringLiteral("p3-1") << QStringLiteral("right")
+            << QStringLiteral("1") << QString() << 2;
+        QTest::newRow("foreign, case differs")
+            << 1 << translations << QStringLiteral("P3-1") << QStringLiteral("wrong") << QString()
+            << QStringLiteral("1") << 5;
+        QTest::newRow("foreign, trailing blank")
+            << 1 << translations << QStringLiteral("p3-1 ") << QStringLiteral("wrong") << QString()
+            << QStringLiteral("1") << 5;
+        QTest::newRow("foreign, empty") << 1 << translations << QString() << QStringLiteral("wrong")
+                                        << QString() << QStringLiteral("1") << 5;
+        QTest::newRow("native, right")
+            << 2 << foreign << QStringLiteral("p3-1 (t)") << QStringLiteral("right")
+            << QStringLiteral("1") << QString() << 2;
+        QTest::newRow("native, the foreign word")
+            << 2 << foreign << QStringLiteral("p3-1") << QStringLiteral("wrong") << QString()
+            << QStringLiteral("1") << 5;
+    }
+
+    void askAndJudge()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, typed);
+        QFETCH(QString, mark);
+        QFETCH(QString, rightLabel);
+        QFETCH(QString, wrongLabel);
+        QFETCH(int, priority);
+        Fixture f({3});
+        f.startRun(Language(language), 3);
+        f.form.Command23->click();
+        QCOMPARE(f.mode(), Mode::Answering);
+        QCOMPARE(f.boxTexts(), asked); // the phrases wait for the answer
+        QCOMPARE(shownButtons(f.form), QStringLiteral("Command27"));
+        QCOMPARE(QApplication::focusWidget(), f.form.Text8);
+        QVERIFY(!f.form.Text8->isReadOnly());
+        QVERIFY(f.entryLocked());
+        QCOMPARE(f.form.buttons->defaultButton(), f.form.Command27);
+        QCOMPARE(f.form.buttons->cancelButton(), f.form.Command27);
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("0 word left"));
+        QVERIFY(!f.state.isSaved);
+
+        QTest::keyClicks(f.form.Text8, typed);
+        QTest::keyClick(f.form.Text8, Qt::Key_Return);
+        QCOMPARE(f.mode(), Mode::Asking);
+        QCOMPARE(f.mark(), mark);
+        QCOMPARE(f.form.Label2->text(), rightLabel);
+        QCOMPARE(f.form.Label3->text(), wrongLabel);
+        QCOMPARE(f.state.workList[0].priority, priority);
+        QCOMPARE(f.boxTexts(), (QStringList{"p3-1", "p3-1 (t)", QString(), "p3-1 phrases"}));
+        QCOMPARE(f.form.Text8->text(), typed);
+        QVERIFY(f.form.Text8->isReadOnly());
+        QCOMPARE(shownButtons(f.form), QStringLiteral("Command21 Command22 Command23(off)"));
+        QCOMPARE(QApplication::focusWidget(), f.form.Command21);
+    }
+
+    // A match on the fourth translation alone is right.
+    void fourthTranslationAlone()
+    {
+        Fixture f({4});
+        f.state.mainList[0].translation1 = QStringLiteral("house");
+        f.state.mainList[0].translation4 = QStringLiteral("building");
+        f.startRun(Native, 4);
+        f.answer(QStringLiteral("building"));
+        QCOMPARE(f.mark(), QStringLiteral("right"));
+        QCOMPARE(f.state.workList[0].priority, 3);
+    }
+
+    // Three words of priority 5 among ten: only they are asked, in order.
+    void wordsLeftCountDown()
+    {
+        Fixture f({3, 5, 1, 1, 5, 2, 4, 3, 5, 2});
+        f.startRun(Foreign, 5);
+        QStringList asked, left, marks;
+        for (int i = 0; i < 3; ++i) {
+            f.form.Command23->click();
+            QCOMPARE(f.form.Command23->isEnabled(), i < 2); // off at the third Ask
+            asked << f.form.Text2->text();
+            left << f.form.Label14->text();
+            QTest::keyClicks(f.form.Text8,
+                             i == 1 ? QStringLiteral("wrong") : asked.last().chopped(4));
+            f.form.Command27->click();
+            marks << f.mark();
+            QCOMPARE(QApplication::focusWidget(), i < 2 ? f.form.Command23 : f.form.Command21);
+        }
+        QCOMPARE(asked, (QStringList{"p5-1 (t)", "p5-2 (t)", "p5-3 (t)"}));
+        QCOMPARE(left, (QStringList{"2 words left", "1 word left", "0 word left"}));
+        QCOMPARE(marks, (QStringList{"right", "wrong", "right"}));
+        QCOMPARE(f.form.Label2->text(), QStringLiteral("2"));
+        QCOMPARE(f.form.Label3->text(), QStringLiteral("1"));
+        QVERIFY(!f.form.Command23->isEnabled());
+        // The counts and the last entry stay on display.
+        QCOMPARE(f.form.Text1->text(), QStringLiteral("p5-3"));
+    }
+
+    void oneWordUnderAllPriorities()
+    {
+        Fixture f({2});
+        f.startRun(Native, 6);
+        f.form.Command23->click();
+        QCOMPARE(f.form.Label14->text(), QStringLiteral("0 word left"));
+        QVERIFY(!f.form.Command23->isEnabled());
+    }
+
+    // Enter and Esc in each state of a run.
+    void keysOfTheRun()
+    {
+        Fixture f({5, 5, 3});
+        const QStringList before = f.mainWords();
+        f.startRun(Foreign, 5);
+        // Asking: Enter presses the focused Ask.
+        QTest::keyClick(f.form.Command23, Qt::Key_Return);
+        QCOMPARE(f.mode(), Mode::Answering);
+        // Answering: Esc confirms the answer as typed.
+        QTest::keyClicks(f.form.Text8, QStringLiteral("p5-1"));
+        QTest::keyClick(f.form.Text8, Qt::Key_Escape);
+        QCOMPARE(f.mode(), Mode::Asking);
+        QCOMPARE(f.mark(), QStringLiteral("right"));
+        // Asking again: Esc is Cancel, and the run is dropped.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(f.mode(), Mode::Idle);
+        QCOMPARE(f.mainWords(), before);
+        QVERIFY(!f.state.isSaved); // Ask was pressed
+        QCOMPARE(f.form.Label2->text(), QString());
+        QCOMPARE(f.form.Text8->text(), QString());
+    }
+
+    // Once Ask is disabled, focus and default both lie on Exit.
+    void enterAfterTheLastWordIsExit()
+    {
+        Fixture f({5, 3});
+        f.startRun(Foreign, 5);
+        f.answer(QStringLiteral("x"));
+        QCOMPARE(QApplication::focusWidget(), f.form.Command21);
+        QTest::keyClick(f.form.Command21, Qt::Key_Return);
+        QCOMPARE(f.mode(), Mode::Idle);
+        QCOMPARE(f.mainWords(), (QStringList{"p5-1:5", "p3-1:3"}));
+        QVERIFY(!f.state.isSaved);
+    }
+
+    void exitRightAfterEntering()
+    {
+        Fixture f({5, 3, 5, 1});
+        f.startRun(Foreign, 5, true);
+        const QStringList mixed = f.mainWords();
+        f.state.isSaved = true;
+        f.form.Command21->click();
+        QCOMPARE(f.mode(), Mode::Idle);
+        QCOMPARE(f.mainWords(), mixed);
+        QVERIFY(!f.state.isSaved);
+        QCOMPARE(f.state.browsePos, 1);
+    }
+
+    void cancelAfterAnswersKeepsThePrioritiesOfBefore()
+    {
+        Fixture f({5, 3, 5, 1});
+        f.startRun(Foreign, 6, true);
+        const QStringList mixed = f.mainWords();
+        for (int i = 0; i < 3; ++i)
+            f.answer(i == 0 ? QStringLiteral("wrong") : f.state.workList[i].foreign);
+        QVERIFY(Fixture::words(f.state.workList) != mixed);
+        f.form.Command22->click();
+        QCOMPARE(f.mainWords(), mixed); // the mixed order stays, the priorities do not move
+        QVERIFY(!f.state.isSaved);
+        QCOMPARE(f.state.rightCount, 0);
+        QCOMPARE(f.state.wrongCount, 0);
+    }
+
+    // The pictures do nothing before an answer, and storing needs unlocking first.
+    void correctingNeedsAnAnswerAndUnlocking()
+    {
+        Fixture f({5, 5});
+        f.startRun(Foreign, 5);
+        QTest::mouseDClick(f.form.Image1, Qt::LeftButton);
+        QCOMPARE(f.mode(), Mode::Asking);
+        QVERIFY(f.entryLocked());
+
+        f.answer(QStringLiteral("p5-1"));
+        const QList<WordEntry> judged = f.state.workList;
+        QTest::mouseDClick(f.form.Image2, Qt::LeftButton);
+        QCOMPARE(f.state.workList, judged);
+        QVERIFY(f.entryLocked());
+    }
+
+    // Unlocked by the picture or its key, corrected, stored, then kept by Exit.
+    void correctingTheJudgedWord_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("double-clicks") << false;
+        QTest::newRow("F8 and F9") << true;
+    }
+
+    void correctingTheJudgedWord()
+    {
+        QFETCH(bool, byKeyboard);
+        Fixture f({5, 5});
+        f.startRun(Foreign, 5);
+        f.answer(QStringLiteral("P5-1")); // wrong by case
+        if (byKeyboard)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        else
+            QTest::mouseDClick(f.form.Image1, Qt::LeftButton);
+        QCOMPARE(f.mode(), Mode::Amending);
+        QVERIFY(!f.entryLocked());
+        QCOMPARE(QApplication::focusWidget(), f.form.Text1);
+        QCOMPARE(f.mark(), QStringLiteral("wrong")); // the mark stays
+        QVERIFY(f.form.Text8->isReadOnly());
+
+        f.form.Text1->selectAll();
+        QTest::keyClicks(f.form.Text1, QStringLiteral("casa\"")); // the quote is kept out
+        // Enter in a box being corrected ends nothing.
+        QTest::keyClick(f.form.Text1, Qt::Key_Return);
+        QCOMPARE(f.mode(), Mode::Amending);
+        if (byKeyboard)
+            QTest::keyClick(f.form.Text1, Qt::Key_F9);
+        else
+            QTest::mouseDClick(f.form.Image2, Qt::LeftButton);
+        QCOMPARE(f.state.workList[0].foreign, QStringLiteral("casa"));
+        QCOMPARE(f.state.workList[0].priority, 5); // as judged
+        QCOMPARE(f.state.workList[0].phrases, QStringLiteral("p5-1 phrases"));
+        QVERIFY(!f.entryLocked()); // stays open for another correction
+
+        f.form.Command21->click();
+        QCOMPARE(f.mainWords(), (QStringList{"casa:5", "p5-2:5"}));
+    }
+
+    // A correction not stored by the next Ask is dropped, and Ask locks the boxes.
+    void askDropsAnUnstoredCorrection()
+    {
+        Fixture f({5, 5});
+        f.startRun(Foreign, 5);
+        f.answer(QStringLiteral("p5-1"));
+        QTest::mouseDClick(f.form.Image1, Qt::LeftButton);
+        f.form.Text1->setText(QStringLiteral("changed"));
+        f.form.Command23->click();
+        QCOMPARE(f.mode(), Mode::Answering);
+        QVERIFY(f.entryLocked());
+        QCOMPARE(f.state.workList[0].foreign, QStringLiteral("p5-1"));
+        // Unlocking needs a judged answer again.
+        QTest::keyClick(f.form.Text8, Qt::Key_F8);
+        QCOMPARE(f.mode(), Mode::Answering);
+    }
+};
+
+QTEST_MAIN(TestQuestionMode)
+#include "tst_questionmode.moc"
