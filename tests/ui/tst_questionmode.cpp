@@ -156,6 +156,32 @@ private slots:
         dialog->reject();
     }
 
+    // The whole dialog by keyboard: it opens on the selected priority; the
+    // arrows move within a frame past disabled options, Tab goes on to the
+    // next frame, Space clears the check box, Enter is OK.
+    void dialogByKeyboard()
+    {
+        Fixture f({5, 3, 5, 1, 3});
+        Form2* dialog = f.openDialog();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog->Option7);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // past "Priority 4"
+        QCOMPARE(dialog->selectedPriority(), 3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(dialog->selectedLanguage(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!dialog->Check1->isChecked());
+        const QStringList before = f.mainWords();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.mode(), Mode::Asking);
+        QCOMPARE(f.state.selectedPriority, 3);
+        QCOMPARE(f.state.questionLanguage, 2);
+        QCOMPARE(f.mainWords(), before);
+    }
+
     // Controls read by a screen reader by their captions; placed at their
     // design positions (twips at the screen's resolution), wider only where
     // the caption needs it.

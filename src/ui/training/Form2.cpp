@@ -25,6 +25,13 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("form2"));
     setWindowTitle(QStringLiteral("Question"));
     setWindowFlags(fixedDialogFlags());
+    // The small dialog font the positions were made for; where it is
+    // missing, the nearest metric-compatible one.
+    QFont small;
+    small.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    small.setPointSizeF(8.25);
+    setFont(small);
 
     const double dpi = logicalDpiY();
     auto px = [dpi](double twips) { return Twips::toWholePixels(twips, dpi); };

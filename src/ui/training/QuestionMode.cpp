@@ -128,7 +128,13 @@ Form2* QuestionController::openQuestionDialog()
     dialog->Option1->setChecked(true);
     // The highest priority that has words; "Priority 1", though disabled,
     // when no word has a priority from 1 to 5.
-    dialog->selectPriority(startPriority(m_state));
+    const int selected = startPriority(m_state);
+    dialog->selectPriority(selected);
+    // The keyboard starts on the selected priority, where the arrows choose another.
+    if (dialog->priorityOption(selected)->isEnabled())
+        dialog->priorityOption(selected)->setFocus();
+    else
+        dialog->Option13->setFocus();
     connect(dialog->Command29, &QPushButton::clicked, this,
             [this, dialog] { acceptQuestionDialog(*dialog); });
     connect(dialog, &QDialog::finished, &m_form, [this] { m_form.activateWindow(); });
