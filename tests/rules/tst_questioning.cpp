@@ -1,4 +1,5 @@
 #include "rules/Questioning.h"
+#include "support/NamedWords.h"
 
 #include <QTest>
 
@@ -19,18 +20,10 @@ WordEntry casa(qint16 priority = 3)
     return e;
 }
 
-// A list named by priority and place: "p5-2" is the second word of priority 5.
 AppState listOf(const QList<qint16>& priorities)
 {
     AppState state;
-    QMap<int, int> seen;
-    for (qint16 p : priorities) {
-        WordEntry e;
-        e.priority = p;
-        e.foreign = QStringLiteral("p%1-%2").arg(p).arg(++seen[p]);
-        e.translation1 = e.foreign + QStringLiteral(" (t)");
-        state.mainList << e;
-    }
+    state.mainList = wordsNamedByPriority(priorities);
     return state;
 }
 

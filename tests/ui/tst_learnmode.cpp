@@ -1,4 +1,5 @@
 #include "support/MainWindowFixture.h"
+#include "support/NamedWords.h"
 #include "ui/editing/Editing.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/PictureBox.h"
@@ -21,16 +22,9 @@ struct Fixture : MainWindowFixture {
     Editing editing{form, state, dialogs, ui, main.modes()};
     LearnController learn{form, state, main.modes()};
 
-    // Words named by their priority and place: "p4-2" is the second of priority 4.
     explicit Fixture(const QList<qint16>& priorities)
     {
-        QMap<int, int> seen;
-        for (qint16 p : priorities) {
-            WordEntry e;
-            e.priority = p;
-            e.foreign = QStringLiteral("p%1-%2").arg(p).arg(++seen[p]);
-            state.mainList << e;
-        }
+        state.mainList = wordsNamedByPriority(priorities);
         main.startUp();
         main.endStartupNotice();
         QApplication::setActiveWindow(&form);

@@ -1,4 +1,5 @@
 #include "support/MainWindowFixture.h"
+#include "support/NamedWords.h"
 #include "ui/editing/Editing.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/PictureBox.h"
@@ -26,19 +27,9 @@ struct Fixture : MainWindowFixture {
     Editing editing{form, state, dialogs, ui, main.modes()};
     QuestionController question{form, state, dialogs, main.sizer(), main.modes(), editing.enter};
 
-    // Words named by their priority and place: "p4-2" is the second of
-    // priority 4; its first translation is "p4-2 (t)".
     explicit Fixture(const QList<qint16>& priorities)
     {
-        QMap<int, int> seen;
-        for (qint16 p : priorities) {
-            WordEntry e;
-            e.priority = p;
-            e.foreign = QStringLiteral("p%1-%2").arg(p).arg(++seen[p]);
-            e.translation1 = e.foreign + QStringLiteral(" (t)");
-            e.phrases = e.foreign + QStringLiteral(" phrases");
-            state.mainList << e;
-        }
+        state.mainList = wordsNamedByPriority(priorities);
         state.isSaved = true;
         main.startUp();
         main.endStartupNotice();

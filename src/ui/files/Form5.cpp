@@ -1,5 +1,6 @@
 #include "Form5.h"
 
+#include "ui/toolkit/OptionButtons.h"
 #include "ui/toolkit/WindowFlags.h"
 
 #include <QGroupBox>
@@ -45,29 +46,22 @@ Form5::Form5(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 }
 
+QList<QRadioButton*> Form5::options() const
+{
+    return {Option10, Option11, Option9, Option12, Option8};
+}
+
 QRadioButton* Form5::option(int priority) const
 {
-    const QRadioButton* const options[] = {Option10, Option11, Option9, Option12, Option8};
-    return priority >= 1 && priority <= 5 ? const_cast<QRadioButton*>(options[priority - 1])
-                                          : nullptr;
+    return priority >= 1 && priority <= 5 ? options()[priority - 1] : nullptr;
 }
 
 int Form5::selectedPriority() const
 {
-    for (int p = 1; p <= 5; ++p) {
-        if (option(p)->isChecked())
-            return p;
-    }
-    return 0;
+    return selectedPlace(options());
 }
 
 void Form5::selectPriority(int priority)
 {
-    // Options in a frame exclude each other; to have none selected the
-    // exclusion is lifted while they are set.
-    for (int p = 1; p <= 5; ++p) {
-        option(p)->setAutoExclusive(false);
-        option(p)->setChecked(p == priority);
-        option(p)->setAutoExclusive(true);
-    }
+    selectOnly(options(), option(priority));
 }

@@ -21,6 +21,8 @@ public:
     QPushButton* Command29;
     QPushButton* Command22;
 
+    // Priority 1..5, in this order.
+    QList<QRadioButton*> options() const;
     // The option of priority 1..5.
     QRadioButton* option(int priority) const;
     // The priority of the selected option, 0 when none is selected.

@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "ui/toolkit/OptionButtons.h"
 #include "ui/toolkit/Twips.h"
 #include "ui/toolkit/WindowFlags.h"
 
@@ -84,29 +85,24 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     connect(Command22, &QPushButton::clicked, this, &QDialog::reject); // Esc as well
 }
 
+QList<QRadioButton*> Form2::priorityOptions() const
+{
+    return {Option5, Option4, Option6, Option3, Option7, Option13};
+}
+
 QRadioButton* Form2::priorityOption(int priority) const
 {
-    const QRadioButton* const options[] = {Option5, Option4, Option6, Option3, Option7, Option13};
-    return priority >= 1 && priority <= 6 ? const_cast<QRadioButton*>(options[priority - 1])
-                                          : nullptr;
+    return priority >= 1 && priority <= 6 ? priorityOptions()[priority - 1] : nullptr;
 }
 
 int Form2::selectedPriority() const
 {
-    for (int p = 1; p <= 6; ++p) {
-        if (priorityOption(p)->isChecked())
-            return p;
-    }
-    return 0;
+    return selectedPlace(priorityOptions());
 }
 
 void Form2::selectPriority(int priority)
 {
-    for (int p = 1; p <= 6; ++p) {
-        priorityOption(p)->setAutoExclusive(false);
-        priorityOption(p)->setChecked(p == priority);
-        priorityOption(p)->setAutoExclusive(true);
-    }
+    selectOnly(priorityOptions(), priorityOption(priority));
 }
 
 int Form2::selectedLanguage() const

@@ -26,6 +26,8 @@ public:
     QCheckBox* Check1;
     QPushButton *Command22, *Command29;
 
+    // Priority 1..5 and All Priorities, in this order.
+    QList<QRadioButton*> priorityOptions() const;
     // The option of priority 1..5, or of all priorities (6).
     QRadioButton* priorityOption(int priority) const;
     // The priority of the selected option (6 for all), 0 when none is.
