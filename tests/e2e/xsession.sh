@@ -4,6 +4,7 @@
 # it closes, the keyboard goes back to the window that had it before; the tests
 # wait for that (wait_active) instead of forcing the focus.
 
+# XVFB_SCREEN sets the screen's size and depth (1280x1024x24 unless set).
 start_x() {
     # Xvfb picks a free display itself and writes its number to the pipe, so
     # tests running side by side never share a server. Without -noreset the
@@ -12,7 +13,7 @@ start_x() {
     local fifo n
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     n=$(timeout 10 head -n 1 "$fifo" || true)
     rm -f "$fifo"
