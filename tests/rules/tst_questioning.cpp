@@ -214,7 +214,7 @@ private slots:
             judgeAnswer(state, QStringLiteral("p5-1"));
             askNext(state);
             judgeAnswer(state, QString());
-            state.isSaved = !keep; // Ask marked it unsaved; Exit must too
+            state.isSaved = true; // as if saved since the last Ask: Exit marks it unsaved
             if (keep)
                 keepQuestionRun(state);
             else

@@ -204,9 +204,9 @@ private slots:
         for (const auto& row : rows) {
             QCOMPARE(row.control->accessibleName(), QLatin1String(row.name));
             QCOMPARE(row.control->pos(), QPoint(px(row.left), px(row.top)));
-            QVERIFY2(row.control->width() >= row.control->sizeHint().width() ||
-                         row.control->geometry().right() >=
-                             row.control->parentWidget()->width() - 1,
+            // The whole caption shows, inside the frame or the dialog.
+            QVERIFY2(row.control->width() >= row.control->sizeHint().width(), row.name);
+            QVERIFY2(row.control->geometry().right() < row.control->parentWidget()->width(),
                      row.name);
         }
         dialog->reject();
@@ -492,7 +492,9 @@ private slots:
 
         f.answer(QStringLiteral("p5-1"));
         const QList<WordEntry> judged = f.state.workList;
+        f.form.Text1->setText(QStringLiteral("changed"));
         QTest::mouseDClick(f.form.Image2, Qt::LeftButton);
+        QTest::keyClick(f.form.Command23, Qt::Key_F9);
         QCOMPARE(f.state.workList, judged);
         QVERIFY(f.entryLocked());
     }
@@ -537,6 +539,71 @@ private slots:
 
         f.form.Command21->click();
         QCOMPARE(f.mainWords(), (QStringList{"casa:5", "p5-2:5"}));
+    }
+
+    // While correcting, Enter in a box is no line break and ends nothing;
+    // Esc gives up the correction, not the run.
+    void keysWhileCorrecting()
+    {
+        Fixture f({5, 5});
+        f.startRun(Foreign, 5);
+        f.answer(QStringLiteral("p5-1"));
+        QTest::keyClick(f.form.Command23, Qt::Key_F8);
+        f.form.Text7->setFocus();
+        QTest::keyClick(f.form.Text7, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(f.form.Text7, Qt::Key_Return);
+        QCOMPARE(f.form.Text7->toPlainText(), QStringLiteral("p5-1 phrases"));
+        QCOMPARE(f.mode(), Mode::Amending);
+        f.form.Text1->setFocus();
+        f.form.Text1->setText(QStringLiteral("changed"));
+        QTest::keyClick(f.form.Text1, Qt::Key_Escape);
+        QCOMPARE(f.mode(), Mode::Asking);
+        QVERIFY(f.entryLocked());
+        QCOMPARE(f.form.Text1->text(), QStringLiteral("p5-1")); // as stored
+        QCOMPARE(f.mark(), QStringLiteral("right"));
+        QCOMPARE(f.state.rightCount, 1); // the run goes on
+        QCOMPARE(QApplication::focusWidget(), f.form.Command23);
+    }
+
+    // Cancel drops a stored correction with the rest of the run.
+    void cancelDropsAStoredCorrection()
+    {
+        Fixture f({5});
+        f.startRun(Native, 5);
+        f.answer(QStringLiteral("p5-1 (t)"));
+        QTest::mouseDClick(f.form.Image1, Qt::LeftButton);
+        f.form.Text2->setText(QStringLiteral("corrected"));
+        QTest::mouseDClick(f.form.Image2, Qt::LeftButton);
+        QCOMPARE(f.state.workList[0].translation1, QStringLiteral("corrected"));
+        f.form.Command22->click();
+        QCOMPARE(f.state.mainList[0].translation1, QStringLiteral("p5-1 (t)"));
+    }
+
+    // Leaving the program in the middle of a run asks first; No stays in the run.
+    void leavingDuringARunAsks()
+    {
+        Fixture f({5, 5});
+        f.startRun(Foreign, 5);
+        f.answer(QStringLiteral("p5-1"));
+        f.dialogs.answers << Dialogs::Answer::No;
+        QVERIFY(!f.form.close());
+        QCOMPARE(f.dialogs.shown.last().message.text,
+                 QStringLiteral("Do you want to leave without saving?"));
+        QCOMPARE(f.mode(), Mode::Asking);
+        QCOMPARE(f.state.rightCount, 1);
+    }
+
+    // The dialog cannot be minimized or maximized out of the way.
+    void dialogStaysInTheNormalState()
+    {
+        Fixture f({5});
+        Form2* dialog = f.openDialog();
+        for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+            dialog->setWindowState(state);
+            QTRY_COMPARE(dialog->windowState(), Qt::WindowNoState);
+            QVERIFY(dialog->isVisible());
+        }
+        dialog->reject();
     }
 
     // A correction not stored by the next Ask is dropped, and Ask locks the boxes.

@@ -1,5 +1,6 @@
 #include "Form5.h"
 
+#include "ui/toolkit/NormalState.h"
 #include "ui/toolkit/OptionButtons.h"
 #include "ui/toolkit/WindowFlags.h"
 
@@ -13,6 +14,7 @@ Form5::Form5(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Priorities"));
     setWindowFlags(fixedDialogFlags());
+    keepNormalState(*this);
 
     Frame3 = new QGroupBox(QStringLiteral("Priority to Save"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));

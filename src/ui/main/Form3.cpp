@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "ui/toolkit/BlackBackground.h"
+#include "ui/toolkit/NormalState.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/WindowFlags.h"
 
@@ -35,6 +36,7 @@ Form3::Form3(const TickerFactory& tickers, QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("form3"));
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(fixedDialogFlags());
+    keepNormalState(*this);
     setBlackBackground(*this);
 
     Picture1 = new PictureBox(QStringLiteral(":/pictures/about-title.svg"), this);

@@ -91,7 +91,11 @@ void ModeOwner::giveFocus()
     for (const QString& name : current->focus) {
         QWidget* control = m_form.control(name);
         if (control && !control->isHidden() && control->isEnabled()) {
-            control->setFocus();
+            // A button shows its focus frame, as if reached by Tab, so that
+            // it is clear which button Enter presses; a text box keeps its
+            // text unselected.
+            control->setFocus(qobject_cast<QAbstractButton*>(control) ? Qt::TabFocusReason
+                                                                      : Qt::OtherFocusReason);
             return;
         }
     }

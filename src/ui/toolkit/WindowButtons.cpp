@@ -75,11 +75,18 @@ bool WindowButtons::eventFilter(QObject* watched, QEvent* event)
             m_default->click();
             return true;
         }
-        return false;
+        // A line break is Ctrl+Enter, whether or not a default button is near.
+        return qobject_cast<QPlainTextEdit*>(widget) != nullptr;
     }
-    if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && usable(m_cancel)) {
-        m_cancel->click();
-        return true;
+    if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        if (usable(m_cancel)) {
+            m_cancel->click();
+            return true;
+        }
+        if (!m_cancel) {
+            emit escapeWithoutCancel();
+            return true;
+        }
     }
     return false;
 }

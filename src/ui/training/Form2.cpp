@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "ui/toolkit/NormalState.h"
 #include "ui/toolkit/OptionButtons.h"
 #include "ui/toolkit/Twips.h"
 #include "ui/toolkit/WindowFlags.h"
@@ -26,6 +27,7 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("form2"));
     setWindowTitle(QStringLiteral("Question"));
     setWindowFlags(fixedDialogFlags());
+    keepNormalState(*this);
     // The small dialog font the positions were made for; where it is
     // missing, the nearest metric-compatible one.
     QFont small;
@@ -37,12 +39,17 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     const double dpi = logicalDpiY();
     auto px = [dpi](double twips) { return Twips::toWholePixels(twips, dpi); };
     // A caption that the font makes wider than its place widens the control
-    // up to the edge of what holds it, rather than being cut.
-    auto place = [&px](QWidget* control, double left, double top, double width, double height,
-                       int room) {
-        const int x = px(left);
-        const int w = std::max(px(width), std::min(control->sizeHint().width(), room - x));
-        control->setGeometry(x, px(top), w, px(height));
+    // rather than being cut.
+    auto place = [&px](QWidget* control, double left, double top, double width, double height) {
+        control->setGeometry(px(left), px(top), std::max(px(width), control->sizeHint().width()),
+                             px(height));
+    };
+    // A frame grows to hold its widened options, as far as `limit` allows.
+    auto enclose = [&px](QGroupBox* frame, const QList<QRadioButton*>& options, int limit) {
+        int right = frame->width();
+        for (const QRadioButton* option : options)
+            right = std::max(right, option->geometry().right() + 1 + px(120));
+        frame->resize(std::min(right, limit - frame->x()), frame->height());
     };
 
     // Created column by column, so Tab goes down the left column, then down
@@ -61,7 +68,7 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     Option7 = priority("Option7", QStringLiteral("Priority 5"));
     Option13 = priority("Option13", QStringLiteral("All Priorities"));
     for (int p = 1; p <= 6; ++p)
-        place(priorityOption(p), 360, 600 * p, 1095, 495, Frame2->width());
+        place(priorityOption(p), 360, 600 * p, 1095, 495);
 
     Frame1 = new QGroupBox(QStringLiteral("Language of Question"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -69,12 +76,16 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     Frame1->setGeometry(px(2160), px(240), px(2175), px(2175));
     Option1 = named(new QRadioButton(QStringLiteral("Foreign Language"), Frame1), "Option1");
     Option2 = named(new QRadioButton(QStringLiteral("Native Language"), Frame1), "Option2");
-    place(Option1, 360, 480, 1695, 495, Frame1->width());
-    place(Option2, 360, 1200, 1695, 495, Frame1->width());
+    place(Option1, 360, 480, 1695, 495);
+    place(Option2, 360, 1200, 1695, 495);
+    // The left frame may take the gap between the two, the right one the
+    // dialog's margin.
+    enclose(Frame2, priorityOptions(), Frame1->x() - px(120));
+    enclose(Frame1, {Option1, Option2}, px(designWidth - 240));
     Option1->setChecked(true);
 
     Check1 = named(new QCheckBox(QStringLiteral("Mix Vocabulary"), this), "Check1");
-    place(Check1, 2520, 2640, 1455, 375, px(designWidth));
+    place(Check1, 2520, 2640, 1455, 375);
     Check1->setChecked(true);
 
     Command22 = named(new QPushButton(QStringLiteral("&Cancel"), this), "Command22");

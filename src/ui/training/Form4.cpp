@@ -2,6 +2,7 @@
 
 #include "model/AppState.h"
 #include "ui/toolkit/BlackBackground.h"
+#include "ui/toolkit/NormalState.h"
 #include "ui/toolkit/Twips.h"
 #include "ui/toolkit/WindowFlags.h"
 
@@ -16,6 +17,7 @@ Form4::Form4(const QString& filePath, QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Statistics"));
     // No parent: the window has a button of its own in the task bar.
     setWindowFlags((fixedDialogFlags() & ~Qt::Dialog) | Qt::Window);
+    keepNormalState(*this);
     setBlackBackground(*this);
 
     const double dpi = logicalDpiY();

@@ -12,6 +12,7 @@
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/AutoSizeLabel.h"
 #include "ui/toolkit/PictureBox.h"
+#include "ui/toolkit/WindowButtons.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QToolTip>
 
 namespace {
 
@@ -76,9 +78,11 @@ Face amendingFace()
     Face face = askingFace();
     face.lockedBoxes = {QStringLiteral("Text8")};
     face.tabOrder = entryBoxNames() + askingButtons;
-    // Enter in a box being corrected ends nothing: Exit would drop the
-    // correction not yet stored. A focused button still takes Enter.
+    // Neither Enter nor Esc in a box being corrected ends the run: that
+    // would drop the correction not yet stored. Enter does nothing there (a
+    // focused button still takes it); Esc gives up the correction.
     face.defaultButton.clear();
+    face.cancelButton.clear();
     face.focus = {QStringLiteral("Text1")};
     return face;
 }
@@ -99,6 +103,8 @@ QuestionController::QuestionController(Form1& form, AppState& state, Dialogs& di
     connect(m_form.Command22, &QPushButton::clicked, this, &QuestionController::cancelRun);
     connect(m_form.Image1, &PictureBox::doubleClicked, this, &QuestionController::unlockCorrection);
     connect(m_form.Image2, &PictureBox::doubleClicked, this, &QuestionController::storeCorrection);
+    connect(m_form.buttons, &WindowButtons::escapeWithoutCancel, this,
+            &QuestionController::giveUpCorrection);
 
     // The pictures have keys too, named where the pointer rests on them.
     auto* unlock = new QShortcut(QKeySequence(unlockKey), &m_form);
@@ -130,11 +136,10 @@ Form2* QuestionController::openQuestionDialog()
     // when no word has a priority from 1 to 5.
     const int selected = startPriority(m_state);
     dialog->selectPriority(selected);
-    // The keyboard starts on the selected priority, where the arrows choose another.
-    if (dialog->priorityOption(selected)->isEnabled())
-        dialog->priorityOption(selected)->setFocus();
-    else
-        dialog->Option13->setFocus();
+    // The keyboard starts on the selected priority, where the arrows choose
+    // another, and its frame shows it.
+    QRadioButton* first = dialog->priorityOption(selected);
+    (first->isEnabled() ? first : dialog->Option13)->setFocus(Qt::TabFocusReason);
     connect(dialog->Command29, &QPushButton::clicked, this,
             [this, dialog] { acceptQuestionDialog(*dialog); });
     connect(dialog, &QDialog::finished, &m_form, [this] { m_form.activateWindow(); });
@@ -232,6 +237,17 @@ void QuestionController::storeCorrection()
         return;
     const WordEntry shown = entryAt(m_state.workList, m_state.workPos - 1);
     correctJudgedEntry(m_state, entryTexts(m_form, &shown));
+    QToolTip::showText(m_form.Image2->mapToGlobal(QPoint(0, m_form.Image2->height())),
+                       QStringLiteral("The correction is stored."), m_form.Image2, {}, 3000);
+}
+
+void QuestionController::giveUpCorrection()
+{
+    if (m_modes.current() != Mode::Amending)
+        return;
+    // The boxes show the entry as it was last stored, locked again.
+    putEntryTexts(m_form, entryAt(m_state.workList, m_state.workPos - 1));
+    showFace(Mode::Asking);
 }
 
 void QuestionController::exitRun()

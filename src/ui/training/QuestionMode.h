@@ -42,6 +42,7 @@ public:
     void confirmAnswer();
     void unlockCorrection();
     void storeCorrection();
+    void giveUpCorrection();
     void exitRun();
     void cancelRun();
 
