@@ -23,9 +23,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links come from dpkg-shlibdeps. Qt loads more at
 # run time, which no link line shows: on Debian 12 the X11 platform plugin
 # (libqxcb) ships in libqt6gui6 and the SVG icon and image plugins in
-# libqt6svg6. The windows ask for Liberation Serif and Sans, the metric twins
-# of the fonts the layout was drawn for.
+# libqt6svg6, both linked and so named by dpkg-shlibdeps already (the package
+# test checks they stay there). The windows ask for Liberation Serif and
+# Sans, the metric twins of the fonts the layout was drawn for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6gui6, libqt6svg6, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 
 include(CPack)

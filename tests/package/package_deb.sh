@@ -30,7 +30,8 @@ for f in usr/bin/lexiprobe \
          "usr/share/metainfo/$app_id.metainfo.xml" \
          "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
          "usr/share/icons/hicolor/48x48/apps/$app_id.png" \
-         "usr/share/icons/hicolor/128x128/apps/$app_id.png"; do
+         "usr/share/icons/hicolor/128x128/apps/$app_id.png" \
+         usr/share/doc/lexiprobe/copyright; do
     grep -qx "\./$f" <<<"$files" || fail "$f is not in the package"
 done
 stray=$(grep -v '^\./usr/' <<<"$files" | grep -vx '\./' || true)

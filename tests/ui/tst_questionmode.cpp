@@ -440,6 +440,21 @@ private slots:
         QCOMPARE(f.form.Text8->text(), QString());
     }
 
+    // The button Enter presses is the one drawn as the default: the focused
+    // button, or else the window's default button.
+    void enterTargetIsDrawnAsTheDefault()
+    {
+        Fixture f({5, 3});
+        f.startRun(Foreign, 5);
+        QVERIFY(f.form.Command23->isDefault()); // focused Ask, not the default Exit
+        QVERIFY(!f.form.Command21->isDefault());
+        f.form.Command23->click();
+        QVERIFY(f.form.Command27->isDefault()); // the answer box: the default OK
+        QVERIFY(!f.form.Command23->isDefault());
+        QTest::keyClick(f.form.Text8, Qt::Key_Return);
+        QVERIFY(f.form.Command21->isDefault()); // Ask disabled: Exit, focused
+    }
+
     // Once Ask is disabled, focus and default both lie on Exit.
     void enterAfterTheLastWordIsExit()
     {

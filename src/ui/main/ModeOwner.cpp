@@ -91,9 +91,10 @@ void ModeOwner::giveFocus()
     for (const QString& name : current->focus) {
         QWidget* control = m_form.control(name);
         if (control && !control->isHidden() && control->isEnabled()) {
-            // A button shows its focus frame, as if reached by Tab, so that
-            // it is clear which button Enter presses; a text box keeps its
-            // text unselected.
+            // The window shows where the keyboard is, as after Tab, so that
+            // it is clear which button Enter presses (a click hides the frame
+            // again); a text box keeps its text unselected.
+            m_form.setAttribute(Qt::WA_KeyboardFocusChange);
             control->setFocus(qobject_cast<QAbstractButton*>(control) ? Qt::TabFocusReason
                                                                       : Qt::OtherFocusReason);
             return;

@@ -19,15 +19,28 @@ WindowButtons::WindowButtons(QWidget* window) : QObject(window), m_window(window
     // Keys go to the focused control first; an application filter sees them
     // before a text box can take Enter for itself.
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this] { markEnterTarget(); });
 }
 
 void WindowButtons::setDefaultButton(QPushButton* button)
 {
-    if (m_default)
-        m_default->setDefault(false);
     m_default = button;
-    if (m_default)
-        m_default->setDefault(true); // drawn as the default button
+    markEnterTarget();
+}
+
+void WindowButtons::markEnterTarget()
+{
+    // As in a dialog, the button Enter presses is the one drawn as the
+    // default: the focused button, or else the default button.
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QPushButton* target = focused && focused->window() == m_window ? focused : m_default.data();
+    if (target == m_marked)
+        return;
+    if (m_marked)
+        m_marked->setDefault(false);
+    m_marked = target;
+    if (m_marked)
+        m_marked->setDefault(true);
 }
 
 void WindowButtons::setCancelButton(QPushButton* button)

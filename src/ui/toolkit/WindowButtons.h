@@ -10,7 +10,8 @@ class QWidget;
 // a dialog, as dialogs have them:
 // - Enter clicks the focused button when a button has the focus, otherwise
 //   the default button when it is visible and enabled; in a multi-line text
-//   box without either it does nothing;
+//   box without either it does nothing; the button Enter would press is
+//   drawn as the default one;
 // - Esc clicks the cancel button when it is visible and enabled, and is
 //   announced by escapeWithoutCancel() when the window has none;
 // - in a multi-line text box Ctrl+Enter types the line break, since Enter
@@ -33,7 +34,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void markEnterTarget();
+
     QWidget* m_window;
     QPointer<QPushButton> m_default;
     QPointer<QPushButton> m_cancel;
+    QPointer<QPushButton> m_marked; // drawn as the default
 };

@@ -140,6 +140,7 @@ Form2* QuestionController::openQuestionDialog()
     // another, and its frame shows it.
     QRadioButton* first = dialog->priorityOption(selected);
     (first->isEnabled() ? first : dialog->Option13)->setFocus(Qt::TabFocusReason);
+    dialog->setAttribute(Qt::WA_KeyboardFocusChange);
     connect(dialog->Command29, &QPushButton::clicked, this,
             [this, dialog] { acceptQuestionDialog(*dialog); });
     connect(dialog, &QDialog::finished, &m_form, [this] { m_form.activateWindow(); });
