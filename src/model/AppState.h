@@ -34,6 +34,7 @@ struct AppState {
     int wrongCount = 0;
     QString typedAnswer;
     bool answerShown = false;
+    bool lastAnswerRight = false; // the judgement on display while answerShown
 
     int currentKey = 0;
     int previousKey = 0;

@@ -79,6 +79,7 @@ Judgement judgeAnswer(AppState& state, const QString& typed)
     else
         ++state.wrongCount;
     entry.priority = priorityAfterAnswer(entry.priority, right);
+    state.lastAnswerRight = right;
     return {right, state.workPos++};
 }
 

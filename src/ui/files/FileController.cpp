@@ -1,6 +1,7 @@
 #include "FileController.h"
 
 #include "Form5.h"
+#include "commands/Census.h"
 #include "commands/Dialogs.h"
 #include "commands/PriorityFile.h"
 #include "model/AppState.h"
@@ -8,6 +9,7 @@
 #include "ui/main/MainController.h"
 #include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
+#include "ui/toolkit/ModalDialog.h"
 #include "ui/training/Form4.h"
 
 #include <QAction>
@@ -57,30 +59,19 @@ void FileController::follow(CommandOutcome outcome)
     }
 }
 
-void FileController::census()
-{
-    BusyPointer busy(m_dialogs);
-    countPriorities(m_state);
-}
-
 Form5* FileController::openPrioritiesDialog()
 {
     if (m_state.wordCount() <= 0)
         return nullptr;
-    census();
+    countPriorities(m_state, m_dialogs);
     auto* dialog = new Form5(&m_form);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_sizer.placeDialog(*dialog, Form5::designWidth, Form5::designHeight);
     for (int p = 1; p <= 5; ++p)
         dialog->option(p)->setEnabled(m_state.priorityCountOf(p) != 0);
     dialog->selectPriority(firstPriorityWithWords(m_state));
     connect(dialog->Command29, &QPushButton::clicked, this,
             [this, dialog] { acceptPrioritiesDialog(*dialog); });
-    // The removal question and the dialog close at once; a window manager
-    // may then leave the keyboard with no window. It returns to this one.
-    connect(dialog, &QDialog::finished, &m_form, [this] { m_form.activateWindow(); });
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    showModal(*dialog, m_form);
     return dialog;
 }
 
@@ -96,11 +87,9 @@ void FileController::acceptPrioritiesDialog(Form5& dialog)
 
 void FileController::showStatistics()
 {
-    census();
+    countPriorities(m_state, m_dialogs);
     auto* statistics = new Form4(m_state.filePath);
-    statistics->setAttribute(Qt::WA_DeleteOnClose);
     m_sizer.placeDialog(*statistics, Form4::designWidth, Form4::designHeight);
     statistics->showCounts(m_state);
-    statistics->setWindowModality(Qt::ApplicationModal);
-    statistics->show();
+    showModal(*statistics, m_form);
 }

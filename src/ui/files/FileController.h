@@ -36,7 +36,6 @@ public:
     void setCaption(const QString& caption) override;
 
 private:
-    void census();
     void follow(CommandOutcome outcome);
 
     Form1& m_form;

@@ -12,7 +12,7 @@ struct AppState;
 // just judged unlocked for correction).
 enum class Mode { Idle, Enter, Add, Correct, Learn, Asking, Answering, Amending };
 
-// Whether a control of a face is enabled, from the shared state alone.
+// Whether a control of a face is enabled (or shown), from the shared state alone.
 using EnabledRule = bool (*)(const AppState&);
 
 namespace Enabled {
@@ -31,6 +31,10 @@ struct ControlFace {
     QString name;
     bool visible = true;
     EnabledRule enabled = Enabled::always;
+    // When set, a visible control is shown only while this holds.
+    EnabledRule shownWhen = nullptr;
+
+    bool shown(const AppState& state) const { return visible && (!shownWhen || shownWhen(state)); }
 };
 
 // The entry boxes Text1..Text7 in record order.

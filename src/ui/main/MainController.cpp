@@ -6,6 +6,7 @@
 #include "ModeOwner.h"
 #include "commands/Messages.h"
 #include "model/AppState.h"
+#include "ui/toolkit/ModalDialog.h"
 #include "ui/toolkit/UiServices.h"
 
 #include <QAction>
@@ -75,10 +76,8 @@ void MainController::endStartupNotice()
 void MainController::showAbout()
 {
     auto* about = new Form3(m_tickers, &m_form);
-    about->setAttribute(Qt::WA_DeleteOnClose);
     m_sizer->placeDialog(*about, Form3::designWidth, Form3::designHeight);
-    about->setWindowModality(Qt::ApplicationModal);
-    about->show();
+    showModal(*about, m_form);
     about->Command1->setFocus();
 }
 

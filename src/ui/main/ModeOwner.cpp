@@ -79,8 +79,10 @@ void ModeOwner::refresh()
     const Face* current = face(m_mode);
     Q_ASSERT(current);
     for (const ControlFace& c : current->controls) {
-        if (QWidget* control = m_form.control(c.name))
+        if (QWidget* control = m_form.control(c.name)) {
+            control->setVisible(c.shown(m_state));
             control->setEnabled(c.enabled(m_state));
+        }
     }
 }
 
@@ -134,7 +136,7 @@ void ModeOwner::apply(Mode mode, bool withFocus)
         if (!control)
             qFatal("The face of mode %d names no control of the window: %s", static_cast<int>(mode),
                    qPrintable(c.name));
-        control->setVisible(c.visible);
+        control->setVisible(c.shown(m_state));
         control->setEnabled(c.enabled(m_state));
     }
     for (QWidget* control : m_form.controls()) {

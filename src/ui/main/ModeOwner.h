@@ -29,8 +29,8 @@ public:
     void prepare(Mode mode);
     // Gives the focus to the current face's focus control.
     void giveFocus();
-    // Applies the current face's enabled rules again after the state changed
-    // under it.
+    // Applies the current face's enabled and shown rules again after the
+    // state changed under it.
     void refresh();
     // After a save that failed and was reported: the current face, and
     // "Save" enabled exactly when the list is unsaved.

@@ -1,7 +1,7 @@
 #include "QuestionMode.h"
 
 #include "Form2.h"
-#include "commands/Dialogs.h"
+#include "commands/Census.h"
 #include "model/AppState.h"
 #include "rules/PrioritySelection.h"
 #include "rules/Questioning.h"
@@ -11,6 +11,7 @@
 #include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/AutoSizeLabel.h"
+#include "ui/toolkit/ModalDialog.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/WindowButtons.h"
 
@@ -37,6 +38,17 @@ Face runFace()
     return face;
 }
 
+// The mark of the judged answer on display: a tick or a lightning bolt.
+bool rightMarkShown(const AppState& s)
+{
+    return s.answerShown && s.lastAnswerRight;
+}
+
+bool wrongMarkShown(const AppState& s)
+{
+    return s.answerShown && !s.lastAnswerRight;
+}
+
 // Ask, Cancel and Exit stand in a column, top to bottom.
 const QStringList askingButtons{QStringLiteral("Command23"), QStringLiteral("Command22"),
                                 QStringLiteral("Command21")};
@@ -48,7 +60,9 @@ Face askingFace()
     Face face = runFace();
     face.controls += {{QStringLiteral("Command23"), true, canAsk},
                       {QStringLiteral("Command22")},
-                      {QStringLiteral("Command21")}};
+                      {QStringLiteral("Command21")},
+                      {.name = QStringLiteral("Image4"), .shownWhen = rightMarkShown},
+                      {.name = QStringLiteral("Image3"), .shownWhen = wrongMarkShown}};
     face.lockedBoxes = entryBoxNames() << QStringLiteral("Text8");
     face.tabOrder = askingButtons;
     // Enter presses the focused button, Ask while a word is left; Esc drops the run.
@@ -122,12 +136,8 @@ Form2* QuestionController::openQuestionDialog()
     if (m_state.wordCount() <= 0)
         return nullptr;
     m_state.answerShown = false;
-    {
-        BusyPointer busy(m_dialogs);
-        countPriorities(m_state);
-    }
+    countPriorities(m_state, m_dialogs);
     auto* dialog = new Form2(&m_form);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_sizer.placeDialog(*dialog, Form2::designWidth, Form2::designHeight);
     for (int p = 1; p <= 5; ++p)
         dialog->priorityOption(p)->setEnabled(m_state.priorityCountOf(p) != 0);
@@ -143,9 +153,7 @@ Form2* QuestionController::openQuestionDialog()
     dialog->setAttribute(Qt::WA_KeyboardFocusChange);
     connect(dialog->Command29, &QPushButton::clicked, this,
             [this, dialog] { acceptQuestionDialog(*dialog); });
-    connect(dialog, &QDialog::finished, &m_form, [this] { m_form.activateWindow(); });
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    showModal(*dialog, m_form);
     return dialog;
 }
 
@@ -158,18 +166,10 @@ void QuestionController::acceptQuestionDialog(Form2& dialog)
                      dialog.selectedPriority());
     dialog.accept();
 
-    m_lastRight.reset();
     for (QLabel* label : {m_form.Label2, m_form.Label3, m_form.Label14})
         setLabelText(label, QString());
     m_form.Text8->clear();
-    showFace(Mode::Asking); // Ask is disabled when no word is to be asked
-}
-
-void QuestionController::showFace(Mode mode)
-{
-    m_modes.switchTo(mode);
-    if (m_lastRight && mode != Mode::Answering)
-        (*m_lastRight ? m_form.Image4 : m_form.Image3)->show();
+    m_modes.switchTo(Mode::Asking); // Ask is disabled when no word is to be asked
 }
 
 void QuestionController::showWordsLeft()
@@ -183,14 +183,14 @@ void QuestionController::ask()
     if ((mode != Mode::Asking && mode != Mode::Amending) || !canAsk(m_state))
         return;
     const int position = askNext(m_state);
-    m_lastRight.reset(); // edits not stored by now are dropped with the boxes
+    // Edits not stored by now are dropped with the boxes.
     if (position == 0) {
         clearEntryBoxes(m_form);
-        showFace(Mode::Asking);
+        m_modes.switchTo(Mode::Asking);
         showWordsLeft();
         return;
     }
-    showFace(Mode::Answering);
+    m_modes.switchTo(Mode::Answering);
     showWordsLeft();
     const WordEntry& entry = entryAt(m_state.workList, position);
     if (static_cast<AnswerLanguage>(m_state.questionLanguage) == AnswerLanguage::Foreign) {
@@ -210,8 +210,7 @@ void QuestionController::confirmAnswer()
     if (m_modes.current() != Mode::Answering)
         return;
     const Judgement judged = judgeAnswer(m_state, m_form.Text8->text());
-    m_lastRight = judged.right;
-    showFace(Mode::Asking);
+    m_modes.switchTo(Mode::Asking);
     if (judged.right)
         setLabelText(m_form.Label2, QString::number(m_state.rightCount));
     else
@@ -229,7 +228,7 @@ void QuestionController::unlockCorrection()
 {
     if (m_modes.current() != Mode::Asking || !judgedEntryShown())
         return;
-    showFace(Mode::Amending);
+    m_modes.switchTo(Mode::Amending);
 }
 
 void QuestionController::storeCorrection()
@@ -248,7 +247,7 @@ void QuestionController::giveUpCorrection()
         return;
     // The boxes show the entry as it was last stored, locked again.
     putEntryTexts(m_form, entryAt(m_state.workList, m_state.workPos - 1));
-    showFace(Mode::Asking);
+    m_modes.switchTo(Mode::Asking);
 }
 
 void QuestionController::exitRun()
@@ -265,7 +264,6 @@ void QuestionController::cancelRun()
 
 void QuestionController::endRun()
 {
-    m_lastRight.reset();
     setLabelText(m_form.Label2, QString());
     setLabelText(m_form.Label3, QString());
     m_form.Text8->clear();

@@ -3,7 +3,6 @@
 #include "ui/main/Face.h"
 
 #include <QObject>
-#include <optional>
 
 struct AppState;
 class Dialogs;
@@ -47,8 +46,6 @@ public:
     void cancelRun();
 
 private:
-    // Switches to a face of the run; the mark of the last answer stays.
-    void showFace(Mode mode);
     void showWordsLeft();
     void endRun();
     bool judgedEntryShown() const;
@@ -59,5 +56,4 @@ private:
     const MainWindowSizer& m_sizer;
     ModeOwner& m_modes;
     EnterController& m_enter;
-    std::optional<bool> m_lastRight; // the mark shown: right, wrong or none
 };
