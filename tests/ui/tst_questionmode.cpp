@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -100,6 +101,13 @@ struct Fixture : MainWindowFixture {
 private:
     int m_draws = 0;
 };
+
+// A double-click as the mouse makes it: the second press, then the release.
+void doubleClick(QWidget* picture)
+{
+    QTest::mouseDClick(picture, Qt::LeftButton);
+    QTest::mouseRelease(picture, Qt::LeftButton);
+}
 
 QList<bool> enabledOptions(const Form2& dialog)
 {
@@ -501,14 +509,14 @@ private slots:
     {
         Fixture f({5, 5});
         f.startRun(Foreign, 5);
-        QTest::mouseDClick(f.form.Image1, Qt::LeftButton);
+        doubleClick(f.form.Image1);
         QCOMPARE(f.mode(), Mode::Asking);
         QVERIFY(f.entryLocked());
 
         f.answer(QStringLiteral("p5-1"));
         const QList<WordEntry> judged = f.state.workList;
         f.form.Text1->setText(QStringLiteral("changed"));
-        QTest::mouseDClick(f.form.Image2, Qt::LeftButton);
+        doubleClick(f.form.Image2);
         QTest::keyClick(f.form.Command23, Qt::Key_F9);
         QCOMPARE(f.state.workList, judged);
         QVERIFY(f.entryLocked());
@@ -531,7 +539,7 @@ private slots:
         if (byKeyboard)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
         else
-            QTest::mouseDClick(f.form.Image1, Qt::LeftButton);
+            doubleClick(f.form.Image1);
         QCOMPARE(f.mode(), Mode::Amending);
         QVERIFY(!f.entryLocked());
         QCOMPARE(QApplication::focusWidget(), f.form.Text1);
@@ -546,7 +554,7 @@ private slots:
         if (byKeyboard)
             QTest::keyClick(f.form.Text1, Qt::Key_F9);
         else
-            QTest::mouseDClick(f.form.Image2, Qt::LeftButton);
+            doubleClick(f.form.Image2);
         QCOMPARE(f.state.workList[0].foreign, QStringLiteral("casa"));
         QCOMPARE(f.state.workList[0].priority, 5); // as judged
         QCOMPARE(f.state.workList[0].phrases, QStringLiteral("p5-1 phrases"));
@@ -586,9 +594,9 @@ private slots:
         Fixture f({5});
         f.startRun(Native, 5);
         f.answer(QStringLiteral("p5-1 (t)"));
-        QTest::mouseDClick(f.form.Image1, Qt::LeftButton);
+        doubleClick(f.form.Image1);
         f.form.Text2->setText(QStringLiteral("corrected"));
-        QTest::mouseDClick(f.form.Image2, Qt::LeftButton);
+        doubleClick(f.form.Image2);
         QCOMPARE(f.state.workList[0].translation1, QStringLiteral("corrected"));
         f.form.Command22->click();
         QCOMPARE(f.state.mainList[0].translation1, QStringLiteral("p5-1 (t)"));
@@ -621,13 +629,27 @@ private slots:
         dialog->reject();
     }
 
+    // A double-click on a picture counts once the button is let go, so that
+    // the note that the correction is stored stays on screen.
+    void pictureReportsTheDoubleClickAtTheRelease()
+    {
+        Fixture f({5});
+        QSignalSpy clicked(f.form.Image2, &PictureBox::doubleClicked);
+        QTest::mouseDClick(f.form.Image2, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 0);
+        QTest::mouseRelease(f.form.Image2, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QTest::mouseRelease(f.form.Image2, Qt::LeftButton); // a release alone is no double-click
+        QCOMPARE(clicked.count(), 1);
+    }
+
     // A correction not stored by the next Ask is dropped, and Ask locks the boxes.
     void askDropsAnUnstoredCorrection()
     {
         Fixture f({5, 5});
         f.startRun(Foreign, 5);
         f.answer(QStringLiteral("p5-1"));
-        QTest::mouseDClick(f.form.Image1, Qt::LeftButton);
+        doubleClick(f.form.Image1);
         f.form.Text1->setText(QStringLiteral("changed"));
         f.form.Command23->click();
         QCOMPARE(f.mode(), Mode::Answering);

@@ -38,5 +38,14 @@ void PictureBox::paintEvent(QPaintEvent*)
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    emit doubleClicked();
+    m_doubleClicked = true;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_doubleClicked) {
+        m_doubleClicked = false;
+        emit doubleClicked();
+    }
 }

@@ -6,7 +6,9 @@
 class QSvgRenderer;
 
 // A picture drawn from an SVG resource, stretched to the control's size so
-// it stays crisp at any size and resolution. Double-clicks are reported.
+// it stays crisp at any size and resolution. Double-clicks are reported once
+// the button is let go, as a button reports its click, so that what they
+// show (a tooltip, a box) is not swept away by the release.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -26,8 +28,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QSvgRenderer* m_renderer;
     bool m_keepsAspect = false;
+    bool m_doubleClicked = false; // reported at the release
 };
