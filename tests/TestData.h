@@ -28,14 +28,19 @@ inline QString testDataPath(const QString& name)
 
 // Used first in every test that opens a fixture: without the folder (a source
 // tree moved after the build, a wrong override) the test is skipped with the
-// reason, rather than failing on an unreadable file.
+// reason, rather than failing on an unreadable file. Under CI a skip would
+// pass unseen, so there the missing folder fails the test.
 #define REQUIRE_TEST_DATA()                                                                        \
     do {                                                                                           \
-        if (!QFileInfo(testDataDir()).isDir())                                                     \
-            QSKIP(qPrintable(                                                                      \
+        if (!QFileInfo(testDataDir()).isDir()) {                                                   \
+            const QString reason =                                                                 \
                 QStringLiteral("fixture folder \"%1\" not found; set LEXIPROBE_TEST_DATA "         \
                                "to the tests/data folder of the source tree")                      \
-                    .arg(testDataDir())));                                                         \
+                    .arg(testDataDir());                                                           \
+            if (qEnvironmentVariableIsSet("CI"))                                                   \
+                QFAIL(qPrintable(reason));                                                         \
+            QSKIP(qPrintable(reason));                                                             \
+        }                                                                                          \
     } while (false)
 
 inline QByteArray readBytes(const QString& path)

@@ -77,6 +77,14 @@ void sortByForeign(QList<WordEntry>& entries, const QCollator& collator)
     entries = std::move(sorted);
 }
 
+QCollator foreignWordCollator(const QLocale& locale)
+{
+    const bool codePointOrder = locale.language() == QLocale::C;
+    QCollator collator{codePointOrder ? QLocale(QLocale::English, QLocale::UnitedStates) : locale};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
 void mixEntries(QList<WordEntry>& entries, const UniformRandom& random)
 {
     const qsizetype count = entries.size();

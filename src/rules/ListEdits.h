@@ -32,6 +32,13 @@ void removeEntry(AppState& state);
 // in O(n log n). `entries` is reordered in place.
 void sortByForeign(QList<WordEntry>& entries, const QCollator& collator);
 
+// The collation Sort uses for a user in `locale`: that locale's, without
+// regard to case. The C and POSIX locales have no collation of their own
+// (their order is the code points', which puts "Zebra" before "apfel" and
+// "Äpfel" after "zebra"), so they get the root collation of the language
+// the program speaks, English.
+QCollator foreignWordCollator(const QLocale& locale);
+
 // A number drawn uniformly from [0, 1).
 using UniformRandom = std::function<double()>;
 

@@ -2,6 +2,9 @@
 #include "rules/AccentKeys.h"
 #include "rules/KeyCodes.h"
 
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -19,6 +22,74 @@ QString made(const QList<Press>& presses)
     for (const Press& p : presses)
         last = recordKeyDown(state, p.key, p.shift);
     return QString(last.constData(), last.size());
+}
+
+// The accent table as the README and the help show it: a row for each
+// accent key and kind of key, the letters that make both a small and a
+// capital letter together, "—" where a key makes nothing.
+struct DocRow {
+    QString accentKey, keys, plain, shifted;
+};
+
+QList<DocRow> documentedTable()
+{
+    auto keyName = [](int key) {
+        if (key == 49)
+            return QStringLiteral("1");
+        if (key == 191)
+            return QStringLiteral("/ (the ? key)");
+        return QString(QChar(key));
+    };
+    QList<DocRow> rows;
+    for (int accent = 113; accent <= 118; ++accent) {
+        QList<int> both, plainOnly, shiftedOnly;
+        QMap<int, QChar> plain, shifted;
+        QList<int> order;
+        for (const AccentRow& row : accentTable()) {
+            if (row.accentKey != accent)
+                continue;
+            (row.shiftRequired ? shifted : plain)[row.letterKey] = row.character;
+            if (!order.contains(row.letterKey))
+                order << row.letterKey;
+        }
+        DocRow letters{QStringLiteral("F%1").arg(accent - 111), {}, {}, {}};
+        QList<DocRow> singles;
+        for (int key : order) {
+            if (plain.contains(key) && shifted.contains(key)) {
+                letters.keys += (letters.keys.isEmpty() ? "" : " ") + keyName(key);
+                letters.plain += (letters.plain.isEmpty() ? "" : " ") + QString(plain[key]);
+                letters.shifted += (letters.shifted.isEmpty() ? "" : " ") + QString(shifted[key]);
+            } else {
+                const QString none = QString::fromUtf8("\u2014");
+                singles << DocRow{letters.accentKey, keyName(key),
+                                  plain.contains(key) ? QString(plain[key]) : none,
+                                  shifted.contains(key) ? QString(shifted[key]) : none};
+            }
+        }
+        if (!letters.keys.isEmpty())
+            rows << letters;
+        rows << singles;
+    }
+    return rows;
+}
+
+QString readSource(const char* path)
+{
+    QFile file(QStringLiteral(LEXIPROBE_SOURCE_DIR "/") + QLatin1String(path));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The rows of the accent tables in `text`, whose cells `cell` finds.
+QStringList tableRows(const QString& text, const QRegularExpression& row, const QString& separator)
+{
+    QStringList rows;
+    for (auto it = row.globalMatch(text); it.hasNext();) {
+        QStringList cells = it.next().captured(1).split(separator);
+        for (QString& c : cells)
+            c = c.trimmed();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 constexpr int F2 = 113, F3 = 114, F5 = 116, F6 = 117, F7 = 118, ShiftKey = 16;
@@ -194,6 +265,36 @@ private slots:
         QCOMPARE(shiftStateOf(Qt::ControlModifier), 2);
         QCOMPARE(shiftStateOf(Qt::AltModifier), 4);
         QCOMPARE(shiftStateOf(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier), 5);
+    }
+
+    // The README and the help show the same table, and it is the one the
+    // keys follow.
+    void documentedTablesAreTheKeyTable_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QRegularExpression>("row");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("README") << QStringLiteral("README.md")
+                                << QRegularExpression(QStringLiteral("^\\| (F[2-7] \\|.*)\\|$"),
+                                                      QRegularExpression::MultilineOption)
+                                << QStringLiteral("|");
+        QTest::newRow("help") << QStringLiteral("resources/help/Lexiprobe2.HLP")
+                              << QRegularExpression(
+                                     QStringLiteral("<tr><td>(F[2-7]</td>.*)</td></tr>"))
+                              << QStringLiteral("</td><td>");
+    }
+
+    void documentedTablesAreTheKeyTable()
+    {
+        QFETCH(QString, document);
+        QFETCH(QRegularExpression, row);
+        QFETCH(QString, separator);
+        const QString text = readSource(document.toUtf8().constData());
+        QVERIFY2(!text.isEmpty(), qPrintable(document));
+        QStringList expected;
+        for (const DocRow& r : documentedTable())
+            expected << QStringList{r.accentKey, r.keys, r.plain, r.shifted}.join(QLatin1Char('|'));
+        QCOMPARE(tableRows(text, row, separator), expected);
     }
 };
 

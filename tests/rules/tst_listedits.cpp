@@ -101,6 +101,32 @@ private slots:
         QCOMPARE(list, exchangeSorted(entries(words), englishCollator()));
     }
 
+    // Sort as a user in each locale has it, the C and POSIX locales of
+    // containers and many systems among them: case ignored, words that
+    // differ only in case kept in their order, and the plain letter before
+    // its accented form.
+    void sortInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("sorted");
+        const QString umlaut = QString::fromUtf8("\u00c4pfel");
+        const QStringList usual{"apfel", umlaut, "Birne", "birne", "Zebra", "zebra"};
+        for (const char* name : {"C", "POSIX", "C.UTF-8", "en_US", "de_DE", "fr_FR"})
+            QTest::newRow(name) << QString::fromLatin1(name) << usual;
+        // Swedish puts the umlaut after z, and still after the plain a.
+        QTest::newRow("sv_SE") << QStringLiteral("sv_SE")
+                               << QStringList{"apfel", "Birne", "birne", "Zebra", "zebra", umlaut};
+    }
+
+    void sortInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        QList<WordEntry> list = entries(
+            {"Zebra", "apfel", "Birne", QString::fromUtf8("\u00c4pfel"), "zebra", "birne"});
+        sortByForeign(list, foreignWordCollator(QLocale(locale)));
+        QTEST(foreignWords(list), "sorted");
+    }
+
     // On lists the tests did not choose: repeated, case-variant, accented
     // and ligature words, the same order as the exchange sort, entry for
     // entry (so equal words keep their order, with all their fields).

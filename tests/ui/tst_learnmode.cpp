@@ -1,6 +1,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/NamedWords.h"
 #include "ui/editing/Editing.h"
+#include "ui/files/FileController.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/WindowButtons.h"
@@ -119,6 +120,43 @@ private slots:
         QCOMPARE(f.number(), QStringLiteral("Number: 2 of 7"));
         QTest::keyClick(f.form.HScroll1, Qt::Key_Left);
         QCOMPARE(f.number(), QStringLiteral("Number: 1 of 7"));
+    }
+
+    // Every key moves a slider the way a reader pages: Right and Page Down
+    // forward, Left and Page Up back, the page keys by ten.
+    void keysOnTheScrollBars_data()
+    {
+        QTest::addColumn<int>("bar"); // 1: the words, 2: the seconds
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("words Right") << 1 << int(Qt::Key_Right) << 15 << 16;
+        QTest::newRow("words Left") << 1 << int(Qt::Key_Left) << 15 << 14;
+        QTest::newRow("words Page Down") << 1 << int(Qt::Key_PageDown) << 15 << 25;
+        QTest::newRow("words Page Up") << 1 << int(Qt::Key_PageUp) << 15 << 5;
+        QTest::newRow("words Page Down at the end") << 1 << int(Qt::Key_PageDown) << 25 << 30;
+        QTest::newRow("seconds Right") << 2 << int(Qt::Key_Right) << 5 << 6;
+        QTest::newRow("seconds Page Down") << 2 << int(Qt::Key_PageDown) << 5 << 15;
+        QTest::newRow("seconds Page Up") << 2 << int(Qt::Key_PageUp) << 15 << 5;
+        QTest::newRow("seconds Page Up at the start") << 2 << int(Qt::Key_PageUp) << 5 << 1;
+    }
+
+    void keysOnTheScrollBars()
+    {
+        QFETCH(int, bar);
+        QFETCH(int, key);
+        QFETCH(int, from);
+        Fixture f(QList<qint16>(30, 3));
+        f.form.Command3->click();
+        QScrollBar* scrollBar = bar == 1 ? f.form.HScroll1 : f.form.HScroll2;
+        scrollBar->setValue(from);
+        scrollBar->setFocus();
+        QTest::keyClick(scrollBar, Qt::Key(key));
+        QTEST(scrollBar->value(), "to");
+        if (bar == 1) {
+            QFETCH(int, to);
+            QCOMPARE(f.number(), QStringLiteral("Number: %1 of 30").arg(to));
+        }
     }
 
     // One scroll bar serves two modes: each mode's paging stays its own.
@@ -352,6 +390,31 @@ private slots:
         QCOMPARE(f.form.Command11->text(), QStringLiteral("&Time - 5"));
         QCOMPARE(f.number(), QStringLiteral("Number: 1 of 3"));
         QCOMPARE(f.state.isSaved, true); // learning changes nothing
+    }
+
+    // File > New from the menu while the show runs leaves learn mode like
+    // Exit does: the show stops there, and the next stay starts standing.
+    void fileNewWhileTheShowRuns()
+    {
+        Fixture f({3, 3, 3});
+        FileController files{f.form, f.state, f.dialogs, f.main.sizer(), f.main.modes()};
+        f.form.Command3->click();
+        f.form.HScroll2->setValue(9);
+        f.form.Command11->click();
+        QCOMPARE(f.form.Command11->text(), QStringLiteral("&Break - 9"));
+        f.form.New->trigger();
+        QCOMPARE(f.main.modes().current(), Mode::Idle);
+        QVERIFY(!f.timer1()->isActive());
+
+        f.state.mainList = wordsNamedByPriority({2, 2});
+        f.main.modes().refresh();
+        f.form.Command3->click();
+        QCOMPARE(f.main.modes().current(), Mode::Learn);
+        QCOMPARE(f.form.Command11->text(), QStringLiteral("&Time - 5"));
+        QVERIFY(!f.timer1()->isActive());
+        f.form.Command11->click(); // one press starts the show
+        QCOMPARE(f.form.Command11->text(), QStringLiteral("&Break - 5"));
+        QVERIFY(f.timer1()->isActive());
     }
 
     // The Alt letters of learn mode: the Priority menu has its Alt key

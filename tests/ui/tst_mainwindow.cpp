@@ -10,6 +10,7 @@
 #include "ui/main/MainLayout.h"
 #include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
+#include "ui/toolkit/NoteBubble.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/Twips.h"
 #include "ui/toolkit/WindowButtons.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -436,34 +438,82 @@ private slots:
             QVERIFY2(controls.contains(child->objectName()), qPrintable(child->objectName()));
     }
 
-    // Every name a face mentions is a control of the right kind.
+    // Every mode has a face, and every name it mentions is a control of the
+    // right kind.
+    void facesNameRealControls_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::newRow("idle") << Mode::Idle;
+        QTest::newRow("enter") << Mode::Enter;
+        QTest::newRow("add") << Mode::Add;
+        QTest::newRow("correct") << Mode::Correct;
+        QTest::newRow("learn") << Mode::Learn;
+        QTest::newRow("asking") << Mode::Asking;
+        QTest::newRow("answering") << Mode::Answering;
+        QTest::newRow("amending") << Mode::Amending;
+    }
+
     void facesNameRealControls()
     {
+        QFETCH(Mode, mode);
         Fixture f;
-        int faces = 0;
-        for (Mode mode : {Mode::Idle, Mode::Enter, Mode::Add, Mode::Correct, Mode::Learn,
-                          Mode::Asking, Mode::Answering, Mode::Amending}) {
-            const Face* face = f.controller.modes().face(mode);
-            if (!face)
-                continue;
-            ++faces;
-            for (const QString& name : face->names())
-                QVERIFY2(f.form->control(name),
-                         qPrintable(QStringLiteral("no control %1").arg(name)));
-            for (const QString& button : {face->defaultButton, face->cancelButton})
-                QVERIFY2(button.isEmpty() || qobject_cast<QPushButton*>(f.form->control(button)),
-                         qPrintable(button));
-            for (const QString& box : face->lockedBoxes)
-                QVERIFY2(f.form->entryBoxes().contains(f.form->control(box)) ||
-                             box == QLatin1String("Text8"),
-                         qPrintable(box));
-            for (const QString& stop : face->tabOrder) {
-                const ControlFace* shown = face->find(stop);
-                QVERIFY2(shown && shown->visible,
-                         qPrintable(stop + QStringLiteral(" is a tab stop but not shown")));
-            }
+        const Face* face = f.controller.modes().face(mode);
+        QVERIFY2(face, "no face registered for this mode");
+        for (const QString& name : face->names())
+            QVERIFY2(f.form->control(name), qPrintable(QStringLiteral("no control %1").arg(name)));
+        for (const QString& button : {face->defaultButton, face->cancelButton})
+            QVERIFY2(button.isEmpty() || qobject_cast<QPushButton*>(f.form->control(button)),
+                     qPrintable(button));
+        for (const QString& box : face->lockedBoxes)
+            QVERIFY2(f.form->entryBoxes().contains(f.form->control(box)) ||
+                         box == QLatin1String("Text8"),
+                     qPrintable(box));
+        for (const QString& stop : face->tabOrder) {
+            const ControlFace* shown = face->find(stop);
+            QVERIFY2(shown && shown->visible,
+                     qPrintable(stop + QStringLiteral(" is a tab stop but not shown")));
         }
-        QVERIFY(faces >= 1);
+    }
+
+    // The Alt letters two buttons of one face share, as the README and the
+    // help list them: a shared letter only moves the focus between the two.
+    void sharedAltLetters_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("shared");
+        QTest::newRow("idle") << Mode::Idle << QStringLiteral("L S");
+        QTest::newRow("enter") << Mode::Enter << QStringLiteral("O");
+        QTest::newRow("add") << Mode::Add << QString();
+        QTest::newRow("correct") << Mode::Correct << QString();
+        QTest::newRow("learn") << Mode::Learn << QString();
+        QTest::newRow("asking") << Mode::Asking << QString();
+        QTest::newRow("answering") << Mode::Answering << QString();
+        QTest::newRow("amending") << Mode::Amending << QString();
+    }
+
+    void sharedAltLetters()
+    {
+        QFETCH(Mode, mode);
+        Fixture f;
+        const Face* face = f.controller.modes().face(mode);
+        QVERIFY(face);
+        QMap<QChar, int> buttonsOf;
+        for (const QString& name : face->names()) {
+            const ControlFace* shown = face->find(name);
+            auto* button = qobject_cast<QPushButton*>(f.form->control(name));
+            if (!button || !shown || !shown->visible)
+                continue;
+            const QString caption = button->text();
+            const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < caption.size())
+                ++buttonsOf[caption[amp + 1].toUpper()];
+        }
+        QStringList shared;
+        for (auto it = buttonsOf.cbegin(); it != buttonsOf.cend(); ++it) {
+            if (it.value() > 1)
+                shared << QString(it.key());
+        }
+        QTEST(shared.join(QLatin1Char(' ')), "shared");
     }
 
     // One row per mode: no two controls a face shows may cover each other,
@@ -523,6 +573,55 @@ private slots:
                                     shown[j]->objectName()));
             }
         }
+    }
+
+    // The note that a character was left out stands where it covers no
+    // control, whichever box refused it, in every face that takes typing.
+    void refusalNoteCoversNoControl_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<int>("box");
+        for (auto [name, mode] : {std::pair{"add", Mode::Add}, std::pair{"correct", Mode::Correct},
+                                  std::pair{"amending", Mode::Amending}}) {
+            for (double height : {7220.0, 5856.0}) {
+                for (int box : {0, 4, 6}) {
+                    QTest::addRow("%s, %g twips, Text%d", name, height, box + 1)
+                        << mode << height << box;
+                }
+            }
+        }
+    }
+
+    void refusalNoteCoversNoControl()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(double, height);
+        QFETCH(int, box);
+        Fixture f;
+        addWords(f.state, 3);
+        f.controller.startUp();
+        f.controller.endStartupNotice();
+        f.controller.sizer().setOuterSize(height * 1.328, height);
+        f.controller.sizer().layoutMainWindow();
+        f.controller.modes().switchTo(mode);
+        QWidget* typedInto = f.form->entryBoxes()[box];
+        QVERIFY(typedInto->isVisible());
+        typedInto->setFocus();
+        QTest::keyClicks(typedInto, QStringLiteral("\""));
+        const NoteBubble& note = f.editing.note;
+        QVERIFY(note.isVisible());
+        QVERIFY(note.text().contains(QStringLiteral("double quote")));
+        const QRect noteArea = note.frameGeometry();
+        for (QWidget* control : f.form->controls()) {
+            if (!control->isVisible())
+                continue;
+            const QRect placed(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(!placed.intersects(noteArea),
+                     qPrintable(QStringLiteral("the note covers ") + control->objectName()));
+        }
+        QVERIFY(f.form->frameGeometry().contains(noteArea) ||
+                !f.form->frameGeometry().intersects(noteArea));
     }
 
     void idleTabOrderFollowsTheRows()

@@ -1,6 +1,8 @@
+#include "ui/toolkit/HelpViewer.h"
 #include "ui/toolkit/QtToolkit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,12 @@
 using A = Dialogs::Answer;
 
 namespace {
+
+bool writeFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("<p>help</p>") > 0;
+}
 
 const QList<Dialogs::FileFilter> wordFilters{
     {QStringLiteral("Data Files (*.dat)"), QStringLiteral("*.dat")},
@@ -220,6 +228,68 @@ private slots:
 
         toolkit.endBusy();
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // The help window opens beside the main window, never off the screen
+    // and never over it while there is room elsewhere.
+    void helpWindowPlacement_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("beside");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QRect>("placed");
+        const QRect wide(0, 0, 1920, 1080);
+        const QRect square(0, 0, 1280, 1024);
+        QTest::newRow("room on the right")
+            << wide << QRect(0, 0, 641, 513) << QSize(730, 670) << QRect(641, 0, 730, 670);
+        QTest::newRow("room on the left only")
+            << wide << QRect(1200, 100, 641, 513) << QSize(730, 670) << QRect(470, 100, 730, 670);
+        // Low on the screen: raised until the bottom fits.
+        QTest::newRow("main window low on the screen")
+            << square << QRect(0, 399, 641, 513) << QSize(630, 640) << QRect(641, 384, 630, 640);
+        QTest::newRow("no room beside: the larger side, on the screen")
+            << square << QRect(300, 0, 641, 513) << QSize(730, 670) << QRect(550, 0, 730, 670);
+        QTest::newRow("no room beside, more on the left")
+            << square << QRect(600, 0, 641, 513) << QSize(730, 670) << QRect(0, 0, 730, 670);
+        QTest::newRow("larger than the screen: cut to it")
+            << QRect(0, 30, 800, 570) << QRect(0, 30, 641, 513) << QSize(900, 700)
+            << QRect(0, 30, 800, 570);
+        QTest::newRow("a screen that does not start at 0")
+            << QRect(1920, 24, 1280, 1000) << QRect(1920, 24, 641, 513) << QSize(600, 640)
+            << QRect(2561, 24, 600, 640);
+    }
+
+    void helpWindowPlacement()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, beside);
+        QFETCH(QSize, outer);
+        const QRect placed = HelpViewer::placeBeside(screen, beside, outer);
+        QTEST(placed, "placed");
+        QVERIFY(screen.contains(placed));
+    }
+
+    // The help document is found beside the program first, then in the
+    // data folders; the built-in copy only when no folder has it.
+    void helpFileIsLookedForInTheFolders()
+    {
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path() + QStringLiteral("/none")));
+        const QString name = QStringLiteral("Lexiprobe-locate-test.HLP");
+        QCOMPARE(HelpViewer::locate(name), QStringLiteral(":/help/") + name);
+
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("lexiprobe")));
+        const QString installed = data.path() + QStringLiteral("/lexiprobe/") + name;
+        QVERIFY(writeFile(installed));
+        QCOMPARE(HelpViewer::locate(name), installed);
+
+        const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        QVERIFY(writeFile(beside));
+        const QString found = HelpViewer::locate(name);
+        QFile::remove(beside);
+        QCOMPARE(found, beside);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "ui/training/Form2.h"
 #include "ui/training/QuestionMode.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,6 +24,13 @@
 namespace {
 
 enum Language { Foreign = 1, Native = 2 };
+
+// What a screen reader reads as the name of `widget`.
+QString readerName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
 
 struct Fixture : MainWindowFixture {
     Editing editing{form, state, dialogs, ui, main.modes()};
@@ -411,9 +419,28 @@ private slots:
         QCOMPARE(marks, (QStringList{"right", "wrong", "right"}));
         QCOMPARE(f.form.Label2->text(), QStringLiteral("2"));
         QCOMPARE(f.form.Label3->text(), QStringLiteral("1"));
+        // A screen reader reads each count with its meaning.
+        QCOMPARE(readerName(f.form.Label2), QStringLiteral("Right answers: 2"));
+        QCOMPARE(readerName(f.form.Label3), QStringLiteral("Wrong answers: 1"));
         QVERIFY(!f.form.Command23->isEnabled());
         // The counts and the last entry stay on display.
         QCOMPARE(f.form.Text1->text(), QStringLiteral("p5-3"));
+    }
+
+    // Asked for the foreign word, each translation sits in its own box.
+    void askingShowsEachTranslationInItsBox()
+    {
+        Fixture f({5});
+        WordEntry& word = f.state.mainList[0];
+        word.translation2 = QStringLiteral("two");
+        word.translation3 = QStringLiteral("three");
+        word.translation4 = QStringLiteral("four");
+        word.translation5 = QStringLiteral("five");
+        f.startRun(Foreign, 5);
+        f.form.Command23->click();
+        const QStringList shown{f.form.Text1->text(), f.form.Text2->text(), f.form.Text3->text(),
+                                f.form.Text4->text(), f.form.Text5->text(), f.form.Text6->text()};
+        QCOMPARE(shown, (QStringList{"", "p5-1 (t)", "two", "three", "four", "five"}));
     }
 
     void oneWordUnderAllPriorities()
@@ -445,6 +472,7 @@ private slots:
         QCOMPARE(f.mainWords(), before);
         QVERIFY(!f.state.isSaved); // Ask was pressed
         QCOMPARE(f.form.Label2->text(), QString());
+        QCOMPARE(readerName(f.form.Label2), QStringLiteral("Right answers"));
         QCOMPARE(f.form.Text8->text(), QString());
     }
 

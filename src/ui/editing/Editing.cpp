@@ -1,6 +1,7 @@
 #include "Editing.h"
 
 #include "ui/main/Form1.h"
+#include "ui/main/NoteAreas.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,4 +13,9 @@ Editing::Editing(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui,
     for (QLineEdit* box : {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5, form.Text6})
         guard.guard(box);
     guard.guard(form.Text7);
+    QObject::connect(&guard, &TextGuard::refused, &guard,
+                     [this, &form](QWidget* box, const QString& message) {
+                         if (box->isVisible())
+                             note.showNote(message, noteAreas(form), 4000);
+                     });
 }

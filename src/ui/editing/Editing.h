@@ -5,6 +5,7 @@
 #include "CorrectMode.h"
 #include "EnterMode.h"
 #include "TextGuard.h"
+#include "ui/toolkit/NoteBubble.h"
 
 struct AppState;
 class Dialogs;
@@ -24,4 +25,6 @@ public:
     CorrectController correct;
     TextGuard guard;
     AccentKeys accents;
+    // What the guard left out, said for a few seconds where no control is.
+    NoteBubble note;
 };

@@ -19,13 +19,6 @@
 
 namespace {
 
-QCollator localeCollator()
-{
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
-
 UniformRandom clockSeededRandom()
 {
     auto generator = std::make_shared<QRandomGenerator>(
@@ -37,7 +30,7 @@ UniformRandom clockSeededRandom()
 
 EnterController::EnterController(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes)
     : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_modes(modes),
-      m_collator(localeCollator()), m_random(clockSeededRandom)
+      m_collator(foreignWordCollator(QLocale())), m_random(clockSeededRandom)
 {
     m_modes.setFace(Mode::Enter, enterFace());
     connect(m_form.Command8, &QPushButton::clicked, this, &EnterController::startEnterMode);

@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QToolTip>
 #include <QValidator>
 
 namespace {
@@ -112,8 +111,5 @@ void TextGuard::clean(QPlainTextEdit* box)
 
 void TextGuard::refuse(QWidget* box, const QString& character)
 {
-    const QString message = refusalText(character);
-    if (box->isVisible())
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box, {}, 4000);
-    emit refused(box, message);
+    emit refused(box, refusalText(character));
 }

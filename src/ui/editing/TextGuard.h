@@ -10,7 +10,7 @@ class QWidget;
 // Keeps out of the entry boxes every character a word file cannot store (a
 // double quote, or one outside Windows-1252), however it comes in: typed,
 // pasted, dropped or sent by the accent keys. The rest of a paste stays.
-// Each refusal is shown briefly beside the box and signalled.
+// Each refusal is signalled, for the window to show.
 class TextGuard : public QObject {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "ui/toolkit/BlackBackground.h"
+#include "ui/toolkit/ForwardScrollBar.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/WindowButtons.h"
 
@@ -207,10 +208,7 @@ PictureBox* Form1::makePicture(const char* name, const QString& resource, const 
 
 QScrollBar* Form1::makeScrollBar(const char* name, const QString& accessibleName)
 {
-    auto* bar = new QScrollBar(Qt::Horizontal, m_client);
-    // The arrow keys move the slider the way they point (Qt's scroll bars
-    // invert them by default, as a view's scrolling would).
-    bar->setInvertedControls(false);
+    auto* bar = new ForwardScrollBar(m_client);
     bar->setObjectName(QLatin1String(name));
     bar->setAccessibleName(accessibleName);
     bar->hide();

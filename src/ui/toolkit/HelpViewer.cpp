@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
 {
@@ -49,7 +51,25 @@ QString HelpViewer::locate(const QString& helpFile)
     return QStringLiteral(":/help/") + helpFile;
 }
 
-void HelpViewer::showContents(const QString& helpFile)
+QRect HelpViewer::placeBeside(const QRect& screen, const QRect& beside, const QSize& outer)
+{
+    const QSize size = outer.boundedTo(screen.size());
+    const int roomRight = screen.x() + screen.width() - (beside.x() + beside.width());
+    const int roomLeft = beside.x() - screen.x();
+    int x;
+    if (roomRight >= size.width())
+        x = beside.x() + beside.width();
+    else if (roomLeft >= size.width())
+        x = beside.x() - size.width();
+    else if (roomRight >= roomLeft)
+        x = screen.x() + screen.width() - size.width();
+    else
+        x = screen.x();
+    const int y = std::clamp(beside.y(), screen.y(), screen.y() + screen.height() - size.height());
+    return {QPoint(x, y), size};
+}
+
+void HelpViewer::showContents(const QString& helpFile, const QWidget* beside)
 {
     const QString path = locate(helpFile);
     QFile file(path);
@@ -61,6 +81,20 @@ void HelpViewer::showContents(const QString& helpFile)
     m_browser->setHtml(html);
     m_browser->scrollToAnchor(QStringLiteral("contents"));
     m_browser->moveCursor(QTextCursor::Start);
+    if (beside && beside->isVisible() && !isVisible()) {
+        // Placed as it opens; where the user moves it afterwards it stays.
+        const QRect besideFrame = beside->frameGeometry();
+        const QScreen* screen = beside->screen();
+        if (screen) {
+            // This window's frame is not known before it is shown; the frame
+            // of the window beside it is the best guess.
+            const QSize frame = besideFrame.size() - beside->size();
+            const QRect outer =
+                placeBeside(screen->availableGeometry(), besideFrame, size() + frame);
+            resize(outer.size() - frame);
+            move(outer.topLeft());
+        }
+    }
     show();
     raise();
     activateWindow();

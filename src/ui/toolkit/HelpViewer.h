@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -15,9 +16,18 @@ public:
     // Opens `helpFile` at its contents. The file is looked for beside the
     // program, then in the installed data folder; the copy built into the
     // program is the last resort.
-    void showContents(const QString& helpFile);
+    // The help window opens next to `beside`, the window it is for, wholly
+    // on the screen.
+    void showContents(const QString& helpFile, const QWidget* beside = nullptr);
 
     static QString locate(const QString& helpFile);
+
+    // Where a window of outer size `outer` goes on the screen area `screen`
+    // (the part windows may use): beside `beside` on the right, else on the
+    // left, else on the side with more room, covering as little of it as it
+    // can; always wholly on the screen, its top level with `beside` where
+    // that fits. Returns the outer frame.
+    static QRect placeBeside(const QRect& screen, const QRect& beside, const QSize& outer);
 
 private:
     QTextBrowser* m_browser;

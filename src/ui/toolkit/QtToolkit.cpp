@@ -181,7 +181,7 @@ void QtToolkit::showHelpContents(const QString& helpFile)
 {
     if (!m_help)
         m_help = new HelpViewer;
-    m_help->showContents(helpFile);
+    m_help->showContents(helpFile, m_parent);
 }
 
 void QtToolkit::closeHelp()

@@ -54,6 +54,12 @@ LearnController::LearnController(Form1& form, AppState& state, ModeOwner& modes)
     connect(m_form.Timer1, &Ticker::timeout, this, &LearnController::onTick);
     for (QAction* item : menuItems())
         connect(item, &QAction::triggered, this, [this, item] { choosePriority(item); });
+    // Whatever takes the window out of learn mode (Exit, Esc, a file command
+    // from the menu), the show stops here and the next stay starts standing.
+    connect(&m_modes, &ModeOwner::modeChanged, this, [this](Mode mode) {
+        if (mode != Mode::Learn)
+            standStill();
+    });
 }
 
 QList<QAction*> LearnController::menuItems() const
@@ -173,11 +179,14 @@ void LearnController::setTimeCaption()
 
 void LearnController::leave()
 {
+    m_modes.switchTo(Mode::Idle);
+}
+
+void LearnController::standStill()
+{
     m_form.Timer1->stop();
     m_running = false;
-    m_modes.switchTo(Mode::Idle);
-    setTimeCaption();
     // Every stay in learn mode starts at 5 seconds a word.
     m_form.HScroll2->setValue(5);
-    m_modes.switchTo(Mode::Idle);
+    setTimeCaption();
 }

@@ -35,6 +35,7 @@ private:
     void onSecondsChanged(int seconds);
     void onTick();
     void setTimeCaption();
+    void standStill(); // the show stopped, at 5 seconds, "&Time - 5"
     QList<QAction*> menuItems() const; // Priority1..Priority5, AllPriorities
 
     Form1& m_form;

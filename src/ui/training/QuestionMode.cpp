@@ -25,6 +25,10 @@
 
 namespace {
 
+// The counts' meanings, as a screen reader reads them with the counts.
+const QString rightAnswers = QStringLiteral("Right answers");
+const QString wrongAnswers = QStringLiteral("Wrong answers");
+
 // What every face of a run shows: the entry with its captions, the answer
 // box, the counts, the words left and the two correction pictures.
 Face runFace()
@@ -166,8 +170,9 @@ void QuestionController::acceptQuestionDialog(Form2& dialog)
                      dialog.selectedPriority());
     dialog.accept();
 
-    for (QLabel* label : {m_form.Label2, m_form.Label3, m_form.Label14})
-        setLabelText(label, QString());
+    setCountText(m_form.Label2, rightAnswers, QString());
+    setCountText(m_form.Label3, wrongAnswers, QString());
+    setLabelText(m_form.Label14, QString());
     m_form.Text8->clear();
     m_modes.switchTo(Mode::Asking); // Ask is disabled when no word is to be asked
 }
@@ -212,9 +217,9 @@ void QuestionController::confirmAnswer()
     const Judgement judged = judgeAnswer(m_state, m_form.Text8->text());
     m_modes.switchTo(Mode::Asking);
     if (judged.right)
-        setLabelText(m_form.Label2, QString::number(m_state.rightCount));
+        setCountText(m_form.Label2, rightAnswers, QString::number(m_state.rightCount));
     else
-        setLabelText(m_form.Label3, QString::number(m_state.wrongCount));
+        setCountText(m_form.Label3, wrongAnswers, QString::number(m_state.wrongCount));
     // The whole entry, as it stands after the judgement; the answer stays.
     putEntryTexts(m_form, entryAt(m_state.workList, judged.position));
 }
@@ -264,8 +269,8 @@ void QuestionController::cancelRun()
 
 void QuestionController::endRun()
 {
-    setLabelText(m_form.Label2, QString());
-    setLabelText(m_form.Label3, QString());
+    setCountText(m_form.Label2, rightAnswers, QString());
+    setCountText(m_form.Label3, wrongAnswers, QString());
     m_form.Text8->clear();
     m_modes.switchTo(Mode::Idle);
 }
