@@ -247,10 +247,14 @@ private slots:
         // Low on the screen: raised until the bottom fits.
         QTest::newRow("main window low on the screen")
             << square << QRect(0, 399, 641, 513) << QSize(630, 640) << QRect(641, 384, 630, 640);
+        QTest::newRow("narrowed to the room on the right")
+            << square << QRect(0, 0, 641, 513) << QSize(730, 670) << QRect(641, 0, 639, 670);
         QTest::newRow("no room beside: the larger side, on the screen")
             << square << QRect(300, 0, 641, 513) << QSize(730, 670) << QRect(550, 0, 730, 670);
+        QTest::newRow("narrowed to the room on the left")
+            << square << QRect(600, 0, 641, 513) << QSize(730, 670) << QRect(0, 0, 600, 670);
         QTest::newRow("no room beside, more on the left")
-            << square << QRect(600, 0, 641, 513) << QSize(730, 670) << QRect(0, 0, 730, 670);
+            << square << QRect(400, 0, 641, 513) << QSize(900, 670) << QRect(0, 0, 900, 670);
         QTest::newRow("larger than the screen: cut to it")
             << QRect(0, 30, 800, 570) << QRect(0, 30, 641, 513) << QSize(900, 700)
             << QRect(0, 30, 800, 570);

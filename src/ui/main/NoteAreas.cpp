@@ -5,6 +5,7 @@
 
 #include "ui/toolkit/PictureBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -25,7 +26,9 @@ QList<QRect> noteAreas(const Form1& form)
     const int bottom = client->height() - 1 - margin;
 
     QList<QRect> areas;
-    areas << global(freeColumn(form.Text7->geometry().right() + 1 + margin,
+    // The phrases box and its caption, which may be the wider of the two.
+    const int phrasesRight = std::max(form.Text7->geometry().right(), form.Label8->geometry().right());
+    areas << global(freeColumn(phrasesRight + 1 + margin,
                                client->width() - 1 - margin,
                                form.Image5->geometry().bottom() + 1 + margin, bottom, shown,
                                margin));

@@ -53,18 +53,24 @@ QString HelpViewer::locate(const QString& helpFile)
 
 QRect HelpViewer::placeBeside(const QRect& screen, const QRect& beside, const QSize& outer)
 {
-    const QSize size = outer.boundedTo(screen.size());
+    QSize size = outer.boundedTo(screen.size());
     const int roomRight = screen.x() + screen.width() - (beside.x() + beside.width());
     const int roomLeft = beside.x() - screen.x();
+    // Beside, it may be narrower than it would like, down to half its width;
+    // still readable, and nothing of the other window is hidden.
+    const int narrowest = size.width() / 2;
     int x;
-    if (roomRight >= size.width())
+    if (roomRight >= narrowest) {
+        size.setWidth(std::min(size.width(), roomRight));
         x = beside.x() + beside.width();
-    else if (roomLeft >= size.width())
+    } else if (roomLeft >= narrowest) {
+        size.setWidth(std::min(size.width(), roomLeft));
         x = beside.x() - size.width();
-    else if (roomRight >= roomLeft)
+    } else if (roomRight >= roomLeft) {
         x = screen.x() + screen.width() - size.width();
-    else
+    } else {
         x = screen.x();
+    }
     const int y = std::clamp(beside.y(), screen.y(), screen.y() + screen.height() - size.height());
     return {QPoint(x, y), size};
 }

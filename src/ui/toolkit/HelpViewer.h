@@ -24,9 +24,10 @@ public:
 
     // Where a window of outer size `outer` goes on the screen area `screen`
     // (the part windows may use): beside `beside` on the right, else on the
-    // left, else on the side with more room, covering as little of it as it
-    // can; always wholly on the screen, its top level with `beside` where
-    // that fits. Returns the outer frame.
+    // left, narrowed to the room there down to half its width; where neither
+    // side has that much room, on the side with more, covering as little of
+    // `beside` as it can. Always wholly on the screen, its top level with
+    // that of `beside` where it fits. Returns the outer frame.
     static QRect placeBeside(const QRect& screen, const QRect& beside, const QSize& outer);
 
 private:
