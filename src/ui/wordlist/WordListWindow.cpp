@@ -1,0 +1,181 @@
+#include "WordListWindow.h"
+
+#include "WordListModel.h"
+#include "ui/toolkit/Settings.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+WordListWindow::WordListWindow(const QList<WordEntry>& list, std::function<bool()> canShowEntry,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), m_words(new WordListModel(list, this)),
+      m_filter(new WordListFilter(*m_words, this)), m_search(new QLineEdit(this)),
+      m_count(new QLabel(this)), m_table(new QTableView(this)),
+      m_canShowEntry(std::move(canShowEntry))
+{
+    setObjectName(QStringLiteral("WordList"));
+    setWindowTitle(QStringLiteral("Word List - Lexiprobe 2.3"));
+
+    auto* searchCaption = new QLabel(QStringLiteral("&Search:"), this);
+    searchCaption->setBuddy(m_search);
+    m_search->setObjectName(QStringLiteral("Search"));
+    m_search->setAccessibleName(QStringLiteral("Search"));
+    m_search->setAccessibleDescription(
+        QStringLiteral("Shows the entries that hold this text in any field"));
+    m_search->setPlaceholderText(QStringLiteral("Foreign word, translation or phrase"));
+    m_search->setClearButtonEnabled(true);
+    m_search->installEventFilter(this);
+    m_count->setObjectName(QStringLiteral("Count"));
+
+    m_table->setObjectName(QStringLiteral("Words"));
+    m_table->setAccessibleName(QStringLiteral("Words"));
+    m_table->setModel(m_filter);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setAlternatingRowColors(true);
+    m_table->setWordWrap(false);
+    m_table->setTabKeyNavigation(false);
+    // The list's own order until a header is clicked.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
+    m_table->verticalHeader()->hide();
+    // Rows of one height: no row is measured, so 32767 rows open at once.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setObjectName(QStringLiteral("Columns"));
+    header->setAccessibleName(QStringLiteral("Columns"));
+    header->setSectionsMovable(true);
+    header->setStretchLastSection(true);
+    header->setSortIndicatorShown(true);
+    header->resizeSection(WordListModel::Number, fontMetrics().horizontalAdvance(QStringLiteral("Number 00000")));
+    header->resizeSection(WordListModel::Priority, fontMetrics().horizontalAdvance(QStringLiteral("Priority 00")));
+    for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column)
+        header->resizeSection(column, fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(searchCaption);
+    top->addWidget(m_search, 1);
+    top->addWidget(m_count);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_table, 1);
+
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_filter->setSearchText(text);
+        showCount();
+    });
+    connect(m_table, &QAbstractItemView::activated, this, &WordListWindow::choose);
+    connect(m_filter, &QAbstractItemModel::modelReset, this, &WordListWindow::showCount);
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, &WordListWindow::showCount);
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, &WordListWindow::showCount);
+    new QShortcut(QKeySequence::Find, this, this, [this] { showForSearch(); });
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
+
+    resize(760, 480);
+    const auto settings = programSettings();
+    if (const QByteArray geometry = settings->value(QStringLiteral("WordList/geometry")).toByteArray();
+        !geometry.isEmpty())
+        restoreGeometry(geometry);
+    if (const QByteArray columns = settings->value(QStringLiteral("WordList/columns")).toByteArray();
+        !columns.isEmpty())
+        header->restoreState(columns);
+    showCount();
+}
+
+WordListWindow::~WordListWindow()
+{
+    if (isVisible())
+        remember();
+}
+
+void WordListWindow::showForSearch()
+{
+    show();
+    raise();
+    activateWindow();
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
+}
+
+void WordListWindow::listChanged()
+{
+    const QModelIndex current = m_filter->mapToSource(m_table->currentIndex());
+    const int row = current.row();
+    const int column = current.isValid() ? current.column() : 0;
+    m_words->listChanged();
+    if (row >= 0 && row < m_words->rowCount()) {
+        const QModelIndex again = m_filter->mapFromSource(m_words->index(row, column));
+        if (again.isValid()) {
+            m_table->setCurrentIndex(again);
+            m_table->scrollTo(again);
+        }
+    }
+}
+
+void WordListWindow::choose(const QModelIndex& row)
+{
+    const QModelIndex source = m_filter->mapToSource(row);
+    if (!source.isValid() || !m_canShowEntry())
+        return;
+    emit entryChosen(source.row() + 1);
+}
+
+void WordListWindow::showCount()
+{
+    const int shown = m_filter->rowCount();
+    const int all = m_words->rowCount();
+    QString text = shown == all ? QStringLiteral("%1 words").arg(all)
+                                : QStringLiteral("%1 of %2 words").arg(shown).arg(all);
+    if (all == 1 && shown == 1)
+        text = QStringLiteral("1 word");
+    m_count->setText(text);
+    m_count->setAccessibleName(text);
+    m_table->setAccessibleDescription(text);
+}
+
+void WordListWindow::remember() const
+{
+    const auto settings = programSettings();
+    settings->setValue(QStringLiteral("WordList/geometry"), saveGeometry());
+    settings->setValue(QStringLiteral("WordList/columns"), m_table->horizontalHeader()->saveState());
+}
+
+void WordListWindow::hideEvent(QHideEvent* event)
+{
+    remember();
+    QWidget::hideEvent(event);
+}
+
+bool WordListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // From the search box, Down goes into the table and Enter opens the row
+    // that has the keyboard there, or the first one found.
+    if (watched == m_search && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            QModelIndex row = m_table->currentIndex();
+            if (!row.isValid())
+                row = m_filter->index(0, 0);
+            if (!row.isValid())
+                return true;
+            if (key == Qt::Key_Down) {
+                m_table->setFocus(Qt::TabFocusReason);
+                m_table->setCurrentIndex(row);
+            } else {
+                m_table->setCurrentIndex(row);
+                choose(row);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

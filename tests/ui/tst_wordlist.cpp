@@ -1,0 +1,198 @@
+#include "support/NamedWords.h"
+#include "ui/toolkit/Settings.h"
+#include "ui/wordlist/WordListModel.h"
+#include "ui/wordlist/WordListWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+QList<WordEntry> fruit()
+{
+    QList<WordEntry> list;
+    for (const auto& [foreign, translation, priority] :
+         {std::tuple{"la pera", "pear", 3}, std::tuple{"la manzana", "apple", 5},
+          std::tuple{"el pl\u00e1tano", "banana", 1}, std::tuple{"la Fresa", "strawberry", 5}}) {
+        WordEntry e;
+        e.foreign = QString::fromUtf8(foreign);
+        e.translation1 = QString::fromLatin1(translation);
+        e.priority = qint16(priority);
+        list << e;
+    }
+    list[1].phrases = QStringLiteral("una manzana roja\r\nred apple");
+    return list;
+}
+
+// The foreign words the table shows, top to bottom.
+QStringList shownWords(const WordListWindow& window)
+{
+    QStringList words;
+    const QAbstractItemModel* rows = window.table()->model();
+    for (int r = 0; r < rows->rowCount(); ++r)
+        words << rows->index(r, WordListModel::Foreign).data().toString();
+    return words;
+}
+
+QString countText(const WordListWindow& window)
+{
+    return window.findChild<QLabel*>(QStringLiteral("Count"))->text();
+}
+
+} // namespace
+
+class TestWordList : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each test starts without the size and columns another one left.
+    void init() { programSettings()->clear(); }
+
+    // The table is the list: a row per entry, the phrases on one line.
+    void rowsAreTheEntries()
+    {
+        const QList<WordEntry> list = fruit();
+        WordListWindow window(list, [] { return true; });
+        const QAbstractItemModel* rows = window.table()->model();
+        QCOMPARE(rows->rowCount(), 4);
+        QCOMPARE(rows->columnCount(), 9);
+        QCOMPARE(rows->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Foreign Word"));
+        const QStringList second{rows->index(1, 0).data().toString(), rows->index(1, 1).data().toString(),
+                                 rows->index(1, 2).data().toString(), rows->index(1, 3).data().toString(),
+                                 rows->index(1, 8).data().toString()};
+        QCOMPARE(second, (QStringList{"2", "5", "la manzana", "apple",
+                                      QString::fromUtf8("una manzana roja \u21b5 red apple")}));
+        QCOMPARE(countText(window), QStringLiteral("4 words"));
+    }
+
+    // Typing filters across every field, case and accents ignored.
+    void searchFiltersAsYouType_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("a translation") << QStringLiteral("APPLE") << QStringList{"la manzana"}
+                                       << QStringLiteral("1 of 4 words");
+        QTest::newRow("accent not typed")
+            << QStringLiteral("platano") << QStringList{QString::fromUtf8("el pl\u00e1tano")}
+            << QStringLiteral("1 of 4 words");
+        QTest::newRow("part of several") << QStringLiteral("la ")
+                                         << QStringList{"la pera", "la manzana", "la Fresa"}
+                                         << QStringLiteral("3 of 4 words");
+        QTest::newRow("the phrases") << QStringLiteral("roja") << QStringList{"la manzana"}
+                                     << QStringLiteral("1 of 4 words");
+        QTest::newRow("nothing") << QStringLiteral("kiwi") << QStringList{}
+                                 << QStringLiteral("0 of 4 words");
+    }
+
+    void searchFiltersAsYouType()
+    {
+        QFETCH(QString, typed);
+        const QList<WordEntry> list = fruit();
+        WordListWindow window(list, [] { return true; });
+        QTest::keyClicks(window.searchBox(), typed);
+        QTEST(shownWords(window), "shown");
+        QTEST(countText(window), "count");
+        window.searchBox()->clear();
+        QCOMPARE(shownWords(window).size(), 4);
+    }
+
+    // A header sorts the view; the list keeps its order, and numbers and
+    // priorities sort as numbers.
+    void sortingTheViewLeavesTheList()
+    {
+        QList<WordEntry> list = fruit();
+        const QList<WordEntry> before = list;
+        WordListWindow window(list, [] { return true; });
+        window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
+        QCOMPARE(shownWords(window), (QStringList{QString::fromUtf8("el pl\u00e1tano"), "la Fresa",
+                                                  "la manzana", "la pera"}));
+        // A second header sorts on top of the first: equal priorities stay
+        // in the order of the foreign words.
+        window.table()->sortByColumn(WordListModel::Priority, Qt::DescendingOrder);
+        QCOMPARE(shownWords(window), (QStringList{"la Fresa", "la manzana", "la pera",
+                                                  QString::fromUtf8("el pl\u00e1tano")}));
+        QCOMPARE(list, before);
+        window.table()->sortByColumn(WordListModel::Number, Qt::AscendingOrder);
+        QCOMPARE(shownWords(window).first(), QStringLiteral("la pera"));
+    }
+
+    // Enter on a row, in the search box or a double-click names the entry
+    // by its place in the list, whatever the view's order; only when the
+    // main window can show it.
+    void choosingARowNamesItsEntry()
+    {
+        const QList<WordEntry> list = fruit();
+        bool canShow = true;
+        WordListWindow window(list, [&canShow] { return canShow; });
+        QSignalSpy chosen(&window, &WordListWindow::entryChosen);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
+        QTest::keyClicks(window.searchBox(), QStringLiteral("fresa"));
+        QTest::keyClick(window.searchBox(), Qt::Key_Return);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.takeFirst().at(0).toInt(), 4);
+
+        window.searchBox()->clear();
+        QTest::keyClick(window.searchBox(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), window.table());
+        QTest::keyClick(window.table(), Qt::Key_Down);
+        QTest::keyClick(window.table(), Qt::Key_Return);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.takeFirst().at(0).toInt(), 2); // from la Fresa down to la manzana
+    }
+
+    // The table follows the list it shows; the row with the keyboard stays
+    // on its entry.
+    void followsTheList()
+    {
+        QList<WordEntry> list = fruit();
+        WordListWindow window(list, [] { return true; });
+        QTest::keyClicks(window.searchBox(), QStringLiteral("la "));
+        QCOMPARE(shownWords(window).size(), 3);
+        list.removeAt(0);
+        list << wordsNamedByPriority({2});
+        list.last().foreign = QStringLiteral("la uva");
+        window.listChanged();
+        QCOMPARE(shownWords(window), (QStringList{"la manzana", "la Fresa", "la uva"}));
+        QCOMPARE(countText(window), QStringLiteral("3 of 4 words"));
+        list.clear();
+        window.listChanged();
+        QCOMPARE(shownWords(window), QStringList{});
+    }
+
+    // Screen readers tell the search box, the table and its header apart
+    // and read a row's cells.
+    void accessible()
+    {
+        const QList<WordEntry> list = fruit();
+        WordListWindow window(list, [] { return true; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.searchBox()->accessibleName(), QStringLiteral("Search"));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.table());
+        QVERIFY(table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Words"));
+        QVERIFY(table->tableInterface());
+        QCOMPARE(table->tableInterface()->rowCount(), 4);
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(1, WordListModel::Foreign);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("la manzana"));
+        QAccessibleInterface* heading = table->tableInterface()->columnDescription(WordListModel::Foreign).isEmpty()
+                                            ? nullptr
+                                            : table;
+        QVERIFY(heading);
+        QCOMPARE(table->tableInterface()->columnDescription(WordListModel::Foreign),
+                 QStringLiteral("Foreign Word"));
+    }
+};
+
+QTEST_MAIN(TestWordList)
+#include "tst_wordlist.moc"
