@@ -1,3 +1,4 @@
+#include "TestData.h"
 #include "model/AppState.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingDialogs.h"
@@ -8,6 +9,7 @@
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/QtToolkit.h"
 #include "ui/toolkit/WindowButtons.h"
+#include "wordfile/WordFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using A = Dialogs::Answer;
@@ -27,6 +30,18 @@ namespace {
 
 const QString giveUp = QStringLiteral("Do you want to give up your added word?");
 const QString deleteQuestion = QStringLiteral("Do you really want to delete the entry?");
+const QString giveUpCorrection = QStringLiteral("Do you want to give up your correction?");
+const QString leaveUnsaved = QStringLiteral("Do you want to leave without saving?");
+
+// One word without a blank, `length` characters long.
+QString unbroken(qsizetype length)
+{
+    QString text;
+    while (text.size() < length)
+        text += QStringLiteral("lexiprobe");
+    text.truncate(length);
+    return text;
+}
 
 struct Fixture : MainWindowFixture {
     Editing editing{form, state, dialogs, ui, main.modes()};
@@ -456,6 +471,189 @@ private slots:
         QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 1 of 2"));
         QCOMPARE(f.state.isSaved, true);
         QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    // Correct, then OK without typing, in every entry of a file: the file
+    // written again is the same, byte for byte. Showing an entry is no edit:
+    // a line break in a one-line field (as other programs write them) and a
+    // text longer than a box takes stay as they were.
+    void untouchedEntriesSaveByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        REQUIRE_TEST_DATA();
+        QFile fixture(testDataPath(QStringLiteral("written-elsewhere.dat")));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QTest::newRow("line breaks in one-line fields") << fixture.readAll();
+        QTest::newRow("texts longer than a box takes")
+            << QByteArray("3,\"" + unbroken(40000).toLatin1() + "\",\"x\",\"\",\"\",\"\",\"\",\"" +
+                          unbroken(150000).toLatin1() + " end\"\r\n");
+    }
+
+    void untouchedEntriesSaveByteForByte()
+    {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("words.dat"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        Fixture f;
+        QVERIFY(readWordFile(path, f.state.mainList).ok());
+        f.enter();
+        for (int position = 1; position <= f.state.wordCount(); ++position) {
+            f.form.HScroll1->setValue(position);
+            f.form.Command31->click();
+            QCOMPARE(f.mode(), Mode::Correct);
+            f.form.Command19->click();
+        }
+        QVERIFY(writeWordFile(f.state.mainList, path).ok());
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), file);
+    }
+
+    // The user's edit is guarded, the text around it is not: a stored line
+    // break in a one-line box stays where it was, and the part of a long
+    // text the box does not show follows the edited beginning.
+    void editingBesideStoredText()
+    {
+        Fixture f({"a"});
+        WordEntry& entry = entryAt(f.state.mainList, 1);
+        entry.foreign = QStringLiteral("la\r\nmesa");
+        entry.translation1 = unbroken(TextGuard::lineLimit + 10);
+        f.enter();
+        QVERIFY(f.form.Text2->toolTip().contains(QStringLiteral("The rest stays")));
+        f.form.Command31->click();
+        f.form.Text1->setFocus();
+        f.form.Text1->end(false);
+        QTest::keyClicks(f.form.Text1, "s");
+        f.form.Text2->setFocus();
+        f.form.Text2->home(false);
+        f.form.Text2->del();
+        QTest::keyClicks(f.form.Text2, "L");
+        f.form.Command19->click();
+        QCOMPARE(entry.foreign, QStringLiteral("la\r\nmesas"));
+        QCOMPARE(entry.translation1, "L" + unbroken(TextGuard::lineLimit + 10).mid(1));
+    }
+
+    // A paste past what a box takes is cut, and the note says so.
+    void pasteCutIsNoted_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("one-line box")
+            << "Text1" << unbroken(40000) << TextGuard::lineLimit
+            << TextGuard::cutText(40000 - TextGuard::lineLimit, TextGuard::lineLimit);
+        QTest::newRow("phrases box") << "Text7" << unbroken(150000) << TextGuard::phrasesLimit
+                                     << TextGuard::cutText(50000, TextGuard::phrasesLimit);
+        QTest::newRow("an emoji left out, then the end cut")
+            << "Text3" << QString::fromUtf8("\U0001F600") + unbroken(TextGuard::lineLimit + 1)
+            << TextGuard::lineLimit
+            << TextGuard::refusalText(QString::fromUtf8("\U0001F600")) + "\n" +
+                   TextGuard::cutText(1, TextGuard::lineLimit);
+        QTest::newRow("just fits")
+            << "Text2" << unbroken(TextGuard::lineLimit) << TextGuard::lineLimit << QString();
+    }
+
+    void pasteCutIsNoted()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, input);
+        Fixture f;
+        f.enter();
+        f.form.Command16->click();
+        QWidget* target = f.form.control(box);
+        target->setFocus();
+        QSignalSpy notes(&f.editing.guard, &TextGuard::refused);
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        const QString text = textOf(target);
+        QFETCH(int, kept);
+        QCOMPARE(text, QString(input).remove(QString::fromUtf8("\U0001F600")).left(kept));
+        QFETCH(QString, note);
+        QCOMPARE(notes.size(), note.isEmpty() ? 0 : 1);
+        if (!note.isEmpty())
+            QCOMPARE(notes.first().at(1).toString(), note);
+        f.form.Command13->click();
+        QCOMPARE(entryAt(f.state.mainList, 1).text(f.form.entryBoxes().indexOf(target)), text);
+    }
+
+    // A word far longer than a line makes the phrases box wrap anywhere
+    // (at word boundaries Qt takes seconds to lay it out); ordinary text
+    // wraps at blanks.
+    void longWordsWrapAnywhere()
+    {
+        Fixture f({"a", "b"});
+        entryAt(f.state.mainList, 2).phrases = unbroken(200000);
+        f.enter();
+        QCOMPARE(f.form.Text7->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        f.form.HScroll1->setValue(2);
+        QCOMPARE(f.form.Text7->wordWrapMode(), QTextOption::WrapAnywhere);
+        f.form.HScroll1->setValue(1);
+        QCOMPARE(f.form.Text7->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        f.form.Command16->click();
+        f.form.Text7->setFocus();
+        QApplication::clipboard()->setText(unbroken(1000));
+        QTest::keyClick(f.form.Text7, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.form.Text7->wordWrapMode(), QTextOption::WrapAnywhere);
+    }
+
+    // Closing the window (close box, Alt+F4, File > Exit) with typed words
+    // asks before they are lost; No stays in the mode with every word.
+    void closingWithTypedWords_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QList<A>>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("add, nothing typed")
+            << Mode::Add << false << false << QList<A>{} << QStringList{} << true;
+        QTest::newRow("add, typed, No")
+            << Mode::Add << true << false << QList<A>{A::No} << QStringList{giveUp} << false;
+        QTest::newRow("add, typed, Yes")
+            << Mode::Add << true << false << QList<A>{A::Yes} << QStringList{giveUp} << true;
+        QTest::newRow("add, typed, Yes, then No to the unsaved list")
+            << Mode::Add << true << true << QList<A>{A::Yes, A::No}
+            << QStringList{giveUp, leaveUnsaved} << false;
+        QTest::newRow("correct, unchanged")
+            << Mode::Correct << false << false << QList<A>{} << QStringList{} << true;
+        QTest::newRow("correct, changed, No") << Mode::Correct << true << false << QList<A>{A::No}
+                                              << QStringList{giveUpCorrection} << false;
+        QTest::newRow("correct, changed, Yes") << Mode::Correct << true << false << QList<A>{A::Yes}
+                                               << QStringList{giveUpCorrection} << true;
+    }
+
+    void closingWithTypedWords()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(bool, typed);
+        QFETCH(bool, unsaved);
+        QFETCH(QList<A>, answers);
+        QFETCH(bool, closes);
+        Fixture f({"a", "b"});
+        f.state.isSaved = !unsaved;
+        f.enter();
+        f.form.HScroll1->setValue(2);
+        (mode == Mode::Add ? f.form.Command16 : f.form.Command31)->click();
+        if (typed)
+            QTest::keyClicks(f.form.Text1, "x");
+        const QString before = f.form.Text1->text();
+        QSignalSpy ended(&f.main, &MainController::programEnded);
+        f.dialogs.answers = answers;
+        QCOMPARE(f.form.close(), closes);
+        QTEST(f.dialogs.messageTexts(), "questions");
+        for (const auto& m : f.dialogs.messages())
+            QCOMPARE(m.defaultButton, A::No);
+        QCOMPARE(ended.size(), closes ? 1 : 0);
+        if (!closes) {
+            QCOMPARE(f.mode(), mode);
+            QCOMPARE(f.form.Text1->text(), before);
+        }
+        QCOMPARE(f.words(), (QStringList{"a", "b"}));
     }
 
     void deleting_data()

@@ -21,6 +21,15 @@ AddController::AddController(Form1& form, AppState& state, Dialogs& dialogs, Mod
     connect(m_form.Command16, &QPushButton::clicked, this, &AddController::startAdding);
     connect(m_form.Command13, &QPushButton::clicked, this, &AddController::accept);
     connect(m_form.Command14, &QPushButton::clicked, this, &AddController::cancel);
+    // Closing the window asks as Cancel does.
+    m_modes.setCloseCheck(Mode::Add, [this] { return mayGiveUp(); });
+}
+
+bool AddController::mayGiveUp()
+{
+    return entryBoxesEmpty(m_form) ||
+           Messages::askYes(m_dialogs, QStringLiteral("Do you want to give up your added word?"),
+                            Dialogs::Answer::No);
 }
 
 void AddController::startAdding()
@@ -51,9 +60,7 @@ void AddController::accept()
 
 void AddController::cancel()
 {
-    if (!entryBoxesEmpty(m_form) &&
-        !Messages::askYes(m_dialogs, QStringLiteral("Do you want to give up your added word?"),
-                          Dialogs::Answer::No))
+    if (!mayGiveUp())
         return; // typing goes on, nothing lost
     clearEntryBoxes(m_form);
     m_enter.startEnterMode();

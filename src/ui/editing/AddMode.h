@@ -22,6 +22,9 @@ public:
     void cancel();
 
 private:
+    // True when nothing is typed, or the user gives the typed word up.
+    bool mayGiveUp();
+
     Form1& m_form;
     AppState& m_state;
     Dialogs& m_dialogs;

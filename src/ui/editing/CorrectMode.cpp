@@ -3,6 +3,7 @@
 #include "EditingFaces.h"
 #include "EnterMode.h"
 #include "EntryBoxes.h"
+#include "commands/Messages.h"
 #include "model/AppState.h"
 #include "rules/ListEdits.h"
 #include "ui/main/Form1.h"
@@ -10,14 +11,25 @@
 
 #include <QPushButton>
 
-CorrectController::CorrectController(Form1& form, AppState& state, ModeOwner& modes,
-                                     EnterController& enter)
-    : QObject(&form), m_form(form), m_state(state), m_modes(modes), m_enter(enter)
+CorrectController::CorrectController(Form1& form, AppState& state, Dialogs& dialogs,
+                                     ModeOwner& modes, EnterController& enter)
+    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_modes(modes),
+      m_enter(enter)
 {
     m_modes.setFace(Mode::Correct, correctFace());
     connect(m_form.Command31, &QPushButton::clicked, this, &CorrectController::startCorrecting);
     connect(m_form.Command19, &QPushButton::clicked, this, &CorrectController::accept);
     connect(m_form.Command20, &QPushButton::clicked, this, &CorrectController::cancel);
+    m_modes.setCloseCheck(Mode::Correct, [this] { return mayClose(); });
+}
+
+bool CorrectController::mayClose()
+{
+    WordEntry typed = entryTexts(m_form, &m_shown);
+    typed.priority = m_shown.priority;
+    return typed == m_shown ||
+           Messages::askYes(m_dialogs, QStringLiteral("Do you want to give up your correction?"),
+                            Dialogs::Answer::No);
 }
 
 void CorrectController::startCorrecting()

@@ -5,6 +5,7 @@
 #include <QObject>
 
 struct AppState;
+class Dialogs;
 class EnterController;
 class Form1;
 class ModeOwner;
@@ -15,15 +16,20 @@ class CorrectController : public QObject {
     Q_OBJECT
 
 public:
-    CorrectController(Form1& form, AppState& state, ModeOwner& modes, EnterController& enter);
+    CorrectController(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes,
+                      EnterController& enter);
 
     void startCorrecting();
     void accept();
     void cancel();
 
 private:
+    // Closing the window with changed texts asks before they are lost.
+    bool mayClose();
+
     Form1& m_form;
     AppState& m_state;
+    Dialogs& m_dialogs;
     ModeOwner& m_modes;
     EnterController& m_enter;
     WordEntry m_shown; // the entry as the boxes were filled from it

@@ -1,5 +1,6 @@
 #include "Editing.h"
 
+#include "LongWords.h"
 #include "ui/main/Form1.h"
 #include "ui/main/NoteAreas.h"
 
@@ -8,11 +9,12 @@
 
 Editing::Editing(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui, ModeOwner& modes)
     : enter(form, state, dialogs, modes), add(form, state, dialogs, modes, enter),
-      correct(form, state, modes, enter), accents(form, state, ui)
+      correct(form, state, dialogs, modes, enter), accents(form, state, ui)
 {
     for (QLineEdit* box : {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5, form.Text6})
         guard.guard(box);
     guard.guard(form.Text7);
+    wrapLongWordsAnywhere(form.Text7);
     QObject::connect(&guard, &TextGuard::refused, &guard,
                      [this, &form](QWidget* box, const QString& message) {
                          if (box->isVisible())

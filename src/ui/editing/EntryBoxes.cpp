@@ -1,5 +1,7 @@
 #include "EntryBoxes.h"
 
+#include "LongWords.h"
+#include "TextGuard.h"
 #include "model/WordEntry.h"
 #include "ui/main/Form1.h"
 #include "ui/toolkit/AutoSizeLabel.h"
@@ -43,36 +45,86 @@ QString storedPhrases(const QString& shown)
     return stored;
 }
 
+// A stored text longer than its box takes is shown in part: the box shows
+// its beginning, and the rest stays behind it, unchanged, whatever is done
+// to the beginning.
+struct Parts {
+    QString head; // as stored
+    QString rest;
+};
+
+Parts splitAt(const QString& stored, int limit)
+{
+    if (stored.size() <= limit)
+        return {stored, {}};
+    qsizetype at = limit;
+    if (stored[at - 1].isHighSurrogate() ||
+        (stored[at - 1] == QLatin1Char('\r') && stored[at] == QLatin1Char('\n')))
+        --at; // never half a character or half a line break
+    return {stored.left(at), stored.mid(at)};
+}
+
+int limitOf(int field)
+{
+    return field == phrasesField ? TextGuard::phrasesLimit : TextGuard::lineLimit;
+}
+
+// The box's tooltip says when part of its text is not shown.
+void noteRest(QWidget* box, const QString& stored, const Parts& parts)
+{
+    box->setToolTip(parts.rest.isEmpty()
+                        ? QString()
+                        : QStringLiteral("This text is %1 characters long; the box shows the "
+                                         "first %2. The rest stays as it is.")
+                              .arg(stored.size())
+                              .arg(parts.head.size()));
+}
+
 } // namespace
 
 void clearEntryBoxes(Form1& form)
 {
-    for (QLineEdit* box : lineBoxes(form))
+    for (QLineEdit* box : lineBoxes(form)) {
         box->clear();
+        box->setToolTip({});
+    }
+    fitWrapping(form.Text7, {});
     form.Text7->clear();
+    form.Text7->setToolTip({});
 }
 
 void putEntryTexts(Form1& form, const WordEntry& entry)
 {
+    // Shown exactly as stored: the guard is for what the user puts in.
     const QList<QLineEdit*> boxes = lineBoxes(form);
     for (int field = 0; field < boxes.size(); ++field) {
-        boxes[field]->setText(entry.text(field));
-        boxes[field]->setCursorPosition(static_cast<int>(entry.text(field).size()));
+        const Parts parts = splitAt(entry.text(field), limitOf(field));
+        TextGuard::showText(boxes[field], parts.head);
+        boxes[field]->setCursorPosition(static_cast<int>(parts.head.size()));
+        noteRest(boxes[field], entry.text(field), parts);
     }
-    form.Text7->setPlainText(displayedPhrases(entry.phrases));
+    const Parts parts = splitAt(entry.phrases, limitOf(phrasesField));
+    const QString phrases = displayedPhrases(parts.head);
+    fitWrapping(form.Text7, phrases);
+    TextGuard::showText(form.Text7, phrases);
     form.Text7->moveCursor(QTextCursor::End);
+    noteRest(form.Text7, entry.phrases, parts);
 }
 
 WordEntry entryTexts(const Form1& form, const WordEntry* shown)
 {
     WordEntry entry;
     const QList<QLineEdit*> boxes = lineBoxes(form);
-    for (int field = 0; field < boxes.size(); ++field)
+    for (int field = 0; field < boxes.size(); ++field) {
         entry.text(field) = boxes[field]->text();
+        if (shown)
+            entry.text(field) += splitAt(shown->text(field), limitOf(field)).rest;
+    }
     const QString phrases = phrasesOf(form.Text7);
-    entry.text(phrasesField) = shown && phrases == displayedPhrases(shown->phrases)
-                                   ? shown->phrases
-                                   : storedPhrases(phrases);
+    const Parts parts = shown ? splitAt(shown->phrases, limitOf(phrasesField)) : Parts{};
+    entry.phrases =
+        (shown && phrases == displayedPhrases(parts.head) ? parts.head : storedPhrases(phrases)) +
+        parts.rest;
     return entry;
 }
 

@@ -10,12 +10,14 @@ class Form1;
 // Empties the boxes; nothing else changes.
 void clearEntryBoxes(Form1& form);
 
-// Shows the texts of `entry`.
+// Shows the texts of `entry`, exactly as stored. A text longer than its box
+// takes (TextGuard's limits) shows its beginning; the box's tooltip says so.
 void putEntryTexts(Form1& form, const WordEntry& entry);
 
 // The texts of the boxes (priority 0). `shown`, when given, is the entry the
-// boxes were filled from: a phrases text left as it was shown keeps its line
-// breaks exactly, whatever they were.
+// boxes were filled from: a text left as it was shown comes back exactly,
+// line breaks and all, and the part of a long text the box did not show
+// follows what the box holds.
 WordEntry entryTexts(const Form1& form, const WordEntry* shown = nullptr);
 
 // True when every box is empty (a blank counts as text).

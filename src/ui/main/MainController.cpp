@@ -105,7 +105,8 @@ bool MainController::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &m_form || event->type() != QEvent::Close)
         return false;
-    if (!confirmLeaving()) {
+    // The words typed in the current mode first, then the list.
+    if (!m_modes->mayClose() || !confirmLeaving()) {
         event->ignore();
         return true;
     }

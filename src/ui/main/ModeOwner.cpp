@@ -64,6 +64,17 @@ const Face* ModeOwner::face(Mode mode) const
     return it == m_faces.constEnd() ? nullptr : &*it;
 }
 
+void ModeOwner::setCloseCheck(Mode mode, std::function<bool()> check)
+{
+    m_closeChecks.insert(mode, std::move(check));
+}
+
+bool ModeOwner::mayClose() const
+{
+    const auto check = m_closeChecks.constFind(m_mode);
+    return check == m_closeChecks.constEnd() || (*check)();
+}
+
 void ModeOwner::switchTo(Mode mode)
 {
     apply(mode, true);

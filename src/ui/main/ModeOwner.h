@@ -3,7 +3,9 @@
 #include "Face.h"
 
 #include <QHash>
+
 #include <QObject>
+#include <functional>
 
 struct AppState;
 class Form1;
@@ -36,6 +38,12 @@ public:
     // "Save" enabled exactly when the list is unsaved.
     void refreshAfterFailedSave();
 
+    // Asked before the window closes in `mode`: false keeps it open, in the
+    // mode it is in. A mode holding typed words asks the user there.
+    void setCloseCheck(Mode mode, std::function<bool()> check);
+    // True when the current mode has no check, or its check lets go.
+    bool mayClose() const;
+
 signals:
     void modeChanged(Mode mode);
 
@@ -47,4 +55,5 @@ private:
     const AppState& m_state;
     Mode m_mode = Mode::Idle;
     QHash<Mode, Face> m_faces;
+    QHash<Mode, std::function<bool()>> m_closeChecks;
 };
