@@ -1,0 +1,40 @@
+#include "rules/RecentFiles.h"
+
+#include <QTest>
+
+class TestRecentFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recentFirstEachOnceAtMostEight_data()
+    {
+        QTest::addColumn<QStringList>("recent");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("first file") << QStringList{} << "/w/a.dat" << QStringList{"/w/a.dat"};
+        QTest::newRow("a new one goes first")
+            << QStringList{"/w/a.dat", "/w/b.dat"} << "/w/c.dat"
+            << QStringList{"/w/c.dat", "/w/a.dat", "/w/b.dat"};
+        QTest::newRow("one already there moves up")
+            << QStringList{"/w/a.dat", "/w/b.dat", "/w/c.dat"} << "/w/c.dat"
+            << QStringList{"/w/c.dat", "/w/a.dat", "/w/b.dat"};
+        QStringList eight;
+        for (int i = 1; i <= 8; ++i)
+            eight << QStringLiteral("/w/%1.dat").arg(i);
+        QStringList afterNinth = eight.mid(0, 7);
+        afterNinth.prepend("/w/9.dat");
+        QTest::newRow("the oldest of eight drops out") << eight << "/w/9.dat" << afterNinth;
+        QTest::newRow("no name changes nothing")
+            << QStringList{"/w/a.dat"} << QString() << QStringList{"/w/a.dat"};
+    }
+
+    void recentFirstEachOnceAtMostEight()
+    {
+        QFETCH(QStringList, recent);
+        QFETCH(QString, opened);
+        QTEST(withRecentFile(recent, opened), "after");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecentFiles)
+#include "tst_recentfiles.moc"
