@@ -36,6 +36,18 @@ void print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// What --version prints: the version, the copyright and the licence.
+QString versionText()
+{
+    return programTitle() +
+           QStringLiteral("\n"
+                          "Copyright (C) 2026 The Lexiprobe developers\n"
+                          "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                          "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
 } // namespace
 
 CommandLine readCommandLine(int& argc, char** argv)
@@ -76,7 +88,7 @@ CommandLine readCommandLine(int& argc, char** argv)
         return CommandLine{std::nullopt, 0};
     }
     if (parser.isSet(version)) {
-        print(stdout, programTitle() + QLatin1Char('\n'));
+        print(stdout, versionText());
         return CommandLine{std::nullopt, 0};
     }
     // One list is open at a time: of several files, which one the user
