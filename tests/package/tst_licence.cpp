@@ -1,7 +1,8 @@
 // The licence is said alike in every place a user or a tool reads it: the
-// licence text, the README, the package's copyright file, the metainfo,
-// --version and the About window's notice. Each names the GNU GPL, version 3
-// or any later version, and none the terms the program once had.
+// licence text, the README, the package's copyright file, the metainfo, the
+// manual page, --version and the About window's notice. Each names the GNU
+// GPL, version 3 or any later version, and none the terms the program once
+// had.
 #include "ui/main/Form3.h"
 
 #include <QApplication>
@@ -72,6 +73,11 @@ private slots:
         QTest::newRow("metainfo")
             << sourceFile(QStringLiteral("resources/io.github.lexiprobe.Lexiprobe.metainfo.xml"))
             << QStringLiteral("<project_license>GPL-3\\.0-or-later</project_license>");
+        QTest::newRow("manual page")
+            << sourceFile(QStringLiteral("resources/lexiprobe.1"))
+            << QStringLiteral(R"(GNU General Public License\s+as\s+published\s+by\s+the\s+)"
+                              R"(Free\s+Software\s+Foundation,\s+)") +
+                   anyLater + QStringLiteral(R"(\s+\(GPL-3\.0-or-later\))");
         QTest::newRow("--version")
             << versionOutput()
             << QStringLiteral(R"(^Lexiprobe \S+\nCopyright \(C\) \d{4} [^\n]+\n)"
