@@ -26,10 +26,13 @@ case "$what" in
 program)
     install_missing "${program_packages[@]}"
     targets=(--target lexiprobe)
+    # Google Benchmark is not installed here: no word about the benchmarks.
+    bench=OFF
     ;;
 everything)
     install_missing "${program_packages[@]}" "${test_packages[@]}"
     targets=()
+    bench=ON
     ;;
 *)
     echo "usage: $0 program|everything" >&2
@@ -42,5 +45,5 @@ werror=OFF
 [ -z "${CI:-}" ] || werror=ON
 
 cmake -S "$root_dir" -B "$root_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLEXIPROBE_WERROR="$werror" >/dev/null
+    -DLEXIPROBE_WERROR="$werror" -DLEXIPROBE_BENCH="$bench" >/dev/null
 cmake --build "$root_dir/build" "${targets[@]}"
