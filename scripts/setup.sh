@@ -1,26 +1,49 @@
 #!/usr/bin/env bash
 # Shared by scripts/run and scripts/test: installs the Debian packages that are
 # missing, then configures and builds in build/ (incrementally on later runs).
+# Usage: scripts/setup.sh program|everything
+#   program     what building and running the program needs, and the program
+#               alone (scripts/run: the window comes as soon as it can)
+#   everything  also the tools of the tests and the package checks, and every
+#               target: tests, benchmarks, the fuzz corpus replay (scripts/test)
 set -euo pipefail
 
 root_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root_dir/scripts/packages.sh"
 
-packages=(
+what="${1:-}"
+program_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
+    fonts-liberation fonts-dejavu-core
+)
+test_packages=(
     libbenchmark-dev
     xvfb xdotool x11-utils openbox wmctrl imagemagick
-    fonts-liberation fonts-dejavu-core
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev lintian
 )
-
-install_missing "${packages[@]}"
+case "$what" in
+program)
+    install_missing "${program_packages[@]}"
+    targets=(--target lexiprobe)
+    # Google Benchmark is not installed here: no word about the benchmarks.
+    bench=OFF
+    ;;
+everything)
+    install_missing "${program_packages[@]}" "${test_packages[@]}"
+    targets=()
+    bench=ON
+    ;;
+*)
+    echo "usage: $0 program|everything" >&2
+    exit 2
+    ;;
+esac
 
 # CI (which sets CI) builds with warnings as errors; a local build warns only.
 werror=OFF
 [ -z "${CI:-}" ] || werror=ON
 
 cmake -S "$root_dir" -B "$root_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLEXIPROBE_WERROR="$werror" >/dev/null
-cmake --build "$root_dir/build"
+    -DLEXIPROBE_WERROR="$werror" -DLEXIPROBE_BENCH="$bench" >/dev/null
+cmake --build "$root_dir/build" "${targets[@]}"

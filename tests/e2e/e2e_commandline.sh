@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The command line of the real program: --version and --help answer without
-# a display, two files are refused, and a word file named on the command line
-# (relative to the current folder) opens once the start-up notice has gone.
+# The command line of the real program: --version, --help and --help-all
+# (which adds Qt's own options) answer without a display, two files are
+# refused, and a word file named on the command line (relative to the current
+# folder) opens once the start-up notice has gone.
 # A damaged one brings the Disk Error box over the main window, as Load does.
 set -euo pipefail
 app="$1"
@@ -12,10 +13,19 @@ cp "$data/three.dat" "$work/three.dat"
 cp "$data/three-extra-line-end.dat" "$work/damaged.dat"
 
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$app" --version) || fail "--version failed"
-[ "$version" = "Lexiprobe 2.3" ] || fail "--version printed \"$version\""
+[ "$(head -n 1 <<<"$version")" = "Lexiprobe 2.3" ] || fail "--version printed \"$version\""
+grep -q '^License GPL-3.0-or-later: ' <<<"$version" || fail "--version names no licence: $version"
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$app" --help) || fail "--help failed"
 grep -q '^Usage: .*lexiprobe \[options\] \[FILE\]$' <<<"$help" || fail "--help has no usage line: $help"
 grep -q '^  FILE ' <<<"$help" || fail "--help does not describe FILE: $help"
+# --help promises Qt's options under --help-all, which keeps that promise.
+grep -q -- '--help-all' <<<"$help" || fail "--help does not name --help-all: $help"
+help_all=$(env -u DISPLAY -u WAYLAND_DISPLAY "$app" --help-all) || fail "--help-all failed"
+grep -q '^  FILE ' <<<"$help_all" || fail "--help-all does not describe FILE: $help_all"
+for option in "style <style>" "platform <name[:options]>" "geometry <geometry>" reverse; do
+    grep -qF -- "  --$option  " <<<"$help_all" || fail "--help-all does not list --$option: $help_all"
+    ! grep -q -- "--${option%% *}" <<<"$help" || fail "--help lists Qt's --$option"
+done
 status=0
 refusal=$("$app" "$work/three.dat" "$work/damaged.dat" 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 2 ] || fail "two files ended with status $status, not 2"

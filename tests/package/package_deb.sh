@@ -3,7 +3,8 @@
 # own, and checks its name, the files in it and that its dependencies bring
 # what the program loads: the Qt libraries it links (found by dpkg-shlibdeps),
 # the X11 platform plugin and the SVG plugins that Qt loads at run time, and
-# the fonts the windows ask for.
+# the fonts the windows ask for. lintian then finds nothing to object to: no
+# error, no warning, and no missing hardening among its remarks.
 set -euo pipefail
 cpack="$1" build_dir="$2" version="$3" app_id="$4"
 
@@ -31,7 +32,9 @@ for f in usr/bin/lexiprobe \
          "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
          "usr/share/icons/hicolor/48x48/apps/$app_id.png" \
          "usr/share/icons/hicolor/128x128/apps/$app_id.png" \
-         usr/share/doc/lexiprobe/copyright; do
+         usr/share/doc/lexiprobe/copyright \
+         usr/share/doc/lexiprobe/changelog.gz \
+         usr/share/man/man1/lexiprobe.1.gz; do
     grep -qx "\./$f" <<<"$files" || fail "$f is not in the package"
 done
 stray=$(grep -v '^\./usr/' <<<"$files" | grep -vx '\./' || true)
@@ -53,4 +56,25 @@ names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -
 for p in libqt6widgets6 libqt6gui6 libqt6svg6 fonts-liberation; do
     grep -qx "$p" <<<"$names" || fail "Depends does not name $p"
 done
+
+# lintian is told that the program calls read() unchecked (see the override);
+# that holds only while every source is compiled with the checks on.
+commands="$build_dir/compile_commands.json"
+[ -f "$commands" ] || fail "no $commands"
+unhardened=$(grep -o '"command": "[^"]*/src/[^"]*\.cpp"' "$commands" |
+    { grep -v -- '-D_FORTIFY_SOURCE=2 ' || true; } | sed -n '1,3p')
+unprotected=$(grep -o '"command": "[^"]*/src/[^"]*\.cpp"' "$commands" |
+    { grep -v -- '-fstack-protector-strong ' || true; } | sed -n '1,3p')
+[ -z "$unhardened" ] || fail "compiled without -D_FORTIFY_SOURCE=2: $unhardened"
+[ -z "$unprotected" ] || fail "compiled without -fstack-protector-strong: $unprotected"
+
+# lintian ends with a failure on an error or a warning; the hardening it
+# misses is only a remark, so those are looked for by name.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup.sh installs it)"
+status=0
+report=$(lintian --display-info --fail-on error,warning "$deb" 2>&1) || status=$?
+[ -z "$report" ] || echo "$report"
+remarks=$(grep -E '^[EW]: |^I: .* hardening-' <<<"$report" || true)
+[ "$status" -eq 0 ] && [ -z "$remarks" ] || fail "lintian (status $status): ${remarks:-$report}"
+echo "lintian: clean"
 echo "PASS"

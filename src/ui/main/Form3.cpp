@@ -23,8 +23,8 @@ const char* const platformText = "For Linux and other Qt 6 desktops.\n"
 
 const char* const noticeText =
     "%1, written by the Lexiprobe developers.\n\n"
-    "Lexiprobe may be copied and given away freely for private use; no fee may be charged "
-    "for it.\n\n"
+    "Lexiprobe is free software: you may copy, share and change it under the GNU General "
+    "Public License, version 3 or later (GPL-3.0-or-later).\n\n"
     "Lexiprobe comes without any warranty: none of performance, of merchantability or of "
     "fitness for a particular purpose. You bear the whole risk of using it. Try it with word "
     "lists you can spare before you trust it with your only copy.";
