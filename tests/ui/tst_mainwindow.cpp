@@ -347,6 +347,10 @@ private slots:
         const int shown = window->Text2->document()->blockCount();
         QCOMPARE(window->Text2->verticalScrollBar()->maximum(), 0);
         QVERIFY(shown >= 5);
+        // The notice and the button stand wholly inside the window.
+        QVERIFY(window->rect().contains(window->Text1->geometry()));
+        if (withButton)
+            QVERIFY(window->rect().contains(window->Command1->geometry()));
         window->close();
     }
 
