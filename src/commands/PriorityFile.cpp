@@ -4,9 +4,8 @@
 #include "Messages.h"
 #include "SaveDialog.h"
 #include "model/AppState.h"
+#include "wordfile/FileName.h"
 #include "wordfile/WordFile.h"
-
-#include <QFile>
 
 #include <sys/stat.h>
 
@@ -19,9 +18,9 @@ bool sameFile(const QString& a, const QString& b)
         return false;
     struct stat first {
     }, second{};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return ::stat(fileNameBytes(a).constData(), &first) == 0 &&
+           ::stat(fileNameBytes(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -36,7 +35,7 @@ int firstPriorityWithWords(const AppState& state)
 }
 
 CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption& caption,
-                                SaveDialog& saveDialog)
+                                SaveDialog& saveDialog, const SaveCalls& calls)
 {
     const SaveDialog::Choice choice = saveDialog.choose(dialogs);
     if (!choice.path)
@@ -45,10 +44,14 @@ CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption
     BusyPointer busy(dialogs);
     copyMainToWork(state);
     state.workPos = 1;
-    const WordFileResult written = writeWordFile(state.workList, *choice.path, state.savePriority);
-    if (!written.ok()) {
-        reportWordFileFailure(written, state, dialogs, caption);
-        return CommandOutcome::SaveFailed;
+    WordFileResult written;
+    for (;;) {
+        written = writeWordFile(state.workList, *choice.path, state.savePriority, calls);
+        if (written.ok())
+            break;
+        // Yes to "Disk is full. Continue?" tries the same save again.
+        if (!reportWordFileFailure(written, state, dialogs, caption))
+            return CommandOutcome::SaveFailed;
     }
     if (written.folderUnsynced)
         reportUnsyncedSave(dialogs);

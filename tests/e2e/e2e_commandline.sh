@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line of the real program: --version and --help answer without
 # a display, two files are refused, and a word file named on the command line
-# (relative to the current folder) opens once the start-up notice has gone.
+# (relative to the current folder, or not in UTF-8) opens once the start-up
+# notice has gone.
 # A damaged one brings the Disk Error box over the main window, as Load does.
 set -euo pipefail
 app="$1"
@@ -30,6 +31,16 @@ APP_PID=$!
 wait_for_window '^About$' 5 >/dev/null || fail "the start-up notice did not appear"
 wait_for_caption "Lexiprobe 2.3: three.dat"
 [ -z "$(visible_window '^About$')" ] || fail "the notice is still open"
+press alt+x
+expect_exit_within 5 "Alt+X"
+
+# A name that is not UTF-8 (Latin-1, as old archives hold) opens by its
+# bytes; the caption shows the byte it cannot read as the replacement sign.
+latin1=$(printf 'caf\351.dat')
+cp "$data/three.dat" "$work/$latin1"
+"$app" "$work/$latin1" &
+APP_PID=$!
+wait_for_caption "Lexiprobe 2.3: caf$(printf '\357\277\275').dat"
 press alt+x
 expect_exit_within 5 "Alt+X"
 

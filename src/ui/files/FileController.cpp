@@ -45,6 +45,13 @@ void FileController::openWhenStarted(MainController& main, const QString& path)
     connect(&main, &MainController::startUpEnded, this, open, Qt::QueuedConnection);
 }
 
+void FileController::offerUnfinishedSavesWhenStarted(MainController& main)
+{
+    connect(
+        &main, &MainController::startUpEnded, this,
+        [this] { follow(m_commands.offerUnfinishedSaves()); }, Qt::QueuedConnection);
+}
+
 void FileController::follow(CommandOutcome outcome)
 {
     switch (outcome) {
