@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -508,7 +510,9 @@ private slots:
     }
 
     // Kills at random moments of saves running one after the other in a
-    // child, of a list large enough to take a while.
+    // child, of a list large enough to take a while, on a slow disk (small
+    // writes with a pause before each), so that the kills also fall while
+    // the file itself is written.
     void killAtRandomMoments_data()
     {
         QTest::addColumn<Path>("path");
@@ -528,15 +532,20 @@ private slots:
             QByteArray("4,\"bb\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n").repeated(60000);
         const QList<QByteArray> whole{oldContent, first, second};
         auto* random = QRandomGenerator::global();
-        for (int kill = 0; kill < 25; ++kill) {
+        for (int kill = 0; kill < 60; ++kill) {
             const pid_t child = ::fork();
             if (child == 0) {
+                SaveCalls slow = SaveCalls::system();
+                slow.write = [](int fd, const void* data, size_t size) -> ssize_t {
+                    ::usleep(100);
+                    return ::write(fd, data, std::min<size_t>(size, 16384));
+                };
                 for (;;) {
-                    saveFileSafely(words, first);
-                    saveFileSafely(words, second);
+                    saveFileSafely(words, first, slow);
+                    saveFileSafely(words, second, slow);
                 }
             }
-            QTest::qSleep(random->bounded(1, 40));
+            QTest::qSleep(random->bounded(1, 60));
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
             checkAfterKill(words, whole);
@@ -610,14 +619,20 @@ private slots:
             saveFileSafely(words, newContent, pausing);
             ::_exit(0);
         }
+        // However the test ends, the child does not stay behind.
+        auto endChild = qScopeGuard([child] {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        });
+        ::close(ready[1]); // a child that ends without pausing ends the read
         char byte = 0;
         QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
         QVERIFY(findUnfinishedSaves().isEmpty()); // held by the running save
         QCOMPARE(records().size(), 1);
+        endChild.dismiss();
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ::close(ready[0]);
-        ::close(ready[1]);
         const QList<UnfinishedSave> unfinished = findUnfinishedSaves();
         QCOMPARE(unfinished.size(), 1);
         QCOMPARE(unfinished.first().oldContents, oldContent);
