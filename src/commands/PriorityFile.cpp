@@ -1,5 +1,6 @@
 #include "PriorityFile.h"
 
+#include "Caption.h"
 #include "DiskError.h"
 #include "Messages.h"
 #include "SaveDialog.h"
@@ -44,14 +45,22 @@ CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption
     BusyPointer busy(dialogs);
     copyMainToWork(state);
     state.workPos = 1;
+    // A reported failure detaches the open list from its file; when Yes to
+    // "Disk is full. Continue?" then saves after all, it is tied again.
+    const QString openFile = state.filePath;
+    const bool wasSaved = state.isSaved;
     WordFileResult written;
     for (;;) {
         written = writeWordFile(state.workList, *choice.path, state.savePriority, calls);
         if (written.ok())
             break;
-        // Yes to "Disk is full. Continue?" tries the same save again.
         if (!reportWordFileFailure(written, state, dialogs, caption))
             return CommandOutcome::SaveFailed;
+    }
+    if (state.filePath != openFile) {
+        state.filePath = openFile;
+        state.isSaved = wasSaved;
+        caption.setCaption(captionFor(openFile));
     }
     if (written.folderUnsynced)
         reportUnsyncedSave(dialogs);

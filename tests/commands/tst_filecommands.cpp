@@ -490,13 +490,13 @@ private slots:
         QCOMPARE(f.dialogs.messages().first().title, QStringLiteral("Disk Error"));
         const QByteArray written = "3,\"casa\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
         if (answer == A::Yes) {
+            // Saved after all: the list is tied to its file as after a save
+            // that worked at once.
             QCOMPARE(outcome, O::Ended);
             QCOMPARE(readBytes(target), written);
-            if (!priority) {
-                QCOMPARE(f.state.filePath, path);
-                QCOMPARE(f.state.isSaved, true);
-                QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: two.dat"));
-            }
+            QCOMPARE(f.state.filePath, path);
+            QCOMPARE(f.state.isSaved, !priority);
+            QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: two.dat"));
         } else {
             QCOMPARE(outcome, O::SaveFailed);
             QCOMPARE(f.dialogs.shown.size(), 1);
