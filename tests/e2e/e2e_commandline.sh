@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The command line of the real program: --version and --help answer without
 # a display, two files are refused, and a word file named on the command line
-# (relative to the current folder, or not in UTF-8) opens once the start-up
-# notice has gone.
+# (relative to the current folder) opens once the start-up notice has gone.
 # A damaged one brings the Disk Error box over the main window, as Load does.
 set -euo pipefail
 app="$1"
