@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Version.h"
+#include "wordfile/FileName.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -105,9 +106,10 @@ QString versionText()
 
 CommandLine readCommandLine(int& argc, char** argv)
 {
+    // Byte for byte: a file name need not be UTF-8 (FileName.h).
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << fileNameFromBytes(QByteArrayView(argv[i]));
     const QString program =
         argc > 0 ? QFileInfo(arguments.first()).fileName() : QStringLiteral("lexiprobe");
 
@@ -147,5 +149,5 @@ CommandLine readCommandLine(int& argc, char** argv)
         return {};
     if (files.first().isEmpty())
         return refuse(QStringLiteral("an empty FILE name was given."));
-    return CommandLine{QFileInfo(files.first()).absoluteFilePath(), std::nullopt};
+    return CommandLine{absoluteFileName(files.first()), std::nullopt};
 }

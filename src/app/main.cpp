@@ -47,6 +47,7 @@ int main(int argc, char** argv)
     QuestionController question(form, state, toolkit, main.sizer(), main.modes(), editing.enter);
     QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+    files.offerUnfinishedSavesWhenStarted(main);
     if (commandLine.file)
         files.openWhenStarted(main, *commandLine.file);
     main.startUp();

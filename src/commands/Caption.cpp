@@ -1,9 +1,10 @@
 #include "Caption.h"
 
 #include "Version.h"
+#include "wordfile/FileName.h"
 
 QString captionFor(const QString& filePath)
 {
     return programTitle() + QStringLiteral(": ") +
-           filePath.mid(filePath.lastIndexOf(QLatin1Char('/')) + 1);
+           displayedFileName(filePath.mid(filePath.lastIndexOf(QLatin1Char('/')) + 1));
 }

@@ -50,6 +50,13 @@ std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code)
     case FailureCode::FileTooLarge:
         return DiskErrorMessage{
             QStringLiteral("The file is larger than a word file can be (64 MB)."), ok};
+    case FailureCode::OldContentsNotKept:
+        return DiskErrorMessage{
+            QStringLiteral("This file can only be written over in place, and Lexiprobe could not "
+                           "first keep a copy of its old contents in its state folder. Nothing "
+                           "was written."),
+            ok};
+    case FailureCode::ListTooLarge:    // no disk failure, see reportWordFileFailure()
     case FailureCode::Unrepresentable: // reported with its place, see unstorableTextMessage()
     case FailureCode::None:
         break;
@@ -91,15 +98,15 @@ Dialogs::Answer firstButton(Dialogs::Buttons buttons)
     return Dialogs::Answer::Ok;
 }
 
-} // namespace
-
-DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs,
-                                WindowCaption& caption)
+// The box of a code with a message and the button pressed; nothing for a
+// code without one.
+std::optional<Dialogs::Answer> showDiskError(FailureCode code, AppState& state, Dialogs& dialogs,
+                                             WindowCaption& caption)
 {
     // The box itself shows the normal pointer over any busy work around it.
     const std::optional<DiskErrorMessage> message = diskErrorMessage(code);
     if (!message)
-        return DiskErrorAnswer::Other;
+        return std::nullopt;
     const Dialogs::Buttons buttons = message->buttons;
     const Dialogs::Answer answer =
         dialogs.showMessage({message->text, QStringLiteral("Disk Error"),
@@ -107,7 +114,16 @@ DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dial
     state.isSaved = false;
     state.filePath.clear();
     caption.setCaption(captionFor(state.filePath));
-    return classify(answer);
+    return answer;
+}
+
+} // namespace
+
+DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs,
+                                WindowCaption& caption)
+{
+    const std::optional<Dialogs::Answer> answer = showDiskError(code, state, dialogs, caption);
+    return answer ? classify(*answer) : DiskErrorAnswer::Other;
 }
 
 QString unstorableTextMessage(int entryPosition, int field, const QString& character)
@@ -123,16 +139,30 @@ QString unstorableTextMessage(int entryPosition, int field, const QString& chara
         .arg(character);
 }
 
-void reportWordFileFailure(const WordFileResult& result, AppState& state, Dialogs& dialogs,
+bool reportWordFileFailure(const WordFileResult& result, AppState& state, Dialogs& dialogs,
                            WindowCaption& caption)
 {
-    if (result.code != FailureCode::Unrepresentable) {
-        reportDiskError(result.code, state, dialogs, caption);
-        return;
+    // Refused before anything was written: the list stays tied to its file.
+    const auto refusal = [&](const QString& text) {
+        dialogs.showMessage({text, programTitle(), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok,
+                             Dialogs::Answer::Ok});
+        return false;
+    };
+    switch (result.code) {
+    case FailureCode::Unrepresentable:
+        return refusal(unstorableTextMessage(result.entryPosition, result.field, result.character));
+    case FailureCode::ListTooLarge:
+        return refusal(listTooLargeMessage());
+    default:
+        return showDiskError(result.code, state, dialogs, caption) == Dialogs::Answer::Yes;
     }
-    dialogs.showMessage(
-        {unstorableTextMessage(result.entryPosition, result.field, result.character),
-         programTitle(), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok, Dialogs::Answer::Ok});
+}
+
+QString listTooLargeMessage()
+{
+    return QStringLiteral("The list is too large to save: its word file would be larger than a "
+                          "word file can be (64 MB), and Lexiprobe could not load it again. "
+                          "Nothing was written; delete some words and save again.");
 }
 
 void reportUnsyncedSave(Dialogs& dialogs)

@@ -28,9 +28,12 @@ DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dial
                                 WindowCaption& caption);
 
 // Reports a failed read or write of a word file. A text the file cannot hold
-// is no disk failure: nothing was written, so the list stays tied to its
-// file, and the message says which field of which entry holds what.
-void reportWordFileFailure(const WordFileResult& result, AppState& state, Dialogs& dialogs,
+// and a list too large for a word file are no disk failures: nothing was
+// written, so the list stays tied to its file, and the message says which
+// field of which entry holds what, or how large a word file may be.
+// True when the user answered Yes to "Disk is full. Continue?" or "File
+// already exists. Continue?": the same save is to be tried again.
+bool reportWordFileFailure(const WordFileResult& result, AppState& state, Dialogs& dialogs,
                            WindowCaption& caption);
 
 // After a save whose folder could not be synced: the file is in place, but
@@ -43,6 +46,9 @@ struct DiskErrorMessage {
     Dialogs::Buttons buttons;
 };
 std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code);
+
+// Why a list too large for a word file was not saved.
+QString listTooLargeMessage();
 
 // "The first translation of entry 12 holds a character that a word file
 // cannot store: "."

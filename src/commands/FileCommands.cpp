@@ -4,6 +4,8 @@
 #include "DiskError.h"
 #include "Messages.h"
 #include "model/AppState.h"
+#include "wordfile/FileName.h"
+#include "wordfile/UnfinishedSave.h"
 #include "wordfile/WordFile.h"
 
 using Answer = Dialogs::Answer;
@@ -46,10 +48,51 @@ CommandOutcome FileCommands::open(const QString& path)
     return readIntoList(path, false);
 }
 
+CommandOutcome FileCommands::offerUnfinishedSaves()
+{
+    bool opened = false;
+    for (const UnfinishedSave& save : findUnfinishedSaves()) {
+        if (offerOldContents(save) != OldContents::PutBack)
+            continue;
+        // Put back into the file, the words are shown, unless a list is open.
+        if (m_state.wordCount() == 0 && m_state.filePath.isEmpty() && !opened) {
+            readIntoList(save.filePath, false);
+            opened = true;
+        }
+    }
+    return opened ? CommandOutcome::Ended : CommandOutcome::Kept;
+}
+
+FileCommands::OldContents FileCommands::offerOldContents(const UnfinishedSave& save)
+{
+    const QString question =
+        QStringLiteral("A save of %1 was cut off before it was finished, so the file may be "
+                       "damaged. Its words from before that save were kept. Do you want to put "
+                       "them back into the file? No deletes them.")
+            .arg(displayedFileName(save.filePath));
+    if (!Messages::askYes(m_dialogs, question, Answer::Yes)) {
+        discardUnfinishedSave(save);
+        return OldContents::Deleted;
+    }
+    BusyPointer busy(m_dialogs);
+    const FailureCode code = restoreUnfinishedSave(save, *m_saveCalls);
+    if (code == FailureCode::None)
+        return OldContents::PutBack;
+    reportDiskError(code, m_state, m_dialogs, m_caption);
+    return OldContents::Kept;
+}
+
 CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
 {
     // The open dialog proposes this file next.
     m_openDialogFileName = path;
+
+    // A save of this file that was cut off (by another instance, since this
+    // one started) is offered back before the file is read.
+    for (const UnfinishedSave& save : findUnfinishedSaves(path)) {
+        if (offerOldContents(save) == OldContents::Kept)
+            return CommandOutcome::Ended; // could not be put back: reported, still offered
+    }
 
     BusyPointer busy(m_dialogs);
     if (merge) {
@@ -92,15 +135,19 @@ CommandOutcome FileCommands::save()
     return writeListTo(m_state.filePath) ? CommandOutcome::Ended : CommandOutcome::SaveFailed;
 }
 
-bool FileCommands::writeListTo(const QString& path)
+bool FileCommands::writeListTo(QString path)
 {
     copyMainToWork(m_state);
-    const WordFileResult written = writeWordFile(m_state.workList, path, allEntries, *m_saveCalls);
-    if (!written.ok()) {
+    WordFileResult written;
+    for (;;) {
+        written = writeWordFile(m_state.workList, path, allEntries, *m_saveCalls);
+        if (written.ok())
+            break;
         // A text the file cannot hold wrote nothing: the list stays with the
-        // file it had. Any other failure detaches it.
-        reportWordFileFailure(written, m_state, m_dialogs, m_caption);
-        return false;
+        // file it had. Any other failure detaches it; Yes to "Disk is full.
+        // Continue?" tries the same save again.
+        if (!reportWordFileFailure(written, m_state, m_dialogs, m_caption))
+            return false;
     }
     m_state.filePath = path;
     if (written.folderUnsynced)

@@ -7,6 +7,7 @@
 #include <QString>
 
 struct AppState;
+struct UnfinishedSave;
 class Dialogs;
 class WindowCaption;
 
@@ -34,6 +35,11 @@ public:
     CommandOutcome saveAs();
     CommandOutcome newList(NewAsks asks);
 
+    // At start: each save that was cut off and left its file damaged is
+    // reported, and its old contents offered back into the file; the first
+    // file put back is opened when no list is open. Ended when one was.
+    CommandOutcome offerUnfinishedSaves();
+
     // Save Priority shares the save dialog and its proposed name.
     SaveDialog& saveDialog() { return m_saveDialog; }
 
@@ -45,9 +51,18 @@ private:
     // read and reported on, the caption set.
     CommandOutcome readIntoList(const QString& path, bool merge);
     CommandOutcome saveFileAs();
+    // Asks whether the old contents of a cut-off save go back into its file.
+    enum class OldContents {
+        PutBack,
+        Deleted, // the user did not want them
+        Kept,    // putting them back failed and was reported; offered again later
+    };
+    OldContents offerOldContents(const UnfinishedSave& save);
     // Writes mainList to `path`, which becomes filePath once it is written;
-    // a failure is reported and gives false.
-    bool writeListTo(const QString& path);
+    // a failure is reported and gives false. `path` is a copy: a reported
+    // failure empties filePath, and Yes to "Disk is full. Continue?" writes
+    // to the same path again.
+    bool writeListTo(QString path);
     void updateCaption();
 
     AppState& m_state;

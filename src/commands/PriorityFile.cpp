@@ -1,12 +1,12 @@
 #include "PriorityFile.h"
 
+#include "Caption.h"
 #include "DiskError.h"
 #include "Messages.h"
 #include "SaveDialog.h"
 #include "model/AppState.h"
+#include "wordfile/FileName.h"
 #include "wordfile/WordFile.h"
-
-#include <QFile>
 
 #include <sys/stat.h>
 
@@ -19,9 +19,9 @@ bool sameFile(const QString& a, const QString& b)
         return false;
     struct stat first {
     }, second{};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return ::stat(fileNameBytes(a).constData(), &first) == 0 &&
+           ::stat(fileNameBytes(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ int firstPriorityWithWords(const AppState& state)
 }
 
 CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption& caption,
-                                SaveDialog& saveDialog)
+                                SaveDialog& saveDialog, const SaveCalls& calls)
 {
     const SaveDialog::Choice choice = saveDialog.choose(dialogs);
     if (!choice.path)
@@ -45,10 +45,22 @@ CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption
     BusyPointer busy(dialogs);
     copyMainToWork(state);
     state.workPos = 1;
-    const WordFileResult written = writeWordFile(state.workList, *choice.path, state.savePriority);
-    if (!written.ok()) {
-        reportWordFileFailure(written, state, dialogs, caption);
-        return CommandOutcome::SaveFailed;
+    // A reported failure detaches the open list from its file; when Yes to
+    // "Disk is full. Continue?" then saves after all, it is tied again.
+    const QString openFile = state.filePath;
+    const bool wasSaved = state.isSaved;
+    WordFileResult written;
+    for (;;) {
+        written = writeWordFile(state.workList, *choice.path, state.savePriority, calls);
+        if (written.ok())
+            break;
+        if (!reportWordFileFailure(written, state, dialogs, caption))
+            return CommandOutcome::SaveFailed;
+    }
+    if (state.filePath != openFile) {
+        state.filePath = openFile;
+        state.isSaved = wasSaved;
+        caption.setCaption(captionFor(openFile));
     }
     if (written.folderUnsynced)
         reportUnsyncedSave(dialogs);

@@ -18,9 +18,11 @@ enum class FailureCode : qint16 {
     DeviceUnavailable = 68,
     DiskNotReady = 71,
     PathNotFound = 76,
-    TooManyWords = 1001,    // a word file of more than maxWordFileEntries records
-    Unrepresentable = 1002, // a text the word file cannot hold
-    MergeTooLarge = 1003,   // the list in memory and the file together pass the limit
-    NotAFile = 1004,        // a pipe, a device or another special file
-    FileTooLarge = 1005,    // larger than any word file can sensibly be
+    TooManyWords = 1001,       // a word file of more than maxWordFileEntries records
+    Unrepresentable = 1002,    // a text the word file cannot hold
+    MergeTooLarge = 1003,      // the list in memory and the file together pass the limit
+    NotAFile = 1004,           // a pipe, a device or another special file
+    FileTooLarge = 1005,       // larger than any word file can sensibly be
+    OldContentsNotKept = 1006, // no copy of the old contents for writing in place: nothing written
+    ListTooLarge = 1007,       // the list would make a file larger than a word file may be
 };

@@ -1,8 +1,10 @@
 #include "OsFailure.h"
 
-#include <QFileInfo>
+#include "FileName.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 
 FailureCode failureFromErrno(int error)
 {
@@ -34,10 +36,12 @@ FailureCode failureOfOpen(const QString& path, int error)
 {
     if (path.isEmpty())
         return FailureCode::BadFileName;
-    const QFileInfo info(path);
-    if (info.isDir())
+    const QByteArray file = fileNameBytes(absoluteFileName(path));
+    struct stat info {};
+    if (::stat(file.constData(), &info) == 0 && S_ISDIR(info.st_mode))
         return FailureCode::CannotOpen;
-    if (!QFileInfo(info.absolutePath()).isDir())
+    const QByteArray folder = file.left(std::max<qsizetype>(file.lastIndexOf('/'), 1));
+    if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return FailureCode::PathNotFound;
     return error != 0 ? failureFromErrno(error) : FailureCode::CannotOpen;
 }

@@ -22,9 +22,8 @@ struct SaveCalls {
 
 // How the file came to hold the new bytes.
 enum class SaveMethod {
-    Replaced,          // a new file beside it, renamed over it: old or new, whole
-    InPlaceWithBackup, // written over, after a backup beside it, removed afterwards
-    InPlace,           // written over; the folder takes no new files, not even a backup
+    Replaced, // a new file beside it, renamed over it: old or new, whole
+    InPlace,  // written over, the old contents kept in the state folder until it is synced
 };
 
 struct SaveOutcome {
@@ -43,12 +42,13 @@ struct SaveOutcome {
 //   it, and the folder is synced; a failure leaves the old file byte for byte.
 // - The new file keeps the old one's permissions, owner, group and extended
 //   attributes. Where a rename cannot keep them (another owner, other hard
-//   links), the file is written over in place instead, after a backup copy
-//   beside it that is removed once the new contents are synced; a failed
-//   write puts the old contents back.
-// - A file the user may write in a folder that takes no new files is written
-//   over in place, with the old contents kept in memory to put back.
+//   links), or the folder takes no new files, the file is written over in
+//   place instead: its old contents are first kept in a record in the state
+//   folder (UnfinishedSave.h), removed once the new contents are synced; a
+//   failed write puts the old contents back.
+// - After a save, the files that killed saves left in the folder are removed.
 // - Through a symbolic link the link's target is saved. Anything that is not
 //   a regular file (a pipe, a device, a folder) is refused untouched.
+// - The path is taken byte for byte (FileName.h).
 SaveOutcome saveFileSafely(const QString& path, const QByteArray& bytes,
                            const SaveCalls& calls = SaveCalls::system());

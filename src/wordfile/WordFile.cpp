@@ -1,6 +1,7 @@
 #include "WordFile.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "OsFailure.h"
 #include "SafeSave.h"
 
@@ -154,6 +155,9 @@ WordFileResult encodeEntries(std::span<const WordEntry> entries, int filter, QBy
             failure.entryPosition = position;
             return failure;
         }
+        // What Load would refuse is not written at all.
+        if (out.size() > maxWordFileBytes)
+            return {FailureCode::ListTooLarge};
     }
     bytes = std::move(out);
     return {};
@@ -216,7 +220,7 @@ WordFileResult readWordFile(const QString& path, QList<WordEntry>& entries)
     // Without blocking: a pipe must not hold the window while it waits for
     // a writer. Only a regular file is read at all.
     errno = 0;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(fileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {failureOfOpen(path, errno)};
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });

@@ -49,7 +49,8 @@ inline constexpr int allEntries = -1;
 
 // Bytes of the records of `entries` whose priority matches `filter`.
 // Fails with Unrepresentable when a text holds a double quote or a character
-// outside Windows-1252; nothing is produced then.
+// outside Windows-1252, and with ListTooLarge when the bytes would pass
+// maxWordFileBytes (Load would refuse them); nothing is produced then.
 WordFileResult encodeWordFile(const QList<WordEntry>& entries, int filter, QByteArray& bytes);
 
 // Entries of a whole file. Fails with DamagedFile for anything that is not a

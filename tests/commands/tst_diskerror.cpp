@@ -62,6 +62,11 @@ private slots:
         QTest::newRow("file too large") << int(FailureCode::FileTooLarge)
                                         << "The file is larger than a word file can be (64 MB)."
                                         << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("old contents not kept")
+            << int(FailureCode::OldContentsNotKept)
+            << "This file can only be written over in place, and Lexiprobe could not first keep "
+               "a copy of its old contents in its state folder. Nothing was written."
+            << B::Ok << A::Ok << R::OkOrRetry;
     }
 
     void table()
@@ -119,23 +124,30 @@ private slots:
 
     void unstorableText_data()
     {
+        QTest::addColumn<int>("code");
         QTest::addColumn<int>("entry");
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("text");
-        QTest::newRow("quote in a translation") << 12 << 1 << "\""
+        const int unrepresentable = int(FailureCode::Unrepresentable);
+        QTest::newRow("a list too large for a word file")
+            << int(FailureCode::ListTooLarge) << 0 << -1 << QString()
+            << "The list is too large to save: its word file would be larger than a word file "
+               "can be (64 MB), and Lexiprobe could not load it again. Nothing was written; "
+               "delete some words and save again.";
+        QTest::newRow("quote in a translation") << unrepresentable << 12 << 1 << "\""
                                                 << "The first translation of entry 12 holds a "
                                                    "character that a word file cannot store: \".";
         QTest::newRow("foreign word")
-            << 1 << 0 << QString::fromUtf8("\u0142")
+            << unrepresentable << 1 << 0 << QString::fromUtf8("\u0142")
             << QString::fromUtf8("The foreign word of entry 1 holds a character that a "
                                  "word file cannot store: \u0142.");
-        QTest::newRow("phrases") << 3 << 6 << QString::fromUtf8("\U0001F600")
+        QTest::newRow("phrases") << unrepresentable << 3 << 6 << QString::fromUtf8("\U0001F600")
                                  << QString::fromUtf8(
                                         "The phrases and information of entry 3 holds a character "
                                         "that a word file cannot store: \U0001F600.");
         QTest::newRow("fifth translation")
-            << 2 << 5 << QString::fromUtf8("\u4e2d")
+            << unrepresentable << 2 << 5 << QString::fromUtf8("\u4e2d")
             << QString::fromUtf8("The fifth translation of entry 2 holds a "
                                  "character that a word file cannot store: \u4e2d.");
     }
@@ -143,6 +155,7 @@ private slots:
     // Nothing was written: the list stays tied to its file.
     void unstorableText()
     {
+        QFETCH(int, code);
         QFETCH(int, entry);
         QFETCH(int, field);
         QFETCH(QString, character);
@@ -153,11 +166,11 @@ private slots:
         dialogs.answers = {A::Ok};
         RecordingCaption caption;
         caption.caption = "Lexiprobe 2.3: open.dat";
-        WordFileResult result(FailureCode::Unrepresentable);
+        WordFileResult result(static_cast<FailureCode>(code));
         result.entryPosition = entry;
         result.field = field;
         result.character = character;
-        reportWordFileFailure(result, state, dialogs, caption);
+        QVERIFY(!reportWordFileFailure(result, state, dialogs, caption));
 
         QCOMPARE(dialogs.shown.size(), 1);
         const Dialogs::Message& m = dialogs.shown.first().message;
@@ -184,6 +197,33 @@ private slots:
                      "disk. Keep another copy of your words until you are sure."));
         QCOMPARE(m.icon, Dialogs::Icon::Exclamation);
         QCOMPARE(m.buttons, B::Ok);
+    }
+
+    // Only Yes to a question that offers to continue asks for the same save
+    // again.
+    void yesToContinueTriesAgain_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<A>("answer");
+        QTest::addColumn<bool>("again");
+        QTest::newRow("disk full, Yes") << int(FailureCode::DiskFull) << A::Yes << true;
+        QTest::newRow("disk full, No") << int(FailureCode::DiskFull) << A::No << false;
+        QTest::newRow("disk full, Cancel") << int(FailureCode::DiskFull) << A::Cancel << false;
+        QTest::newRow("file exists, Yes") << int(FailureCode::FileExists) << A::Yes << true;
+        QTest::newRow("file exists, No") << int(FailureCode::FileExists) << A::No << false;
+        QTest::newRow("I/O error, OK") << int(FailureCode::DeviceIO) << A::Ok << false;
+    }
+
+    void yesToContinueTriesAgain()
+    {
+        QFETCH(int, code);
+        QFETCH(A, answer);
+        AppState state;
+        RecordingDialogs dialogs;
+        dialogs.answers = {answer};
+        RecordingCaption caption;
+        QTEST(reportWordFileFailure({static_cast<FailureCode>(code)}, state, dialogs, caption),
+              "again");
     }
 
     void otherFailuresOfTheWordFileDetach()

@@ -1,15 +1,19 @@
 #include "TestData.h"
 #include "commands/Caption.h"
 #include "commands/FileCommands.h"
+#include "commands/PriorityFile.h"
 #include "model/AppState.h"
 #include "support/RecordingCaption.h"
 #include "support/RecordingDialogs.h"
+#include "wordfile/UnfinishedSave.h"
 #include "wordfile/WordFile.h"
 
 #include <QTemporaryDir>
 
 #include <QTest>
 #include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using A = Dialogs::Answer;
 using O = CommandOutcome;
@@ -22,8 +26,46 @@ const QString addWords =
 const QString overwrite = QStringLiteral("Do you really want to overwrite the file?");
 const QString deleteAll = QStringLiteral("Do you want to delete all words without saving?");
 
+// Saving where the first write fails for a full disk, and later ones work.
+int failingWrites = 0;
+ssize_t writeUnlessFull(int fd, const void* data, size_t size)
+{
+    if (failingWrites > 0) {
+        --failingWrites;
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, size);
+}
+
+// Saves `bytes` over `path` in place (the file has a second name, so it is
+// not replaced) in a child process that is killed half way through the
+// write of the file, after the old contents are kept.
+void cutOffSave(const QString& path, const QByteArray& bytes)
+{
+    ::link(QFile::encodeName(path).constData(), QFile::encodeName(path + ".link").constData());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SaveCalls killed = SaveCalls::system();
+        killed.write = [](int fd, const void* data, size_t size) -> ssize_t {
+            static int writes = 0;
+            if (++writes == 3) { // the record's header and contents, then the file
+                (void)!::write(fd, data, size / 2);
+                ::_exit(0);
+            }
+            return ::write(fd, data, size);
+        };
+        saveFileSafely(path, bytes, killed);
+        ::_exit(1);
+    }
+    ::waitpid(child, nullptr, 0);
+}
+
 struct Fixture {
     QTemporaryDir dir;
+    // The records of unfinished saves are the test's own.
+    QTemporaryDir stateHome;
+    bool stateHomeSet = qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
     AppState state;
     RecordingDialogs dialogs;
     RecordingCaption caption;
@@ -402,6 +444,124 @@ private slots:
         QCOMPARE(f.state.isSaved, true);
         QCOMPARE(f.state.filePath, path);
         QCOMPARE(readBytes(path), QByteArray("5,\"casa\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+    }
+
+    // "Disk is full. Continue?": Yes tries the same save again, No and
+    // Cancel end it with the list detached and the file as it was.
+    void diskFullOffersToTryAgain_data()
+    {
+        QTest::addColumn<bool>("priority");
+        QTest::addColumn<A>("answer");
+        QTest::newRow("Save, Yes") << false << A::Yes;
+        QTest::newRow("Save, No") << false << A::No;
+        QTest::newRow("Save, Cancel") << false << A::Cancel;
+        QTest::newRow("Save Priority, Yes") << true << A::Yes;
+        QTest::newRow("Save Priority, No") << true << A::No;
+    }
+
+    void diskFullOffersToTryAgain()
+    {
+        REQUIRE_TEST_DATA();
+        QFETCH(bool, priority);
+        QFETCH(A, answer);
+        SaveCalls calls = SaveCalls::system();
+        calls.write = writeUnlessFull;
+        failingWrites = 1;
+        Fixture f;
+        f.commands.setSaveCalls(calls);
+        const QString path = f.copyOf("two.dat");
+        f.state.filePath = path;
+        f.addWord("casa", 3);
+        f.state.isSaved = false;
+        f.dialogs.answers = {answer};
+        O outcome;
+        if (priority) {
+            if (answer == A::Yes)
+                f.dialogs.answers.append(A::No); // keep the words of the priority
+            f.dialogs.chosenFiles = {f.dir.filePath("three.dat")};
+            f.state.savePriority = 3;
+            outcome =
+                savePriorityFile(f.state, f.dialogs, f.caption, f.commands.saveDialog(), calls);
+        } else {
+            outcome = f.commands.save();
+        }
+        const QString target = priority ? f.dir.filePath("three.dat") : path;
+        QCOMPARE(f.dialogs.messageTexts().first(), QStringLiteral("Disk is full. Continue?"));
+        QCOMPARE(f.dialogs.messages().first().title, QStringLiteral("Disk Error"));
+        const QByteArray written = "3,\"casa\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        if (answer == A::Yes) {
+            // Saved after all: the list is tied to its file as after a save
+            // that worked at once.
+            QCOMPARE(outcome, O::Ended);
+            QCOMPARE(readBytes(target), written);
+            QCOMPARE(f.state.filePath, path);
+            QCOMPARE(f.state.isSaved, !priority);
+            QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: two.dat"));
+        } else {
+            QCOMPARE(outcome, O::SaveFailed);
+            QCOMPARE(f.dialogs.shown.size(), 1);
+            QVERIFY(f.state.filePath.isEmpty());
+            QCOMPARE(f.state.isSaved, false);
+            QCOMPARE(readBytes(path), readBytes(testDataPath("two.dat")));
+            QVERIFY(!QFile::exists(f.dir.filePath("three.dat")));
+        }
+        QCOMPARE(f.dialogs.busyDepth, 0);
+    }
+
+    // A save of a file written in place that was cut off: at the next
+    // start, or when the file is loaded, the old words are offered back.
+    void cutOffSaveIsOfferedBack_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<A>("answer");
+        QTest::newRow("Load, Yes") << false << A::Yes;
+        QTest::newRow("Load, No") << false << A::No;
+        QTest::newRow("start, Yes") << true << A::Yes;
+        QTest::newRow("start, No") << true << A::No;
+    }
+
+    void cutOffSaveIsOfferedBack()
+    {
+        REQUIRE_TEST_DATA();
+        QFETCH(bool, atStart);
+        QFETCH(A, answer);
+        Fixture f;
+        const QString path = f.copyOf("three.dat");
+        const QByteArray old = readBytes(path);
+        QByteArray bytes;
+        QList<WordEntry> many(201); // cut in the middle of a record
+        QVERIFY(encodeWordFile(many, allEntries, bytes).ok());
+        cutOffSave(path, bytes);
+        QVERIFY(readBytes(path) != old && readBytes(path) != bytes);
+
+        f.dialogs.answers = {answer};
+        if (!atStart && answer == A::No)
+            f.dialogs.answers.append(A::Ok); // the damaged file is reported
+        if (!atStart)
+            f.dialogs.chosenFiles = {path};
+        const O outcome = atStart ? f.commands.offerUnfinishedSaves() : f.commands.load();
+
+        QCOMPARE(f.dialogs.messages().first().text,
+                 QStringLiteral("A save of %1 was cut off before it was finished, so the file "
+                                "may be damaged. Its words from before that save were kept. Do "
+                                "you want to put them back into the file? No deletes them.")
+                     .arg(path));
+        QCOMPARE(f.dialogs.messages().first().title, QStringLiteral("Lexiprobe 2.3"));
+        QCOMPARE(f.dialogs.messages().first().icon, Dialogs::Icon::Question);
+        QCOMPARE(f.dialogs.messages().first().defaultButton, A::Yes);
+        if (answer == A::Yes) {
+            QCOMPARE(outcome, O::Ended);
+            QCOMPARE(readBytes(path), old);
+            QCOMPARE(readBytes(path + ".link"), old); // still one file under two names
+            QCOMPARE(f.state.wordCount(), 3);
+            QCOMPARE(f.state.filePath, path);
+            QCOMPARE(f.state.isSaved, true);
+        } else {
+            QCOMPARE(outcome, atStart ? O::Kept : O::Ended);
+            QCOMPARE(f.state.wordCount(), 0);
+        }
+        QVERIFY(findUnfinishedSaves().isEmpty());
+        QCOMPARE(f.dialogs.busyDepth, 0);
     }
 
     void newAsksByItsRule_data()

@@ -43,6 +43,16 @@ wait_for_caption "Lexiprobe 2.3: three.dat"
 press alt+x
 expect_exit_within 5 "Alt+X"
 
+# A name that is not UTF-8 (Latin-1, as old archives hold) opens by its
+# bytes; the caption shows the byte it cannot read as the replacement sign.
+latin1=$(printf 'caf\351.dat')
+cp "$data/three.dat" "$work/$latin1"
+"$app" "$work/$latin1" &
+APP_PID=$!
+wait_for_caption "Lexiprobe 2.3: caf$(printf '\357\277\275').dat"
+press alt+x
+expect_exit_within 5 "Alt+X"
+
 # A damaged file: the Disk Error box stands over the shown main window, and
 # then the list is empty and tied to no file.
 "$app" "$work/damaged.dat" &

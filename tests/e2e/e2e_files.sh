@@ -2,7 +2,8 @@
 # The file commands through the real dialogs under a private X server: load a
 # word file written elsewhere, save one priority and then the whole list under
 # other names and compare the bytes, start anew, fail to save into a missing
-# folder and to load a damaged file and a pipe (the Disk Error box), and leave.
+# folder and to load a damaged file and a pipe (the Disk Error box), and leave;
+# then start again after a save cut off, and take the old words back.
 # Every Load starts from an empty list, where Alt+L belongs to Load alone.
 set -euo pipefail
 app="$1"
@@ -76,4 +77,27 @@ wait_for_caption "Lexiprobe 2.3: "
 press alt+x
 expect_exit_within 5 "Alt+X"
 cmp "$data/three.dat" "$work/three.dat" || fail "the loaded file was changed"
+
+# A save written in place that was cut off leaves a damaged file and, in the
+# state folder, the record of its old contents. The next start says so, and
+# Yes (the default) puts the old words back and opens the file.
+state="$HOME/.local/state/lexiprobe"
+mkdir -p "$state"
+printf '5,"cut off' >"$work/cut.dat"
+{
+    printf 'Lexiprobe unfinished save 1\n'
+    printf 'file %s\n' "$(printf '%s' "$work/cut.dat" | od -An -tx1 | tr -d ' \n')"
+    printf 'device %s\ninode %s\n' "$(stat -c %d "$work/cut.dat")" "$(stat -c %i "$work/cut.dat")"
+    printf 'old %s %s\n' "$(stat -c %s "$data/three.dat")" "$(sha256sum <"$data/three.dat" | cut -d' ' -f1)"
+    printf 'new 3 %s\n\n' "$(printf 'new' | sha256sum | cut -d' ' -f1)"
+    cat "$data/three.dat"
+} >"$state/unfinished-save-e2e001"
+"$app" &
+APP_PID=$!
+answer_message '^Lexiprobe 2\.3$' Return
+wait_for_caption "Lexiprobe 2.3: cut.dat"
+cmp "$data/three.dat" "$work/cut.dat" || fail "the old words were not put back"
+[ -z "$(ls -A "$state")" ] || fail "the record of the cut-off save stayed"
+press alt+x
+expect_exit_within 5 "Alt+X"
 echo "ok"

@@ -1,15 +1,22 @@
 #include "TestData.h"
 #include "wordfile/SafeSave.h"
+#include "wordfile/UnfinishedSave.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -47,18 +54,44 @@ bool failingNow(Fault& f, const char* call)
     return true;
 }
 
+// A save in a child process dies at this step (every call of SaveCalls
+// counts as one), as a kill at that moment would end it; -1 for never.
+int killAtStep = -1;
+int stepsTaken = 0;
+constexpr int killedStatus = 77;
+
+void dieHere()
+{
+    ::_exit(killedStatus);
+}
+
 bool failing(const char* call)
 {
+    if (killAtStep >= 0 && stepsTaken++ == killAtStep && qstrcmp(call, "write") != 0)
+        dieHere();
     return failingNow(fault, call) || failingNow(also, call);
 }
 
+// Only the new file beside the one saved, never the record of the old
+// contents in the state folder: that folder is the user's own.
 int makeTemporary(char* pathTemplate, int flags)
 {
+    const bool beside = QByteArrayView(pathTemplate).contains("/.lexiprobe-");
+    if (!beside) {
+        if (killAtStep >= 0 && stepsTaken++ == killAtStep)
+            dieHere();
+        return ::mkostemp(pathTemplate, flags);
+    }
     return failing("makeTemporary") ? -1 : ::mkostemp(pathTemplate, flags);
 }
-// A failing write gets half way first, as a write cut off by a full disk does.
+// A failing write gets half way first, as a write cut off by a full disk
+// does; a killed one too.
 ssize_t writeSome(int fd, const void* data, size_t size)
 {
+    if (killAtStep >= 0 && stepsTaken == killAtStep) {
+        (void)!::write(fd, data, size / 2);
+        dieHere();
+    }
     if (!failing("write"))
         return ::write(fd, data, size);
     const int error = errno;
@@ -112,16 +145,87 @@ struct stat statOf(const QString& path)
     return info;
 }
 
+// The ways a save goes, and the set-up that sends it there.
+enum class Path { Replaced, HardLinked, FolderTakesNoFiles };
+
+// Prepares `dir` for a save of words.dat along `path`; the folder's entries
+// a finished save leaves.
+QStringList prepare(const QTemporaryDir& dir, Path path)
+{
+    const QString words = dir.filePath("words.dat");
+    QStringList entries{"words.dat"};
+    if (path == Path::HardLinked) {
+        ::link(QFile::encodeName(words).constData(),
+               QFile::encodeName(dir.filePath("other.dat")).constData());
+        entries.prepend("other.dat");
+    }
+    return entries;
+}
+
+// The fault that sends a save along `path`, set again for every save.
+void routeAlong(Path path)
+{
+    fault = path == Path::FolderTakesNoFiles ? Fault{"makeTemporary", EACCES} : Fault{};
+}
+
+// Runs `save` in a child process, which dies at `step` (-1: never); true
+// when it was killed, false when it ran to its end.
+template <typename Save> bool saveInChild(int step, Save save)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        killAtStep = step;
+        stepsTaken = 0;
+        save();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == killedStatus;
+}
+
+// After a kill: the file holds one of `whole` whole and no record is left
+// of it, or the record offers back the contents it held before the save,
+// which are then put back. Returns whether the file was damaged.
+bool checkAfterKill(const QString& path, const QList<QByteArray>& whole)
+{
+    const QByteArray now = readBytes(path);
+    const QList<UnfinishedSave> unfinished = findUnfinishedSaves(path);
+    if (whole.contains(now)) {
+        if (!unfinished.isEmpty())
+            QTest::qFail("a whole file is offered as unfinished", __FILE__, __LINE__);
+        return false;
+    }
+    if (unfinished.size() != 1 || !whole.contains(unfinished.first().oldContents)) {
+        QTest::qFail("a damaged file without its old contents offered back", __FILE__, __LINE__);
+        return true;
+    }
+    if (restoreUnfinishedSave(unfinished.first()) != FailureCode::None ||
+        readBytes(path) != unfinished.first().oldContents)
+        QTest::qFail("the old contents were not put back", __FILE__, __LINE__);
+    return true;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Path)
 
 class TestSafeSave : public QObject {
     Q_OBJECT
+
+    // Each test keeps its records of unfinished saves in a folder of its own.
+    std::optional<QTemporaryDir> stateHome;
+
+    QStringList records() const { return folderEntries(stateHome->filePath("lexiprobe")); }
 
 private slots:
     void init()
     {
         fault = {};
         also = {};
+        killAtStep = -1;
+        stateHome.emplace();
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome->path()));
     }
 
     // Each step of the replacement that fails leaves the old file whole and
@@ -197,9 +301,8 @@ private slots:
     void failedWriteInPlacePutsTheOldContentsBack_data()
     {
         QTest::addColumn<bool>("hardLinked");
-        QTest::addColumn<SaveMethod>("method");
-        QTest::newRow("folder takes no new files") << false << SaveMethod::InPlace;
-        QTest::newRow("hard-linked, with backup") << true << SaveMethod::InPlaceWithBackup;
+        QTest::newRow("folder takes no new files") << false;
+        QTest::newRow("hard-linked") << true;
     }
 
     void failedWriteInPlacePutsTheOldContentsBack()
@@ -213,16 +316,17 @@ private slots:
                             QFile::encodeName(dir.filePath("other.dat")).constData()),
                      0);
             expected.prepend("other.dat");
-            fault = {"write", ENOSPC, 1, 1}; // the backup is written, the file itself is not
+            fault = {"write", ENOSPC, 1, 2}; // the record is written, the file itself is not
         } else {
             fault = {"makeTemporary", EACCES};
-            also = {"write", ENOSPC, 1};
+            also = {"write", ENOSPC, 1, 2};
         }
         const SaveOutcome outcome = saveFileSafely(path, newContent, faulty);
         QCOMPARE(outcome.code, FailureCode::DiskFull);
-        QTEST(outcome.method, "method");
+        QCOMPARE(outcome.method, SaveMethod::InPlace);
         QCOMPARE(readBytes(path), oldContent);
         QCOMPARE(folderEntries(dir.path()), expected);
+        QCOMPARE(records(), QStringList{}); // the old contents are back: no record is kept
     }
 
     // A file larger than any word file is not read into memory to be
@@ -285,7 +389,7 @@ private slots:
                  0);
         const SaveOutcome outcome = saveFileSafely(path, newContent);
         QVERIFY(outcome.ok());
-        QCOMPARE(outcome.method, SaveMethod::InPlaceWithBackup);
+        QCOMPARE(outcome.method, SaveMethod::InPlace);
         QCOMPARE(readBytes(other), newContent);
         QCOMPARE(statOf(path).st_nlink, nlink_t(2));
         QCOMPARE(folderEntries(dir.path()), (QStringList{"same-words.dat", "words.dat"}));
@@ -297,7 +401,7 @@ private slots:
         QTest::addColumn<bool>("chownFails");
         QTest::addColumn<SaveMethod>("method");
         QTest::newRow("owner set on the new file") << false << SaveMethod::Replaced;
-        QTest::newRow("owner cannot be set: in place") << true << SaveMethod::InPlaceWithBackup;
+        QTest::newRow("owner cannot be set: in place") << true << SaveMethod::InPlace;
     }
 
     void ownerAndGroupAreKept()
@@ -365,6 +469,190 @@ private slots:
         QVERIFY(S_ISFIFO(statOf(pipe).st_mode));
         if (kind == "device")
             QVERIFY(S_ISCHR(statOf(device).st_mode));
+    }
+
+    // A kill at each step of a save, one after the other: the file is old or
+    // new and whole, or damaged with its old contents offered back; the next
+    // save leaves no stray file beside it and no record.
+    void killAtEachStep_data()
+    {
+        QTest::addColumn<Path>("path");
+        QTest::newRow("replaced") << Path::Replaced;
+        QTest::newRow("in place: hard-linked") << Path::HardLinked;
+        QTest::newRow("in place: folder takes no new files") << Path::FolderTakesNoFiles;
+    }
+
+    void killAtEachStep()
+    {
+        QFETCH(Path, path);
+        QTemporaryDir dir;
+        const QString words = oldFileIn(dir);
+        const QStringList entries = prepare(dir, path);
+        int damaged = 0;
+        bool killed = true;
+        int step = 0;
+        for (; killed; ++step) {
+            QVERIFY2(step < 100, "the save never ran to its end");
+            routeAlong(path);
+            killed = saveInChild(step, [&] { saveFileSafely(words, newContent, faulty); });
+            damaged += checkAfterKill(words, {oldContent, newContent}) ? 1 : 0;
+            if (QTest::currentTestFailed())
+                return;
+            routeAlong(path);
+            QVERIFY(saveFileSafely(words, oldContent, faulty).ok());
+            QCOMPARE(folderEntries(dir.path()), entries);
+            QCOMPARE(records(), QStringList{});
+        }
+        QVERIFY(step > 5); // the kills came at every step, not only before the first
+        // Written in place, a kill in the middle of the write damages the
+        // file: the old contents must have been offered back.
+        QCOMPARE(damaged > 0, path != Path::Replaced);
+    }
+
+    // Kills at random moments of saves running one after the other in a
+    // child, of a list large enough to take a while, on a slow disk (small
+    // writes with a pause before each), so that the kills also fall while
+    // the file itself is written.
+    void killAtRandomMoments_data()
+    {
+        QTest::addColumn<Path>("path");
+        QTest::newRow("replaced") << Path::Replaced;
+        QTest::newRow("in place: hard-linked") << Path::HardLinked;
+    }
+
+    void killAtRandomMoments()
+    {
+        QFETCH(Path, path);
+        QTemporaryDir dir;
+        const QString words = oldFileIn(dir);
+        const QStringList entries = prepare(dir, path);
+        const QByteArray first =
+            QByteArray("5,\"a\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n").repeated(60000);
+        const QByteArray second =
+            QByteArray("4,\"bb\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n").repeated(60000);
+        const QList<QByteArray> whole{oldContent, first, second};
+        auto* random = QRandomGenerator::global();
+        for (int kill = 0; kill < 60; ++kill) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                SaveCalls slow = SaveCalls::system();
+                slow.write = [](int fd, const void* data, size_t size) -> ssize_t {
+                    ::usleep(100);
+                    return ::write(fd, data, std::min<size_t>(size, 16384));
+                };
+                for (;;) {
+                    saveFileSafely(words, first, slow);
+                    saveFileSafely(words, second, slow);
+                }
+            }
+            QTest::qSleep(random->bounded(1, 60));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            checkAfterKill(words, whole);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(saveFileSafely(words, oldContent).ok());
+        QCOMPARE(folderEntries(dir.path()), entries);
+        QCOMPARE(records(), QStringList{});
+    }
+
+    // The files a save leaves beside the file while it runs are its own
+    // until it ends: another save in the folder removes only stale ones.
+    void staleFilesGoButHeldOnesStay()
+    {
+        QTemporaryDir dir;
+        const QString words = oldFileIn(dir);
+        const QStringList stale{".lexiprobe-AbC123", ".lexiprobe-backup-xyZ789"};
+        for (const QString& name : stale)
+            QVERIFY(writeBytes(dir.filePath(name), newContent));
+        const QString held = dir.filePath(".lexiprobe-Held42");
+        QVERIFY(writeBytes(held, newContent));
+        const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX), 0);
+        // Names not made by a save, and another user's file, are left alone.
+        QVERIFY(writeBytes(dir.filePath(".lexiprobe-notes.txt"), newContent));
+
+        QVERIFY(saveFileSafely(words, newContent).ok());
+        QCOMPARE(folderEntries(dir.path()),
+                 (QStringList{".lexiprobe-Held42", ".lexiprobe-notes.txt", "words.dat"}));
+        ::close(fd);
+        QVERIFY(saveFileSafely(words, oldContent).ok());
+        QCOMPARE(folderEntries(dir.path()), (QStringList{".lexiprobe-notes.txt", "words.dat"}));
+    }
+
+    // A record whose save is still running is not taken for an unfinished
+    // one, and one cut off while it was written (the file never touched)
+    // is removed.
+    void recordsOfRunningOrUnstartedSavesAreNotOffered()
+    {
+        QTemporaryDir dir;
+        const QString words = oldFileIn(dir);
+        QVERIFY(QDir().mkpath(stateHome->filePath("lexiprobe")));
+        const QString cutShort = stateHome->filePath("lexiprobe/unfinished-save-Cut123");
+        QVERIFY(writeBytes(cutShort, "Lexiprobe unfinished save 1\nfile "));
+        QVERIFY(findUnfinishedSaves().isEmpty());
+        QCOMPARE(records(), QStringList{});
+
+        // A running save: its child stops inside the write of the file and
+        // is held there, its record locked.
+        QCOMPARE(::link(QFile::encodeName(words).constData(),
+                        QFile::encodeName(dir.filePath("other.dat")).constData()),
+                 0);
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            static int signalFd = ready[1];
+            killAtStep = -1;
+            SaveCalls pausing = faulty;
+            pausing.write = [](int fd, const void* data, size_t size) -> ssize_t {
+                static int writes = 0;
+                if (++writes == 3) { // the record is written; now the file
+                    (void)!::write(fd, data, size / 2);
+                    (void)!::write(signalFd, "x", 1);
+                    ::pause();
+                }
+                return ::write(fd, data, size);
+            };
+            saveFileSafely(words, newContent, pausing);
+            ::_exit(0);
+        }
+        // However the test ends, the child does not stay behind.
+        auto endChild = qScopeGuard([child] {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        });
+        ::close(ready[1]); // a child that ends without pausing ends the read
+        char byte = 0;
+        QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+        QVERIFY(findUnfinishedSaves().isEmpty()); // held by the running save
+        QCOMPARE(records().size(), 1);
+        endChild.dismiss();
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        const QList<UnfinishedSave> unfinished = findUnfinishedSaves();
+        QCOMPARE(unfinished.size(), 1);
+        QCOMPARE(unfinished.first().oldContents, oldContent);
+        QCOMPARE(unfinished.first().filePath, QFileInfo(words).absoluteFilePath());
+        // Found under its other name too; the user may also throw it away.
+        QCOMPARE(findUnfinishedSaves(dir.filePath("other.dat")).size(), 1);
+        QCOMPARE(findUnfinishedSaves(dir.filePath("unrelated.dat")).size(), 0);
+        discardUnfinishedSave(unfinished.first());
+        QCOMPARE(records(), QStringList{});
+    }
+
+    // No copy of the old contents, no writing over them.
+    void inPlaceWithoutStateFolderWritesNothing()
+    {
+        QTemporaryDir dir;
+        const QString words = oldFileIn(dir);
+        prepare(dir, Path::HardLinked);
+        QVERIFY(writeBytes(stateHome->filePath("lexiprobe"), "a file where the folder should be"));
+        QCOMPARE(saveFileSafely(words, newContent).code, FailureCode::OldContentsNotKept);
+        QCOMPARE(readBytes(words), oldContent);
     }
 
     void newFileTakesTheUsualPermissions()

@@ -1,11 +1,14 @@
 #include "TestData.h"
 #include "model/AppState.h"
+#include "wordfile/FileName.h"
 #include "wordfile/WordFile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(FailureCode)
 
@@ -20,6 +23,20 @@ WordEntry makeEntry(qint16 priority, const QString& foreign = {}, const QString&
     e.translation1 = first;
     e.phrases = phrases;
     return e;
+}
+
+// The names in a folder, as bytes.
+QList<QByteArray> namesIn(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    return names;
 }
 
 QByteArray encoded(const QList<WordEntry>& entries, int filter = allEntries)
@@ -307,6 +324,47 @@ private slots:
         QCOMPARE(entryAt(entries, 1).translation2, QStringLiteral("home"));
         QCOMPARE(entryAt(entries, 2).phrases, QStringLiteral("el perro, la perra\r\ntwo lines"));
         QCOMPARE(entryAt(entries, 3).foreign, QString::fromUtf8("\u00e9t\u00e9"));
+    }
+
+    // File names are bytes: a name that is not UTF-8 (Latin-1 from an old
+    // archive) is written and read under its own bytes, not under a name
+    // made up from a lossy reading of it.
+    void fileNamesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        const QString bad(QChar::ReplacementCharacter);
+        QTest::newRow("UTF-8") << QByteArray("espa\xc3\xb1ol.dat")
+                               << QString::fromUtf8("español.dat");
+        QTest::newRow("Latin-1") << QByteArray("espa\xf1ol.dat") << "espa" + bad + "ol.dat";
+        QTest::newRow("overlong") << QByteArray("a\xc0\xaf"
+                                                "b")
+                                  << "a" + bad + bad + "b";
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xb2\x80") << bad + bad + bad;
+        QTest::newRow("cut-off sequence") << QByteArray("ab\xe2\x82") << "ab" + bad + bad;
+        QTest::newRow("4-byte character, then a stray byte")
+            << QByteArray("\xf0\x9f\x92\x80\x80") << QString::fromUtf8("\xf0\x9f\x92\x80") + bad;
+    }
+
+    void fileNamesKeepTheirBytes()
+    {
+        QFETCH(QByteArray, name);
+        const QString held = fileNameFromBytes(name);
+        QCOMPARE(fileNameBytes(held), name);
+        QTEST(displayedFileName(held), "shown");
+
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QString path = fileNameFromBytes(folder + '/' + name);
+        const QList<WordEntry> written{makeEntry(3, QStringLiteral("casa"))};
+        QVERIFY(writeWordFile(written, path).ok());
+        QVERIFY(writeWordFile(written, path).ok()); // over itself, not beside it
+        QList<WordEntry> back;
+        QVERIFY(readWordFile(path, back).ok());
+        QCOMPARE(back, written);
+        // The folder holds that one name, which Qt itself cannot list or remove.
+        QCOMPARE(namesIn(folder), QList<QByteArray>{name});
+        QCOMPARE(::unlink((folder + '/' + name).constData()), 0);
     }
 
     void wordLimit()

@@ -127,6 +127,42 @@ private slots:
         QCOMPARE(readBytes(path), oldContent);
     }
 
+    // Save never writes a file that Load would refuse: a list whose file
+    // would pass the size limit is refused before anything is written; one
+    // that just fits is written and read back.
+    void sizeLimitHoldsBothWays_data()
+    {
+        QTest::addColumn<qint64>("fileSize");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("at the limit") << maxWordFileBytes << true;
+        QTest::newRow("one byte past it") << maxWordFileBytes + 1 << false;
+    }
+
+    void sizeLimitHoldsBothWays()
+    {
+        QFETCH(qint64, fileSize);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.dat");
+        QVERIFY(writeBytes(path, oldContent));
+        QList<WordEntry> list = words(1);
+        // The smallest record is 24 bytes; the phrases make up the rest.
+        list.first().foreign.clear();
+        list.first().phrases = QString(fileSize - 24, QLatin1Char('p'));
+        const WordFileResult result = writeWordFile(list, path);
+        if (!written) {
+            QCOMPARE(result.code, FailureCode::ListTooLarge);
+            QCOMPARE(readBytes(path), oldContent);
+            QCOMPARE(folderEntries(dir.path()), QStringList{"words.dat"});
+            return;
+        }
+        QVERIFY(result.ok());
+        QCOMPARE(QFileInfo(path).size(), fileSize);
+        QList<WordEntry> back;
+        QVERIFY(readWordFile(path, back).ok());
+        QCOMPARE(back, list);
+    }
+
     void failuresKeepTheOldFile_data()
     {
         QTest::addColumn<QString>("relativePath");

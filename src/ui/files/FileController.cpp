@@ -11,6 +11,7 @@
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/ModalDialog.h"
 #include "ui/training/Form4.h"
+#include "wordfile/FileName.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -43,6 +44,13 @@ void FileController::openWhenStarted(MainController& main, const QString& path)
     // returned before the file is read or a box is shown.
     const auto open = [this, path] { follow(m_commands.open(path)); };
     connect(&main, &MainController::startUpEnded, this, open, Qt::QueuedConnection);
+}
+
+void FileController::offerUnfinishedSavesWhenStarted(MainController& main)
+{
+    connect(
+        &main, &MainController::startUpEnded, this,
+        [this] { follow(m_commands.offerUnfinishedSaves()); }, Qt::QueuedConnection);
 }
 
 void FileController::follow(CommandOutcome outcome)
@@ -88,7 +96,7 @@ void FileController::acceptPrioritiesDialog(Form5& dialog)
 void FileController::showStatistics()
 {
     countPriorities(m_state, m_dialogs);
-    auto* statistics = new Form4(m_state.filePath);
+    auto* statistics = new Form4(displayedFileName(m_state.filePath));
     m_sizer.placeDialog(*statistics, Form4::designWidth, Form4::designHeight);
     statistics->showCounts(m_state);
     showModal(*statistics, m_form);

@@ -27,6 +27,10 @@ public:
     // into the empty list, once the start-up notice has gone, so that the
     // main window is there and a Disk Error box stands over it.
     void openWhenStarted(MainController& main, const QString& path);
+    // Saves that were cut off and left their file damaged are reported once
+    // the start-up notice has gone, and their old contents offered back.
+    // Connected before openWhenStarted, it comes first.
+    void offerUnfinishedSavesWhenStarted(MainController& main);
 
     // "Save Priority": the census, then the dialog with the options that have words.
     Form5* openPrioritiesDialog();
