@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ImportResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Reading a word list of another program, or the program's own word file,
+// recognised by its content rather than its name:
+// - XML whose root is <kvtml>: KVTML (see Kvtml.h);
+// - a first record of a word file (a priority, a comma, a quote): the word
+//   file, read exactly as Load reads it, damaged or not;
+// - text with "#separator:", "#html:" or "#columns:" lines at the top: a
+//   flash-card export; other text: CSV or tab-separated (see DelimitedText.h).
+// Bytes that are no text (a zero byte outside UTF-16) are refused.
+ImportResult importBytes(const QByteArray& bytes);
+
+// Reads the whole file at `path` and imports it. As for a word file, only a
+// regular file (or a link to one) of at most maxWordFileBytes is read;
+// anything else is refused at once, unread. The file is never changed.
+ImportResult importFile(const QString& path);
