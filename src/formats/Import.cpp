@@ -37,18 +37,6 @@ bool looksLikeXml(QByteArrayView bytes)
            start.startsWith("<!DOCTYPE") || start.startsWith("<!--");
 }
 
-// A word file starts with a record: a priority in decimal, a comma, a quote.
-bool looksLikeWordFile(QByteArrayView bytes)
-{
-    qsizetype i = 0;
-    if (i < bytes.size() && bytes[i] == '-')
-        ++i;
-    const qsizetype digits = i;
-    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
-        ++i;
-    return i > digits && i + 1 < bytes.size() && bytes[i] == ',' && bytes[i + 1] == '"';
-}
-
 bool isUtf16(QByteArrayView bytes)
 {
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
@@ -71,6 +59,17 @@ ImportResult failure(FailureCode code)
 }
 
 } // namespace
+
+bool looksLikeWordFile(QByteArrayView bytes)
+{
+    qsizetype i = 0;
+    if (i < bytes.size() && bytes[i] == '-')
+        ++i;
+    const qsizetype digits = i;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
+        ++i;
+    return i > digits && i + 1 < bytes.size() && bytes[i] == ',' && bytes[i + 1] == '"';
+}
 
 ImportResult importBytes(const QByteArray& bytes)
 {

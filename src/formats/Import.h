@@ -3,6 +3,7 @@
 #include "ImportResult.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Reading a word list of another program, or the program's own word file,
@@ -14,6 +15,10 @@
 //   flash-card export; other text: CSV or tab-separated (see DelimitedText.h).
 // Bytes that are no text (a zero byte outside UTF-16) are refused.
 ImportResult importBytes(const QByteArray& bytes);
+
+// The bytes start as a word file's first record: a priority in decimal, a
+// comma, a quote.
+bool looksLikeWordFile(QByteArrayView bytes);
 
 // Reads the whole file at `path` and imports it. As for a word file, only a
 // regular file (or a link to one) of at most maxWordFileBytes is read;
