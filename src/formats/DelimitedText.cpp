@@ -2,6 +2,7 @@
 
 #include "EntryCollector.h"
 #include "HtmlText.h"
+#include "Utf8Writer.h"
 
 #include <QHash>
 
@@ -351,46 +352,50 @@ ImportResult readDelimitedText(const QByteArray& bytes)
 
 namespace {
 
-void appendCsvField(QString& out, const QString& text)
+void appendCsvField(Utf8Writer& out, const QString& text)
 {
-    const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-                        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
-                        text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('\t')) ||
+    const bool quoted = std::any_of(text.cbegin(), text.cend(),
+                                    [](QChar c) {
+                                        return c == u',' || c == u'"' || c == u'\n' || c == u'\r' ||
+                                               c == u';' || c == u'\t';
+                                    }) ||
                         (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
     if (!quoted) {
         out.append(text);
         return;
     }
-    out.append(QLatin1Char('"'));
-    for (QChar c : text) {
-        if (c == QLatin1Char('"'))
-            out.append(QLatin1Char('"'));
-        out.append(c);
+    out.append('"');
+    qsizetype from = 0;
+    for (qsizetype quote = text.indexOf(u'"'); quote >= 0; quote = text.indexOf(u'"', from)) {
+        out.append(QStringView(text).sliced(from, quote + 1 - from));
+        out.append('"');
+        from = quote + 1;
     }
-    out.append(QLatin1Char('"'));
+    out.append(QStringView(text).sliced(from));
+    out.append('"');
 }
 
 } // namespace
 
 QByteArray encodeCsv(const QList<WordEntry>& entries)
 {
-    QString out;
     qsizetype size = 120;
     for (const WordEntry& entry : entries) {
         size += 16;
         for (int field = 0; field < WordEntry::textCount; ++field)
             size += entry.text(field).size();
     }
-    out.reserve(size);
-    out.append(QLatin1String("Foreign word,Translation 1,Translation 2,Translation 3,"
-                             "Translation 4,Translation 5,Phrases,Priority\r\n"));
+    Utf8Writer out(size + size / 4);
+    out.append(QLatin1StringView("\xEF\xBB\xBF"));
+    out.append(QLatin1StringView("Foreign word,Translation 1,Translation 2,Translation 3,"
+                                 "Translation 4,Translation 5,Phrases,Priority\r\n"));
     for (const WordEntry& entry : entries) {
         for (int field = 0; field < WordEntry::textCount; ++field) {
             appendCsvField(out, entry.text(field));
-            out.append(QLatin1Char(','));
+            out.append(',');
         }
-        out.append(QString::number(entry.priority));
-        out.append(QLatin1String("\r\n"));
+        out.appendNumber(entry.priority);
+        out.append(QLatin1StringView("\r\n"));
     }
-    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+    return out.take();
 }

@@ -1,18 +1,64 @@
 #include "Kvtml.h"
 
 #include "EntryCollector.h"
+#include "FastXml.h"
+#include "Utf8Writer.h"
+#include "wordfile/WordFile.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 namespace {
 
 using namespace Qt::StringLiterals;
 
-class KvtmlReader {
+// QXmlStreamReader with the few calls the KVTML reader makes, as FastXml has them.
+class QtXml {
 public:
-    explicit KvtmlReader(const QByteArray& bytes) : m_xml(bytes) {}
+    using TokenType = QXmlStreamReader::TokenType;
+
+    explicit QtXml(const QByteArray& bytes) : m_xml(bytes) {}
+
+    TokenType readNext() { return m_xml.readNext(); }
+    bool atEnd() const { return m_xml.atEnd(); }
+    QStringView name() const { return m_xml.name(); }
+    QString nameString() const { return m_xml.name().toString(); }
+    QString attribute(QLatin1StringView name) const
+    {
+        return m_xml.attributes().value(name).toString();
+    }
+    void appendText(QString& text) const { text += m_xml.text(); }
+    qint64 lineNumber() const { return m_xml.lineNumber(); }
+    qint64 columnNumber() const { return m_xml.columnNumber(); }
+    bool hasError() const { return m_xml.hasError(); }
+    QString errorString() const { return m_xml.errorString(); }
+    bool declaresEntities() const
+    {
+        return m_xml.tokenType() == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty();
+    }
+
+private:
+    QXmlStreamReader m_xml;
+};
+
+// The parts of FastXml's answers that only QXmlStreamReader gives: FastXml
+// stops at every fault, and the file is then read again with QtXml.
+class QuickXml : public FastXml {
+public:
+    using FastXml::FastXml;
+    qint64 columnNumber() const { return 0; }
+    bool hasError() const { return unsupported(); }
+    QString errorString() const { return {}; }
+    bool declaresEntities() const { return false; }
+};
+
+template <class Xml> class KvtmlReader {
+public:
+    explicit KvtmlReader(const QByteArray& bytes) : m_xml(bytes)
+    {
+        // An entry takes some 200 bytes at the least; no list grows in steps.
+        m_entries.reserve(std::min<qsizetype>(bytes.size() / 200 + 1, maxWordFileEntries + 1));
+    }
 
     ImportResult read()
     {
@@ -66,7 +112,7 @@ private:
                     return false;
                 continue;
             }
-            if (token == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty()) {
+            if (m_xml.declaresEntities()) {
                 m_entities = true;
                 return false;
             }
@@ -88,10 +134,10 @@ private:
         if (m_xml.name() != "kvtml"_L1)
             return fail(
                 u"the file is XML, but not a KVTML vocabulary (its first element is <%1>)"_s.arg(
-                    m_xml.name().toString()));
+                    m_xml.nameString()));
         const int depth = m_depth;
         while (nextChild(depth)) {
-            const QStringView name = m_xml.name();
+            const auto name = m_xml.name();
             if (name == "identifiers"_L1)
                 readIdentifiers();
             else if (name == "entries"_L1)
@@ -133,7 +179,7 @@ private:
         for (;;) {
             const QXmlStreamReader::TokenType token = m_xml.readNext();
             if (token == QXmlStreamReader::Characters) {
-                text += m_xml.text();
+                m_xml.appendText(text);
             } else if (token == QXmlStreamReader::StartElement) {
                 if (++m_depth > maxKvtmlDepth) {
                     m_tooDeep = true;
@@ -173,7 +219,7 @@ private:
         const int depth = m_depth;
         while (nextChild(depth)) {
             if (m_xml.name() == "identifier"_L1) {
-                const QString id = m_xml.attributes().value("id"_L1).toString();
+                const QString id = m_xml.attribute("id"_L1);
                 if (!m_columns.contains(id))
                     addColumn(id);
                 m_identifiersDeclared = true;
@@ -193,18 +239,43 @@ private:
         }
     }
 
+    static int smallNumber(const QString& id)
+    {
+        bool ok = false;
+        const int number = id.toInt(&ok);
+        return ok && number >= 0 && number < 1000000 && id == QString::number(number) ? number : -1;
+    }
+
+    qsizetype indexOfEntry(const QString& id) const
+    {
+        if (const int number = smallNumber(id); number >= 0)
+            return number < m_entryByNumber.size() ? m_entryByNumber[number] : -1;
+        return m_entryIndex.value(id, -1);
+    }
+
+    void rememberEntry(const QString& id, qsizetype index)
+    {
+        if (const int number = smallNumber(id); number >= 0) {
+            if (m_entryByNumber.size() <= number)
+                m_entryByNumber.resize(number + 1, -1);
+            m_entryByNumber[number] = index;
+        } else {
+            m_entryIndex.insert(id, index);
+        }
+    }
+
     void newEntry(const QString& id, bool& duplicate)
     {
         Entry& entry = m_entries.emplace_back();
         entry.raw.line = static_cast<int>(m_xml.lineNumber());
-        duplicate = m_entryIndex.contains(id);
+        duplicate = indexOfEntry(id) >= 0;
         if (!duplicate)
-            m_entryIndex.insert(id, m_entries.size() - 1);
+            rememberEntry(id, m_entries.size() - 1);
     }
 
     void readEntry()
     {
-        const QString id = m_xml.attributes().value("id"_L1).toString();
+        const QString id = m_xml.attribute("id"_L1);
         bool duplicate = false;
         newEntry(id, duplicate);
         const qsizetype index = m_entries.size() - 1;
@@ -216,7 +287,7 @@ private:
                 skipElement();
                 continue;
             }
-            const int column = columnOfIdentifier(m_xml.attributes().value("id"_L1).toString());
+            const int column = columnOfIdentifier(m_xml.attribute("id"_L1));
             readTranslation(m_entries[index], column);
         }
     }
@@ -229,7 +300,7 @@ private:
         QString comment, example, paraphrase;
         const int depth = m_depth;
         while (nextChild(depth)) {
-            const QStringView name = m_xml.name();
+            const auto name = m_xml.name();
             if (name == "text"_L1) {
                 raw.words[column] = readText();
             } else if (column == 0 && name == "comment"_L1) {
@@ -274,9 +345,9 @@ private:
     {
         const int depth = m_depth;
         while (nextChild(depth)) {
-            const QStringView name = m_xml.name();
+            const auto name = m_xml.name();
             if (name == "entry"_L1)
-                m_lessonOrder.append(m_xml.attributes().value("id"_L1).toString());
+                m_lessonOrder.append(m_xml.attribute("id"_L1));
             else if (name != "container"_L1)
                 skipElement();
             // A container's children are read by this same loop, in
@@ -292,7 +363,7 @@ private:
         newEntry(QString::number(index), duplicate);
         const int depth = m_depth;
         while (nextChild(depth)) {
-            const QStringView name = m_xml.name();
+            const auto name = m_xml.name();
             Entry& entry = m_entries[index];
             if (name == "o"_L1 || name == "t"_L1) {
                 if (name == "o"_L1 && !entry.raw.words.isEmpty()) {
@@ -301,7 +372,7 @@ private:
                 }
                 if (name == "t"_L1 && entry.raw.words.isEmpty())
                     entry.raw.words.append(QString());
-                const QString grade = m_xml.attributes().value("g"_L1).toString();
+                const QString grade = m_xml.attribute("g"_L1);
                 if (name == "t"_L1 && entry.raw.words.size() == 1 && !grade.isEmpty()) {
                     bool ok = false;
                     const int value = grade.section(QLatin1Char(';'), 0, 0).toInt(&ok);
@@ -318,6 +389,7 @@ private:
 
     void collectInOrder(ImportResult& result)
     {
+        result.entries.reserve(std::min<qsizetype>(m_entries.size(), maxWordFileEntries));
         EntryCollector collector(result);
         auto take = [&](qsizetype index) {
             Entry& entry = m_entries[index];
@@ -334,8 +406,8 @@ private:
             collector.skipUnreadable(m_entries[index].raw.line);
         }
         for (const QString& id : std::as_const(m_lessonOrder)) {
-            const auto it = m_entryIndex.constFind(id);
-            if (it != m_entryIndex.cend() && !take(*it))
+            const qsizetype index = indexOfEntry(id);
+            if (index >= 0 && !take(index))
                 return;
         }
         for (qsizetype index = 0; index < m_entries.size(); ++index)
@@ -343,7 +415,7 @@ private:
                 return;
     }
 
-    QXmlStreamReader m_xml;
+    Xml m_xml;
     int m_depth = 0;
     bool m_tooDeep = false;
     bool m_entities = false;
@@ -351,6 +423,9 @@ private:
     QHash<QString, int> m_columns;
     bool m_identifiersDeclared = false;
     QList<Entry> m_entries;
+    // Entries by id: the ids programs write are the numbers 0, 1, 2, ...,
+    // kept in a list; any other id in a hash.
+    QList<qsizetype> m_entryByNumber;
     QHash<QString, qsizetype> m_entryIndex;
     QList<qsizetype> m_unreadable;
     QStringList m_lessonOrder;
@@ -367,27 +442,52 @@ qsizetype firstControlCharacter(const QString& text)
     return -1;
 }
 
-// An element of text. A carriage return is written as a reference, since
-// XML readers turn a literal CR LF into a line feed alone.
-void writeTextElement(QXmlStreamWriter& xml, const QString& name, const QString& text)
+// Text as XML content: the markup characters as references, and a carriage
+// return too, since XML readers turn a literal CR LF into a line feed alone.
+void appendEscaped(Utf8Writer& out, const QString& text)
 {
-    xml.writeStartElement(name);
+    const auto special = [](QChar c) { return c == u'&' || c == u'<' || c == u'>' || c == u'\r'; };
     qsizetype from = 0;
-    for (qsizetype cr = text.indexOf(QLatin1Char('\r')); cr >= 0;
-         cr = text.indexOf(QLatin1Char('\r'), from)) {
-        xml.writeCharacters(text.sliced(from, cr - from));
-        xml.writeEntityReference(u"#13"_s);
-        from = cr + 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!special(c))
+            continue;
+        out.append(QStringView(text).sliced(from, i - from));
+        from = i + 1;
+        out.append(c == u'&'   ? "&amp;"_L1
+                   : c == u'<' ? "&lt;"_L1
+                   : c == u'>' ? "&gt;"_L1
+                               : "&#13;"_L1);
     }
-    xml.writeCharacters(text.sliced(from));
-    xml.writeEndElement();
+    out.append(QStringView(text).sliced(from));
+}
+
+void appendElement(Utf8Writer& out, QLatin1StringView indent, QLatin1StringView name,
+                   const QString& text)
+{
+    out.append(indent);
+    out.append('<');
+    out.append(name);
+    out.append('>');
+    appendEscaped(out, text);
+    out.append("</"_L1);
+    out.append(name);
+    out.append(">\n"_L1);
 }
 
 } // namespace
 
 ImportResult readKvtml(const QByteArray& bytes)
 {
-    return KvtmlReader(bytes).read();
+    ImportResult quick = KvtmlReader<QuickXml>(bytes).read();
+    if (quick.code != FailureCode::DamagedFile)
+        return quick;
+    return readKvtmlWithQt(bytes);
+}
+
+ImportResult readKvtmlWithQt(const QByteArray& bytes)
+{
+    return KvtmlReader<QtXml>(bytes).read();
 }
 
 int gradeOfPriority(int priority)
@@ -421,75 +521,66 @@ KvtmlEncoding encodeKvtml(const QList<WordEntry>& entries, const QString& title)
         }
     }
 
-    QByteArray& bytes = result.bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeDTD(
-        u"<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"_s);
-    xml.writeStartElement(u"kvtml"_s);
-    xml.writeAttribute(u"version"_s, u"2.0"_s);
-    xml.writeStartElement(u"information"_s);
-    xml.writeTextElement(u"generator"_s, u"Lexiprobe"_s);
-    xml.writeTextElement(u"title"_s, title);
-    xml.writeEndElement();
-
-    xml.writeStartElement(u"identifiers"_s);
-    for (int column = 0; column <= translations; ++column) {
-        xml.writeStartElement(u"identifier"_s);
-        xml.writeAttribute(u"id"_s, QString::number(column));
-        xml.writeTextElement(u"name"_s,
-                             column == 0 ? u"Foreign word"_s : u"Translation %1"_s.arg(column));
-        xml.writeTextElement(u"locale"_s, u"en"_s);
-        xml.writeEndElement();
+    // Written by hand rather than with QXmlStreamWriter: the largest list
+    // is some 20 MB of XML, and one pass over a string keeps its export fast.
+    qsizetype size = 1024;
+    for (const WordEntry& entry : entries) {
+        size += 200 + 60 * translations;
+        for (int field = 0; field < WordEntry::textCount; ++field)
+            size += entry.text(field).size();
     }
-    xml.writeEndElement();
-
-    xml.writeStartElement(u"entries"_s);
+    Utf8Writer out(size + size / 4);
+    out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
+               "<kvtml version=\"2.0\">\n"
+               " <information>\n"
+               "  <generator>Lexiprobe</generator>\n"_L1);
+    appendElement(out, "  "_L1, "title"_L1, title);
+    out.append(" </information>\n <identifiers>\n"_L1);
+    for (int column = 0; column <= translations; ++column) {
+        out.append("  <identifier id=\""_L1);
+        out.appendNumber(column);
+        out.append("\">\n"_L1);
+        appendElement(out, "   "_L1, "name"_L1,
+                      column == 0 ? u"Foreign word"_s : u"Translation %1"_s.arg(column));
+        out.append("   <locale>en</locale>\n  </identifier>\n"_L1);
+    }
+    out.append(" </identifiers>\n <entries>\n"_L1);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const WordEntry& entry = entries[i];
-        xml.writeStartElement(u"entry"_s);
-        xml.writeAttribute(u"id"_s, QString::number(i));
+        out.append("  <entry id=\""_L1);
+        out.appendNumber(i);
+        out.append("\">\n"_L1);
         for (int column = 0; column <= translations; ++column) {
             const QString& text = entry.text(column);
-            const bool graded = column == 1 && gradeOfPriority(entry.priority) > 0;
-            const bool withPhrases = column == 0 && !entry.phrases.isEmpty();
             // The first two are always written, so every entry has a row.
             if (column > 1 && text.isEmpty())
                 continue;
-            xml.writeStartElement(u"translation"_s);
-            xml.writeAttribute(u"id"_s, QString::number(column));
-            writeTextElement(xml, u"text"_s, text);
-            if (withPhrases)
-                writeTextElement(xml, u"comment"_s, entry.phrases);
-            if (graded) {
-                xml.writeStartElement(u"grade"_s);
-                xml.writeAttribute(u"fromid"_s, u"0"_s);
-                xml.writeTextElement(u"currentgrade"_s,
-                                     QString::number(gradeOfPriority(entry.priority)));
-                xml.writeTextElement(u"count"_s, u"1"_s);
-                xml.writeTextElement(u"errorcount"_s, u"0"_s);
-                xml.writeEndElement();
+            out.append("   <translation id=\""_L1);
+            out.appendNumber(column);
+            out.append("\">\n"_L1);
+            appendElement(out, "    "_L1, "text"_L1, text);
+            if (column == 0 && !entry.phrases.isEmpty())
+                appendElement(out, "    "_L1, "comment"_L1, entry.phrases);
+            if (const int grade = gradeOfPriority(entry.priority); column == 1 && grade > 0) {
+                out.append("    <grade fromid=\"0\">\n     <currentgrade>"_L1);
+                out.appendNumber(grade);
+                out.append("</currentgrade>\n     <count>1</count>\n"
+                           "     <errorcount>0</errorcount>\n    </grade>\n"_L1);
             }
-            xml.writeEndElement();
+            out.append("   </translation>\n"_L1);
         }
-        xml.writeEndElement();
+        out.append("  </entry>\n"_L1);
     }
-    xml.writeEndElement();
-
-    xml.writeStartElement(u"lessons"_s);
-    xml.writeStartElement(u"container"_s);
-    xml.writeTextElement(u"name"_s, title);
-    xml.writeTextElement(u"inpractice"_s, u"true"_s);
+    out.append(" </entries>\n <lessons>\n  <container>\n"_L1);
+    appendElement(out, "   "_L1, "name"_L1, title);
+    out.append("   <inpractice>true</inpractice>\n"_L1);
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        xml.writeEmptyElement(u"entry"_s);
-        xml.writeAttribute(u"id"_s, QString::number(i));
+        out.append("   <entry id=\""_L1);
+        out.appendNumber(i);
+        out.append("\"/>\n"_L1);
     }
-    xml.writeEndElement();
-    xml.writeEndElement();
-
-    xml.writeEndElement();
-    xml.writeEndDocument();
+    out.append("  </container>\n </lessons>\n</kvtml>\n"_L1);
+    result.bytes = out.take();
     return result;
 }

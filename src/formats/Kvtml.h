@@ -23,6 +23,12 @@ ImportResult readKvtml(const QByteArray& bytes);
 
 inline constexpr int maxKvtmlDepth = 256;
 
+// The same reading done by QXmlStreamReader alone. readKvtml() reads the
+// plain XML that vocabulary programs write with a quicker reader of its own
+// and falls back to this one for anything else, so both give the same
+// result on every file; the fuzz checks hold them to it.
+ImportResult readKvtmlWithQt(const QByteArray& bytes);
+
 // The grade a priority is written as, and the priority a grade is read as.
 int gradeOfPriority(int priority);
 qint16 priorityOfGrade(int grade);

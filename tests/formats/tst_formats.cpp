@@ -441,6 +441,46 @@ private slots:
         QVERIFY(result.losses.isEmpty());
     }
 
+    // KVTML is read by a quick reader of its own where it can, by
+    // QXmlStreamReader where it cannot; both give the same result.
+    void quickKvtmlReaderAgreesWithQt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray entry = "<entries><entry id=\"0\"><translation id=\"0\"><text>";
+        const QByteArray end = "</text></translation></entry></entries></kvtml>";
+        QTest::newRow("references, CDATA and a comment in a text")
+            << "<kvtml version=\"2.0\">" + entry +
+                   "a&amp;b&#233;&#x20AC;<![CDATA[<c>]]><!-- x -->d" + end;
+        QTest::newRow("CR LF and lone CR in text, an escaped CR")
+            << "<kvtml>\r\n" + entry + "one\r\ntwo\rthree&#13;" + end;
+        QTest::newRow("single quotes, blanks around =, empty elements") << QByteArray(
+            "<?xml version='1.0' encoding='utf-8' standalone='yes'?>\n<kvtml><entries>"
+            "<entry id = '7'><translation id='0'><text>w</text></translation>"
+            "<translation id='1'><text/></translation></entry></entries></kvtml>");
+        QTest::newRow("an undeclared entity") << "<kvtml>" + entry + "&nbsp;" + end;
+        QTest::newRow("mismatched end tag") << "<kvtml>" + entry + "x</txt></kvtml>";
+        QTest::newRow("another encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><kvtml>") + entry +
+                   "caf\xe9" + end;
+        QTest::newRow("not UTF-8") << "<kvtml>" + entry + "caf\xe9" + end;
+        QTest::newRow("a namespace prefix") << QByteArray("<kvtml><x:entries/></kvtml>");
+        QTest::newRow("text after the root") << QByteArray("<kvtml/>trailing");
+        QTest::newRow("two attributes of one name") << QByteArray("<kvtml a=\"1\" a=\"2\"/>");
+        QTest::newRow("a control character") << "<kvtml>" + entry + "\x01" + end;
+    }
+    void quickKvtmlReaderAgreesWithQt()
+    {
+        QFETCH(QByteArray, bytes);
+        const ImportResult quick = readKvtml(bytes);
+        const ImportResult qt = readKvtmlWithQt(bytes);
+        QCOMPARE(quick.code, qt.code);
+        QCOMPARE(quick.line, qt.line);
+        QCOMPARE(quick.column, qt.column);
+        QCOMPARE(quick.reason, qt.reason);
+        compareEntries(quick.entries, qt.entries);
+        QCOMPARE(describe(quick.losses), describe(qt.losses));
+    }
+
     void plainTextOfHtml_data()
     {
         QTest::addColumn<QString>("html");
