@@ -114,6 +114,7 @@ private slots:
         REQUIRE_TEST_DATA();
         Fixture f;
         f.main.modes().switchTo(Mode::Idle);
+        f.state.filePath = f.dir.filePath("empty.dat"); // a word file without words
         f.dialogs.chosenFiles = {testDataPath("formats/kwordquiz.kvtml")};
         f.choose(f.form.Import);
         QCOMPARE(f.dialogs.calls, QStringList({"open", "busy", "idle"}));
