@@ -52,9 +52,12 @@ void checkImport(const ImportResult& result)
     if (!fitsOutsideFiles(result.entries))
         return;
 
-    const ImportResult fromCsv = importBytes(encodeCsv(result.entries));
-    check(fromCsv.ok() && fromCsv.losses.isEmpty(), "written CSV reads without loss");
-    check(fromCsv.entries == result.entries, "written CSV reads back the same entries");
+    // A zero character (a word file may hold one) is refused before CSV is written.
+    if (firstZeroCharacter(result.entries).entryPosition == 0) {
+        const ImportResult fromCsv = importBytes(encodeCsv(result.entries));
+        check(fromCsv.ok() && fromCsv.losses.isEmpty(), "written CSV reads without loss");
+        check(fromCsv.entries == result.entries, "written CSV reads back the same entries");
+    }
 
     // An entry without any text and without a grade is an empty row to
     // KVTML readers, this one included.

@@ -231,6 +231,13 @@ CommandOutcome ImportExport::exportList()
     BusyPointer busy(m_dialogs);
     QByteArray bytes;
     if (isCsvName(*path)) {
+        if (const CsvObstacle zero = firstZeroCharacter(m_state.mainList); zero.entryPosition > 0) {
+            showProblem(QStringLiteral("The %1 of entry %2 holds a character that a CSV file "
+                                       "cannot store: U+0000.")
+                            .arg(QString::fromUtf8(fieldNames[zero.field]))
+                            .arg(zero.entryPosition));
+            return CommandOutcome::Kept;
+        }
         bytes = encodeCsv(m_state.mainList);
     } else {
         int outOfRange = 0;

@@ -269,6 +269,11 @@ ImportResult readDelimitedText(const QByteArray& bytes)
 {
     ImportResult result;
     const QString text = decodeText(bytes);
+    if (text.contains(QChar(0))) {
+        result.code = FailureCode::DamagedFile;
+        result.reason = QStringLiteral("the file is neither a KVTML file nor text");
+        return result;
+    }
 
     Layout layout;
     int line = 1;
@@ -398,4 +403,13 @@ QByteArray encodeCsv(const QList<WordEntry>& entries)
         out.append(QLatin1StringView("\r\n"));
     }
     return out.take();
+}
+
+CsvObstacle firstZeroCharacter(const QList<WordEntry>& entries)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        for (int field = 0; field < WordEntry::textCount; ++field)
+            if (entries[i].text(field).contains(QChar(0)))
+                return {static_cast<int>(i) + 1, field};
+    return {};
 }

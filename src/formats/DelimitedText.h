@@ -20,6 +20,7 @@
 // columns instead of holding words: "Phrases", "Notes", "Comment" or
 // "Example" columns go to the phrases, a "Priority" column gives the
 // priority, "Tags", "Guid", "Notetype" and "Deck" columns are left out.
+// A zero character marks a file that is no text: it is refused.
 // Without a separator line the separator is the one of tab, semicolon and
 // comma that the first row holds (outside quotes) most of, a tab first.
 ImportResult readDelimitedText(const QByteArray& bytes);
@@ -30,3 +31,12 @@ ImportResult readDelimitedText(const QByteArray& bytes);
 // holds a comma, a double quote, a line break or blanks at its ends is
 // quoted.
 QByteArray encodeCsv(const QList<WordEntry>& entries);
+
+// A text file holds no zero character (a word file may): where the first
+// one is, as the 1-based entry and its field (0 foreign .. 6 phrases), or
+// entry 0 when the list can be written as CSV.
+struct CsvObstacle {
+    int entryPosition = 0;
+    int field = -1;
+};
+CsvObstacle firstZeroCharacter(const QList<WordEntry>& entries);

@@ -37,11 +37,6 @@ bool looksLikeXml(QByteArrayView bytes)
            start.startsWith("<!DOCTYPE") || start.startsWith("<!--");
 }
 
-bool isUtf16(QByteArrayView bytes)
-{
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-}
-
 ImportResult fromWordFile(const QByteArray& bytes)
 {
     ImportResult result;
@@ -77,11 +72,6 @@ ImportResult importBytes(const QByteArray& bytes)
         return readKvtml(bytes);
     if (looksLikeWordFile(bytes))
         return fromWordFile(bytes);
-    if (!isUtf16(bytes) && bytes.contains('\0')) {
-        ImportResult result = failure(FailureCode::DamagedFile);
-        result.reason = QStringLiteral("the file is neither a KVTML file nor text");
-        return result;
-    }
     return readDelimitedText(bytes);
 }
 

@@ -56,8 +56,10 @@ template <class Xml> class KvtmlReader {
 public:
     explicit KvtmlReader(const QByteArray& bytes) : m_xml(bytes)
     {
-        // An entry takes some 200 bytes at the least; no list grows in steps.
-        m_entries.reserve(std::min<qsizetype>(bytes.size() / 200 + 1, maxWordFileEntries + 1));
+        // An entry with its translations, its place in a lesson and the
+        // file's indentation takes some 500 bytes; a list reserved from that
+        // seldom grows, and an overestimate costs memory on the largest files.
+        m_entries.reserve(std::min<qsizetype>(bytes.size() / 500 + 1, maxWordFileEntries + 1));
     }
 
     ImportResult read()
@@ -186,8 +188,13 @@ private:
                     return text;
                 }
             } else if (token == QXmlStreamReader::EndElement) {
-                if (--m_depth < depth)
+                if (--m_depth < depth) {
+                    // A text put together from pieces (around a reference)
+                    // keeps the room it grew into; the list keeps it long.
+                    if (text.capacity() > text.size())
+                        text.squeeze();
                     return text;
+                }
             } else if (token == QXmlStreamReader::Invalid) {
                 return text;
             }
@@ -246,11 +253,24 @@ private:
         return ok && number >= 0 && number < 1000000 && id == QString::number(number) ? number : -1;
     }
 
+    qsizetype indexOfNumber(int number) const
+    {
+        return number >= 0 && number < m_entryByNumber.size() ? m_entryByNumber[number] : -1;
+    }
+
     qsizetype indexOfEntry(const QString& id) const
     {
         if (const int number = smallNumber(id); number >= 0)
-            return number < m_entryByNumber.size() ? m_entryByNumber[number] : -1;
+            return indexOfNumber(number);
         return m_entryIndex.value(id, -1);
+    }
+
+    void rememberLessonEntry(const QString& id)
+    {
+        if (const int number = smallNumber(id); number >= 0)
+            m_lessonOrder.append(LessonEntry{number, {}});
+        else
+            m_lessonOrder.append(LessonEntry{-1, id});
     }
 
     void rememberEntry(const QString& id, qsizetype index)
@@ -295,8 +315,10 @@ private:
     void readTranslation(Entry& entry, int column)
     {
         RawEntry& raw = entry.raw;
-        if (raw.words.size() <= column)
+        if (raw.words.size() <= column) {
+            raw.words.reserve(std::max<qsizetype>(column + 1, m_columns.size()));
             raw.words.resize(column + 1);
+        }
         QString comment, example, paraphrase;
         const int depth = m_depth;
         while (nextChild(depth)) {
@@ -320,7 +342,9 @@ private:
             }
         }
         if (column == 0)
-            raw.notes = {comment, example, paraphrase};
+            for (QString* note : {&comment, &example, &paraphrase})
+                if (!note->isEmpty())
+                    raw.notes.append(std::move(*note));
     }
 
     std::optional<int> readGrade()
@@ -347,7 +371,7 @@ private:
         while (nextChild(depth)) {
             const auto name = m_xml.name();
             if (name == "entry"_L1)
-                m_lessonOrder.append(m_xml.attribute("id"_L1));
+                rememberLessonEntry(m_xml.attribute("id"_L1));
             else if (name != "container"_L1)
                 skipElement();
             // A container's children are read by this same loop, in
@@ -405,8 +429,9 @@ private:
             m_entries[index].taken = true;
             collector.skipUnreadable(m_entries[index].raw.line);
         }
-        for (const QString& id : std::as_const(m_lessonOrder)) {
-            const qsizetype index = indexOfEntry(id);
+        for (const LessonEntry& reference : std::as_const(m_lessonOrder)) {
+            const qsizetype index = reference.id.isEmpty() ? indexOfNumber(reference.number)
+                                                           : indexOfEntry(reference.id);
             if (index >= 0 && !take(index))
                 return;
         }
@@ -428,7 +453,12 @@ private:
     QList<qsizetype> m_entryByNumber;
     QHash<QString, qsizetype> m_entryIndex;
     QList<qsizetype> m_unreadable;
-    QStringList m_lessonOrder;
+    // An entry of a lesson, by its number (most files) or its id.
+    struct LessonEntry {
+        int number = -1;
+        QString id;
+    };
+    QList<LessonEntry> m_lessonOrder;
 };
 
 // XML 1.0 carries no control characters but tab, line feed and carriage return.

@@ -318,6 +318,16 @@ private slots:
                  QStringList({"The first translation of entry 1 holds a character that a KVTML "
                               "file cannot store: U+001B."}));
         QVERIFY(!QFile::exists(f.dir.filePath("out.kvtml")));
+        // A zero character, which no text file holds.
+        f.state.mainList.first().translation1 = QStringLiteral("a") + QChar(0);
+        f.dialogs.shown.clear();
+        f.dialogs.chosenFiles = {f.dir.filePath("out.csv")};
+        f.dialogs.answers = {A::Ok};
+        f.choose(f.form.Export);
+        QCOMPARE(f.dialogs.messageTexts(),
+                 QStringList({"The first translation of entry 1 holds a character that a CSV "
+                              "file cannot store: U+0000."}));
+        QVERIFY(!QFile::exists(f.dir.filePath("out.csv")));
 
         // A priority KVTML cannot keep is asked about first.
         f.state.mainList.first().translation1.clear();
