@@ -59,12 +59,12 @@ void checkImport(const ImportResult& result)
         check(fromCsv.entries == result.entries, "written CSV reads back the same entries");
     }
 
-    // An entry without any text and without a grade is an empty row to
+    // An entry without any text (blanks aside) and without a grade is an empty row to
     // KVTML readers, this one included.
     for (const WordEntry& e : result.entries) {
         bool empty = e.priority >= 5;
         for (int field = 0; field < WordEntry::textCount; ++field)
-            empty = empty && e.text(field).isEmpty();
+            empty = empty && e.text(field).trimmed().isEmpty();
         if (empty)
             return;
     }

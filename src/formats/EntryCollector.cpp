@@ -51,32 +51,14 @@ void EntryCollector::skipUnreadable(int line)
 
 bool EntryCollector::add(RawEntry& raw)
 {
-    // A priority alone (an entry of empty texts, as the program's own CSV
-    // writes it) keeps a row.
-    const bool empty = !raw.priority &&
-                       std::all_of(raw.words.cbegin(), raw.words.cend(), isBlank) &&
-                       std::all_of(raw.notes.cbegin(), raw.notes.cend(), isBlank);
-    if (empty) {
-        note(ImportLoss::Kind::EmptyRow, 0, raw.line);
-        return true;
-    }
-    if (m_result.entries.size() == maxWordFileEntries) {
-        m_result.code = FailureCode::TooManyWords;
-        return false;
-    }
-    const int position = static_cast<int>(m_result.entries.size()) + 1;
-
-    WordEntry& entry = m_result.entries.emplace_back();
-    entry.priority = raw.priority.value_or(newWordPriority);
     constexpr int wordFields = WordEntry::textCount - 1; // the foreign word and five translations
+    WordEntry entry;
+    entry.priority = raw.priority.value_or(newWordPriority);
     for (qsizetype i = 0; i < raw.words.size() && i < wordFields; ++i)
         entry.text(static_cast<int>(i)) = std::move(raw.words[i]);
-    for (qsizetype i = wordFields; i < raw.words.size(); ++i) {
-        if (!isBlank(raw.words[i])) {
-            note(ImportLoss::Kind::ExtraTranslation, position, raw.line);
-            break;
-        }
-    }
+    const bool extraTranslation =
+        raw.words.size() > wordFields &&
+        !std::all_of(raw.words.cbegin() + wordFields, raw.words.cend(), isBlank);
     QString& phrases = entry.phrases;
     for (QString& text : raw.notes) {
         if (text.isEmpty())
@@ -88,6 +70,7 @@ bool EntryCollector::add(RawEntry& raw)
 
     bool tooLong = false;
     bool unstorable = false;
+    bool blank = true;
     for (int field = 0; field < WordEntry::textCount; ++field) {
         QString& text = entry.text(field);
         if (text.size() > maxImportedTextLength) {
@@ -98,7 +81,24 @@ bool EntryCollector::add(RawEntry& raw)
             text = storablePart(text);
             unstorable = true;
         }
+        blank = blank && isBlank(text);
     }
+
+    // A row without any text that can be kept is empty, unless it has a
+    // priority of its own (an entry of empty texts, as the program's own
+    // CSV writes it).
+    if (blank && !extraTranslation && !raw.priority) {
+        note(ImportLoss::Kind::EmptyRow, 0, raw.line);
+        return true;
+    }
+    if (m_result.entries.size() == maxWordFileEntries) {
+        m_result.code = FailureCode::TooManyWords;
+        return false;
+    }
+    m_result.entries.append(std::move(entry));
+    const int position = static_cast<int>(m_result.entries.size());
+    if (extraTranslation)
+        note(ImportLoss::Kind::ExtraTranslation, position, raw.line);
     if (unstorable)
         note(ImportLoss::Kind::Unstorable, position, raw.line);
     if (tooLong)

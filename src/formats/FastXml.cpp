@@ -424,6 +424,14 @@ QString FastXml::attribute(QLatin1StringView name) const
     return {};
 }
 
+QByteArrayView FastXml::rawAttribute(QLatin1StringView name) const
+{
+    for (const Attribute& attribute : m_attributes)
+        if (attribute.name == name)
+            return attribute.value;
+    return {};
+}
+
 void FastXml::appendText(QString& text) const
 {
     if (m_textIsRaw) {

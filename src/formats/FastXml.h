@@ -30,6 +30,8 @@ public:
     QLatin1StringView name() const { return m_name; }
     QString nameString() const { return QString(m_name); }
     QString attribute(QLatin1StringView name) const;
+    // As written, references and all; empty when there is none.
+    QByteArrayView rawAttribute(QLatin1StringView name) const;
     void appendText(QString& text) const;
     qint64 lineNumber();
 

@@ -12,6 +12,33 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// The foreign word, five translations, and one place to tell there were more.
+constexpr int keptColumns = WordEntry::textCount;
+
+int codeOf(QChar c)
+{
+    return c.unicode();
+}
+int codeOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+// The value of "0", "17" or "123456", or -1 for anything else ("07", "x").
+template <class Text> int plainNumber(const Text& value)
+{
+    if (value.isEmpty() || value.size() > 6 || (value.size() > 1 && codeOf(value[0]) == '0'))
+        return -1;
+    int number = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const int code = codeOf(value[i]);
+        if (code < '0' || code > '9')
+            return -1;
+        number = number * 10 + (code - '0');
+    }
+    return number;
+}
+
 // QXmlStreamReader with the few calls the KVTML reader makes, as FastXml has them.
 class QtXml {
 public:
@@ -26,6 +53,10 @@ public:
     QString attribute(QLatin1StringView name) const
     {
         return m_xml.attributes().value(name).toString();
+    }
+    int numberAttribute(QLatin1StringView name) const
+    {
+        return plainNumber(m_xml.attributes().value(name));
     }
     void appendText(QString& text) const { text += m_xml.text(); }
     qint64 lineNumber() const { return m_xml.lineNumber(); }
@@ -50,6 +81,7 @@ public:
     bool hasError() const { return unsupported(); }
     QString errorString() const { return {}; }
     bool declaresEntities() const { return false; }
+    int numberAttribute(QLatin1StringView name) const { return plainNumber(rawAttribute(name)); }
 };
 
 template <class Xml> class KvtmlReader {
@@ -66,7 +98,12 @@ public:
     {
         ImportResult result;
         result.format = ImportFormat::Kvtml;
-        if (!readDocument()) {
+        const bool read = readDocument();
+        if (m_tooMany) {
+            result.code = FailureCode::TooManyWords;
+            return result;
+        }
+        if (!read) {
             result.code = FailureCode::DamagedFile;
             result.line = static_cast<int>(m_xml.lineNumber());
             result.column = static_cast<int>(m_xml.columnNumber());
@@ -99,6 +136,8 @@ private:
     // false at the end of the element being read or on an error.
     bool nextChild(int depth)
     {
+        if (m_tooMany)
+            return false;
         for (;;) {
             const QXmlStreamReader::TokenType token = m_xml.readNext();
             if (token == QXmlStreamReader::StartElement) {
@@ -123,7 +162,7 @@ private:
         }
     }
 
-    bool failed() const { return m_xml.hasError() || m_tooDeep || m_entities; }
+    bool failed() const { return m_xml.hasError() || m_tooDeep || m_entities || m_tooMany; }
 
     bool readDocument()
     {
@@ -153,6 +192,8 @@ private:
             if (failed())
                 break;
         }
+        if (m_tooMany)
+            return false;
         if (m_tooDeep)
             return fail(u"the elements are nested deeper than %1 levels"_s.arg(maxKvtmlDepth));
         if (m_entities)
@@ -201,23 +242,50 @@ private:
         }
     }
 
-    int columnOfIdentifier(const QString& id)
+    // An id attribute: most files number their entries and languages 0, 1,
+    // 2, ...; those are kept as numbers, without a string each.
+    struct Id {
+        int number = -1;
+        QString text; // when it is no such number
+    };
+
+    Id readId()
     {
-        const auto it = m_columns.constFind(id);
-        if (it != m_columns.cend())
-            return *it;
-        // Without a list of identifiers, a number is its own column.
-        bool number = false;
-        const int column = id.toInt(&number);
-        if (!m_identifiersDeclared && number && column >= 0 && column < 1000)
+        if (const int number = m_xml.numberAttribute("id"_L1); number >= 0)
+            return {number, {}};
+        QString text = m_xml.attribute("id"_L1);
+        if (const int number = smallNumber(text); number >= 0)
+            return {number, {}};
+        return {-1, std::move(text)};
+    }
+
+    int knownColumn(const Id& id) const
+    {
+        if (id.number >= 0)
+            return id.number < m_columnByNumber.size() ? m_columnByNumber[id.number] : -1;
+        return m_columns.value(id.text, -1);
+    }
+
+    int columnOfIdentifier(const Id& id)
+    {
+        if (const int column = knownColumn(id); column >= 0)
             return column;
+        // Without a list of identifiers, a number is its own column.
+        if (!m_identifiersDeclared && id.number >= 0 && id.number < 1000)
+            return id.number;
         return addColumn(id);
     }
 
-    int addColumn(const QString& id)
+    int addColumn(const Id& id)
     {
-        const int column = static_cast<int>(m_columns.size());
-        m_columns.insert(id, column);
+        const int column = m_columnCount++;
+        if (id.number >= 0) {
+            if (m_columnByNumber.size() <= id.number)
+                m_columnByNumber.resize(id.number + 1, -1);
+            m_columnByNumber[id.number] = column;
+        } else {
+            m_columns.insert(id.text, column);
+        }
         return column;
     }
 
@@ -226,8 +294,8 @@ private:
         const int depth = m_depth;
         while (nextChild(depth)) {
             if (m_xml.name() == "identifier"_L1) {
-                const QString id = m_xml.attribute("id"_L1);
-                if (!m_columns.contains(id))
+                const Id id = readId();
+                if (knownColumn(id) < 0)
                     addColumn(id);
                 m_identifiersDeclared = true;
             }
@@ -258,34 +326,33 @@ private:
         return number >= 0 && number < m_entryByNumber.size() ? m_entryByNumber[number] : -1;
     }
 
-    qsizetype indexOfEntry(const QString& id) const
+    qsizetype indexOfEntry(const Id& id) const
     {
-        if (const int number = smallNumber(id); number >= 0)
-            return indexOfNumber(number);
-        return m_entryIndex.value(id, -1);
+        if (id.number >= 0)
+            return indexOfNumber(id.number);
+        return m_entryIndex.value(id.text, -1);
     }
 
-    void rememberLessonEntry(const QString& id)
+    void rememberEntry(const Id& id, qsizetype index)
     {
-        if (const int number = smallNumber(id); number >= 0)
-            m_lessonOrder.append(LessonEntry{number, {}});
-        else
-            m_lessonOrder.append(LessonEntry{-1, id});
-    }
-
-    void rememberEntry(const QString& id, qsizetype index)
-    {
-        if (const int number = smallNumber(id); number >= 0) {
-            if (m_entryByNumber.size() <= number)
-                m_entryByNumber.resize(number + 1, -1);
-            m_entryByNumber[number] = index;
+        if (id.number >= 0) {
+            if (m_entryByNumber.size() <= id.number)
+                m_entryByNumber.resize(id.number + 1, -1);
+            m_entryByNumber[id.number] = index;
         } else {
-            m_entryIndex.insert(id, index);
+            m_entryIndex.insert(id.text, index);
         }
     }
 
-    void newEntry(const QString& id, bool& duplicate)
+    void newEntry(const Id& id, bool& duplicate)
     {
+        // Past twice the entries a list may hold, even of empty ones, the
+        // file is refused rather than read on into the memory.
+        if (m_entries.size() >= 2 * maxWordFileEntries + 2) {
+            m_tooMany = true;
+            duplicate = false;
+            return;
+        }
         Entry& entry = m_entries.emplace_back();
         entry.raw.line = static_cast<int>(m_xml.lineNumber());
         duplicate = indexOfEntry(id) >= 0;
@@ -295,11 +362,11 @@ private:
 
     void readEntry()
     {
-        const QString id = m_xml.attribute("id"_L1);
+        const Id id = readId();
         bool duplicate = false;
         newEntry(id, duplicate);
         const qsizetype index = m_entries.size() - 1;
-        if (id.isEmpty() || duplicate)
+        if ((id.number < 0 && id.text.isEmpty()) || duplicate)
             m_unreadable.append(index);
         const int depth = m_depth;
         while (nextChild(depth)) {
@@ -307,7 +374,7 @@ private:
                 skipElement();
                 continue;
             }
-            const int column = columnOfIdentifier(m_xml.attribute("id"_L1));
+            const int column = columnOfIdentifier(readId());
             readTranslation(m_entries[index], column);
         }
     }
@@ -315,8 +382,11 @@ private:
     void readTranslation(Entry& entry, int column)
     {
         RawEntry& raw = entry.raw;
+        // Languages past the fifth translation share the last place: one of
+        // them is enough to report that they are left out.
+        column = std::min(column, keptColumns - 1);
         if (raw.words.size() <= column) {
-            raw.words.reserve(std::max<qsizetype>(column + 1, m_columns.size()));
+            raw.words.reserve(std::min(std::max(column + 1, m_columnCount), keptColumns));
             raw.words.resize(column + 1);
         }
         QString comment, example, paraphrase;
@@ -324,7 +394,9 @@ private:
         while (nextChild(depth)) {
             const auto name = m_xml.name();
             if (name == "text"_L1) {
-                raw.words[column] = readText();
+                QString text = readText();
+                if (column < keptColumns - 1 || raw.words[column].isEmpty())
+                    raw.words[column] = std::move(text);
             } else if (column == 0 && name == "comment"_L1) {
                 comment = readText();
             } else if (column == 0 && name == "example"_L1) {
@@ -370,9 +442,12 @@ private:
         const int depth = m_depth;
         while (nextChild(depth)) {
             const auto name = m_xml.name();
-            if (name == "entry"_L1)
-                rememberLessonEntry(m_xml.attribute("id"_L1));
-            else if (name != "container"_L1)
+            if (name == "entry"_L1) {
+                if (m_lessonOrder.size() >= 4 * maxWordFileEntries)
+                    m_tooMany = true;
+                else
+                    m_lessonOrder.append(readId());
+            } else if (name != "container"_L1)
                 skipElement();
             // A container's children are read by this same loop, in
             // document order, at whatever depth.
@@ -384,7 +459,9 @@ private:
     {
         bool duplicate = false;
         const qsizetype index = m_entries.size();
-        newEntry(QString::number(index), duplicate);
+        newEntry(Id{static_cast<int>(std::min<qsizetype>(index, 999999)), {}}, duplicate);
+        if (m_tooMany)
+            return;
         const int depth = m_depth;
         while (nextChild(depth)) {
             const auto name = m_xml.name();
@@ -403,8 +480,12 @@ private:
                     if (ok)
                         entry.translationGrade = value;
                 }
-                const QString text = readText();
-                m_entries[index].raw.words.append(text);
+                QString text = readText();
+                QStringList& words = m_entries[index].raw.words;
+                if (words.size() < keptColumns)
+                    words.append(std::move(text));
+                else if (words.last().isEmpty())
+                    words.last() = std::move(text);
             } else {
                 skipElement();
             }
@@ -429,9 +510,8 @@ private:
             m_entries[index].taken = true;
             collector.skipUnreadable(m_entries[index].raw.line);
         }
-        for (const LessonEntry& reference : std::as_const(m_lessonOrder)) {
-            const qsizetype index = reference.id.isEmpty() ? indexOfNumber(reference.number)
-                                                           : indexOfEntry(reference.id);
+        for (const Id& reference : std::as_const(m_lessonOrder)) {
+            const qsizetype index = indexOfEntry(reference);
             if (index >= 0 && !take(index))
                 return;
         }
@@ -443,9 +523,12 @@ private:
     Xml m_xml;
     int m_depth = 0;
     bool m_tooDeep = false;
+    bool m_tooMany = false;
     bool m_entities = false;
     QString m_reason;
-    QHash<QString, int> m_columns;
+    QHash<QString, int> m_columns; // languages by id, unless numbered
+    QList<int> m_columnByNumber;
+    int m_columnCount = 0;
     bool m_identifiersDeclared = false;
     QList<Entry> m_entries;
     // Entries by id: the ids programs write are the numbers 0, 1, 2, ...,
@@ -453,12 +536,7 @@ private:
     QList<qsizetype> m_entryByNumber;
     QHash<QString, qsizetype> m_entryIndex;
     QList<qsizetype> m_unreadable;
-    // An entry of a lesson, by its number (most files) or its id.
-    struct LessonEntry {
-        int number = -1;
-        QString id;
-    };
-    QList<LessonEntry> m_lessonOrder;
+    QList<Id> m_lessonOrder;
 };
 
 // XML 1.0 carries no control characters but tab, line feed and carriage return.

@@ -224,6 +224,11 @@ private slots:
             << QByteArray("<kvtml version=\"2.0\"><lessons>") +
                    QByteArray("<container>").repeated(300)
             << FailureCode::DamagedFile << 1 << 30 + 11 * (maxKvtmlDepth - 1);
+        QByteArray emptyEntries = "<kvtml version=\"2.0\"><entries>";
+        for (int i = 0; i < 2 * maxWordFileEntries + 3; ++i)
+            emptyEntries += "<entry id=\"" + QByteArray::number(i) + "\"/>";
+        QTest::newRow("KVTML: more entries than twice a list, empty ones too")
+            << emptyEntries + "</entries></kvtml>" << FailureCode::TooManyWords << 0 << 0;
         QTest::newRow("binary") << QByteArray("PK\x03\x04\0\0\x14\0", 8) << FailureCode::DamagedFile
                                 << 0 << 0;
         QTest::newRow("damaged word file: as Load reads it")
