@@ -292,7 +292,7 @@ bool holdsOtherThanWordFile(const QString& path)
     if (fd < 0)
         return false;
     struct stat info {};
-    char start[64];
+    char start[4096]; // a word file's first record, or enough of it
     ssize_t got = -1;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
         got = ::read(fd, start, sizeof start);

@@ -57,13 +57,38 @@ ImportResult failure(FailureCode code)
 
 bool looksLikeWordFile(QByteArrayView bytes)
 {
+    // The first record as far as the bytes go: a priority, then seven quoted
+    // texts separated by commas, then a line end. A spreadsheet's CSV of a
+    // number and quoted texts parts from it by its number of fields.
     qsizetype i = 0;
-    if (i < bytes.size() && bytes[i] == '-')
+    const qsizetype n = bytes.size();
+    if (i < n && bytes[i] == '-')
         ++i;
     const qsizetype digits = i;
-    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
+    while (i < n && bytes[i] >= '0' && bytes[i] <= '9')
         ++i;
-    return i > digits && i + 1 < bytes.size() && bytes[i] == ',' && bytes[i + 1] == '"';
+    if (i == digits || i >= n || bytes[i] != ',')
+        return false;
+    ++i;
+    for (int field = 0; field < WordEntry::textCount; ++field) {
+        if (i >= n)
+            return field > 0;
+        if (bytes[i] != '"')
+            return false;
+        const qsizetype close = bytes.indexOf('"', i + 1);
+        if (close < 0)
+            return true; // the bytes end inside the text
+        i = close + 1;
+        if (i >= n)
+            return true;
+        const bool last = field == WordEntry::textCount - 1;
+        if (last)
+            return bytes[i] == '\r' || bytes[i] == '\n';
+        if (bytes[i] != ',')
+            return false;
+        ++i;
+    }
+    return false;
 }
 
 ImportResult importBytes(const QByteArray& bytes)

@@ -427,6 +427,10 @@ private slots:
             << QByteArray("a, b\tc, d\n") << QList<WordEntry>{entry(5, "a, b", "c, d")};
         QTest::newRow("separators inside quotes do not count")
             << QByteArray("\"a;b;c\",d\n") << QList<WordEntry>{entry(5, "a;b;c", "d")};
+        QTest::newRow("a number and quoted texts: CSV, not a word file")
+            << QByteArray("1,\"apple\",\"Apfel\"\r\n2,\"pear\",\"Birne\"\r\n")
+            << QList<WordEntry>{entry(5, "1", "apple", "", "Apfel"),
+                                entry(5, "2", "pear", "", "Birne")};
         QTest::newRow("a lone CR ends a row")
             << QByteArray("a,b\rc,d") << QList<WordEntry>{entry(5, "a", "b"), entry(5, "c", "d")};
         QTest::newRow("#columns: names the columns")

@@ -213,7 +213,7 @@ private slots:
             << QByteArray("a,b\n\"open\n") << 0
             << "\"bad.txt\" cannot be imported: line 2, column 1: the closing quote is missing.";
         QTest::newRow("damaged word file: Load's message")
-            << QByteArray("5,\"a\"\r\n") << 0
+            << QByteArray("5,\"a\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n\r\n") << 0
             << "It seems that the content of the file is not that what it should be! Probably "
                "there is an '' or an ENTER too many! ";
         QTest::newRow("the merged list would pass the limit")
