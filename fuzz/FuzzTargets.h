@@ -14,3 +14,9 @@ void fuzzReader(const uint8_t* data, size_t size);
 // Bytes turned into a list of entries the word file can hold: writing and
 // reading gives the list back exactly.
 void fuzzRoundTrip(const uint8_t* data, size_t size);
+
+// Any bytes read as KVTML, or as delimited text (and by content): a failure
+// gives nothing; else the entries fit a word file, each loss names its
+// place, and KVTML and CSV written from the entries read back the same.
+void fuzzKvtml(const uint8_t* data, size_t size);
+void fuzzDelimited(const uint8_t* data, size_t size);

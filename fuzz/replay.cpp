@@ -1,6 +1,6 @@
 // Runs one fuzz check over every file of the folders given, so that the seed
 // corpus and every input that ever broke a check are tried in each test run.
-// Usage: fuzz_replay reader|roundtrip FOLDER...
+// Usage: fuzz_replay reader|roundtrip|kvtml|delimited FOLDER...
 #include "FuzzTargets.h"
 
 #include <QDirIterator>
@@ -12,7 +12,7 @@
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s reader|roundtrip FOLDER...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s reader|roundtrip|kvtml|delimited FOLDER...\n", argv[0]);
         return 2;
     }
     void (*check)(const uint8_t*, size_t) = nullptr;
@@ -20,6 +20,10 @@ int main(int argc, char** argv)
         check = fuzzReader;
     else if (std::strcmp(argv[1], "roundtrip") == 0)
         check = fuzzRoundTrip;
+    else if (std::strcmp(argv[1], "kvtml") == 0)
+        check = fuzzKvtml;
+    else if (std::strcmp(argv[1], "delimited") == 0)
+        check = fuzzDelimited;
     else
         return 2;
 
@@ -31,7 +35,8 @@ int main(int argc, char** argv)
             if (!file.open(QIODevice::ReadOnly))
                 return 1;
             const QByteArray bytes = file.readAll();
-            check(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+            check(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                  static_cast<size_t>(bytes.size()));
             ++inputs;
         }
     }

@@ -3,9 +3,10 @@
 # that climbs out of its folder ("../ui/...") and any upward name.
 #   cmake -DSOURCE_DIR=<src> -P LayeringCheck.cmake
 set(rules
-    "model|ui/|commands/|wordfile/|rules/|\\.\\./"
-    "rules|ui/|commands/|wordfile/|\\.\\./"
-    "wordfile|ui/|commands/|rules/|\\.\\./"
+    "model|ui/|commands/|wordfile/|rules/|formats/|\\.\\./"
+    "rules|ui/|commands/|wordfile/|formats/|\\.\\./"
+    "wordfile|ui/|commands/|rules/|formats/|\\.\\./"
+    "formats|ui/|commands/|\\.\\./"
     "commands|ui/|\\.\\./")
 set(failures "")
 foreach(rule IN LISTS rules)

@@ -3,6 +3,7 @@
 #include "model/AppState.h"
 #include "ui/editing/Editing.h"
 #include "ui/files/FileController.h"
+#include "ui/files/ImportExportController.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
 #include "ui/toolkit/QtToolkit.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     QtToolkit toolkit(&form);
     MainController main(form, state, toolkit, toolkit);
     FileController files(form, state, toolkit, main.sizer(), main.modes());
+    ImportExportController imports(form, state, toolkit, files, main.modes());
     Editing editing(form, state, toolkit, toolkit, main.modes());
     LearnController learn(form, state, main.modes());
     QuestionController question(form, state, toolkit, main.sizer(), main.modes(), editing.enter);
@@ -49,7 +51,7 @@ int main(int argc, char** argv)
                      Qt::QueuedConnection);
     files.offerUnfinishedSavesWhenStarted(main);
     if (commandLine.file)
-        files.openWhenStarted(main, *commandLine.file);
+        imports.openWhenStarted(main, files, *commandLine.file);
     main.startUp();
     return app.exec();
 }

@@ -226,6 +226,10 @@ void Form1::createMenus()
     File = menuBar()->addMenu(QStringLiteral("&File"));
     File->setObjectName(QStringLiteral("File"));
     New = action(File, "New", QStringLiteral("&New"));
+    File->addSeparator();
+    Import = action(File, "Import", QStringLiteral("&Import…"));
+    Export = action(File, "Export", QStringLiteral("Ex&port…"));
+    File->addSeparator();
     Exit = action(File, "Exit", QStringLiteral("&Exit"));
 
     Priority = menuBar()->addMenu(QStringLiteral("&Priority"));

@@ -44,6 +44,8 @@ public:
     Ticker* Timer1;
 
     QMenu *File, *Priority, *Help;
+    // File > Import… and Export…, between New and Exit.
+    QAction *Import, *Export;
     QAction *New, *Exit, *Priority1, *Priority2, *Priority3, *Priority4, *Priority5, *AllPriorities,
         *Contents, *Sep, *About;
 

@@ -1,0 +1,83 @@
+#include "formats/DelimitedText.h"
+#include "formats/Import.h"
+#include "formats/Kvtml.h"
+#include "model/AppState.h"
+#include "wordfile/SafeSave.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The largest list with every translation used and a two-line phrase:
+// 32767 entries, graded, about 19 MB as KVTML.
+const QList<WordEntry>& fullList()
+{
+    static const QList<WordEntry> list = [] {
+        QList<WordEntry> entries;
+        entries.reserve(AppState::maxWords);
+        for (int i = 0; i < AppState::maxWords; ++i) {
+            WordEntry e;
+            e.priority = static_cast<qint16>(i % 5 + 1);
+            e.foreign = QStringLiteral("palabra%1 espa\u00f1ola").arg(i);
+            e.translation1 = QStringLiteral("word number %1").arg(i);
+            e.translation2 = QStringLiteral("term & expression");
+            e.translation3 = QStringLiteral("expression, phrase");
+            e.translation4 = QStringLiteral("saying <idiom>");
+            e.translation5 = QStringLiteral("locution %1").arg(i);
+            e.phrases =
+                QStringLiteral("una frase con la palabra, y otra m\u00e1s larga para practicar\r\n"
+                               "a second line with notes on usage and grammar");
+            entries.append(e);
+        }
+        return entries;
+    }();
+    return list;
+}
+
+QByteArray exported(bool csv)
+{
+    return csv ? encodeCsv(fullList()) : encodeKvtml(fullList(), QStringLiteral("Large")).bytes;
+}
+
+// The whole import of a file: read, recognised, parsed, fitted.
+void BM_ImportFile(benchmark::State& st, bool csv)
+{
+    QTemporaryDir dir;
+    const QString path =
+        dir.filePath(csv ? QStringLiteral("large.csv") : QStringLiteral("large.kvtml"));
+    const QByteArray bytes = exported(csv);
+    saveFileSafely(path, bytes);
+    for (auto _ : st) {
+        const ImportResult result = importFile(path);
+        if (!result.ok() || result.entries.size() != AppState::maxWords || !result.losses.isEmpty())
+            st.SkipWithError("import failed");
+        benchmark::DoNotOptimize(result.entries.data());
+    }
+    st.counters["MB"] = bytes.size() / 1e6;
+    st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+BENCHMARK_CAPTURE(BM_ImportFile, Kvtml, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportFile, Csv, true)->Unit(benchmark::kMillisecond);
+
+// The whole export: the list encoded and saved without loss.
+void BM_ExportFile(benchmark::State& st, bool csv)
+{
+    QTemporaryDir dir;
+    const QString path =
+        dir.filePath(csv ? QStringLiteral("out.csv") : QStringLiteral("out.kvtml"));
+    fullList();
+    qsizetype size = 0;
+    for (auto _ : st) {
+        const QByteArray bytes = exported(csv);
+        size = bytes.size();
+        if (!saveFileSafely(path, bytes).ok())
+            st.SkipWithError("save failed");
+    }
+    st.counters["MB"] = size / 1e6;
+}
+BENCHMARK_CAPTURE(BM_ExportFile, Kvtml, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportFile, Csv, true)->Unit(benchmark::kMillisecond);
+
+} // namespace

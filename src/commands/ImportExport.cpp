@@ -1,0 +1,301 @@
+#include "ImportExport.h"
+
+#include "Caption.h"
+#include "DiskError.h"
+#include "Messages.h"
+#include "formats/DelimitedText.h"
+#include "formats/Import.h"
+#include "formats/Kvtml.h"
+#include "model/AppState.h"
+#include "wordfile/WordFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Answer = Dialogs::Answer;
+
+namespace {
+
+const char* const fieldNames[WordEntry::textCount] = {"foreign word",
+                                                      "first translation",
+                                                      "second translation",
+                                                      "third translation",
+                                                      "fourth translation",
+                                                      "fifth translation",
+                                                      "phrases"};
+
+// How many places a message names before it stops.
+constexpr int namedPlaces = 5;
+
+struct LossLine {
+    ImportLoss::Kind kind;
+    const char* one;  // "1 entry holds ..."
+    const char* many; // "%1 entries hold ..."
+    const char* consequence;
+};
+
+constexpr LossLine lossLines[] = {
+    {ImportLoss::Kind::Unstorable,
+     "1 entry holds characters that a word file cannot store (a double quote, or one outside "
+     "Windows-1252)",
+     "%1 entries hold characters that a word file cannot store (a double quote, or one outside "
+     "Windows-1252)",
+     "These characters will be left out."},
+    {ImportLoss::Kind::ExtraTranslation, "1 entry has more than five translations",
+     "%1 entries have more than five translations",
+     "The translations after the fifth will be left out."},
+    {ImportLoss::Kind::TooLong, "1 entry has a text longer than 32767 characters",
+     "%1 entries have a text longer than 32767 characters", "Such a text will be cut there."},
+    {ImportLoss::Kind::EmptyRow, "1 row holds no words", "%1 rows hold no words",
+     "They will be skipped."},
+    {ImportLoss::Kind::UnreadableRow, "1 entry cannot be read", "%1 entries cannot be read",
+     "They will be skipped."},
+};
+
+// "entries 2, 7, 9" or "lines 5, 12, ..." for the losses of one kind.
+QString places(const QList<const ImportLoss*>& losses, int firstPosition)
+{
+    const bool skipped = losses.first()->entry == 0;
+    QStringList names;
+    for (const ImportLoss* loss : losses) {
+        if (names.size() == namedPlaces) {
+            names << QStringLiteral("…");
+            break;
+        }
+        names << QString::number(skipped ? loss->line : firstPosition + loss->entry);
+    }
+    const QString noun =
+        skipped ? (losses.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+                : (losses.size() == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
+    return noun + QLatin1Char(' ') + names.join(QStringLiteral(", "));
+}
+
+QString lossQuestion(const QString& fileName, const QList<ImportLoss>& losses, int firstPosition)
+{
+    QString text = QStringLiteral("Not everything in \"%1\" can be taken into the list as it is:\n")
+                       .arg(fileName);
+    for (const LossLine& line : lossLines) {
+        QList<const ImportLoss*> ofKind;
+        for (const ImportLoss& loss : losses)
+            if (loss.kind == line.kind)
+                ofKind << &loss;
+        if (ofKind.isEmpty())
+            continue;
+        const QString count = ofKind.size() == 1 ? QString::fromUtf8(line.one)
+                                                 : QString::fromUtf8(line.many).arg(ofKind.size());
+        text += QStringLiteral("\n• %1 (%2). %3")
+                    .arg(count, places(ofKind, firstPosition), QString::fromUtf8(line.consequence));
+    }
+    text += QStringLiteral("\n\nDo you want to import the file without them?");
+    return text;
+}
+
+QString failureText(const ImportResult& result, const QString& fileName)
+{
+    if (result.code == FailureCode::DamagedFile && result.line > 0)
+        return QStringLiteral("\"%1\" cannot be imported: line %2, column %3: %4.")
+            .arg(fileName)
+            .arg(result.line)
+            .arg(result.column)
+            .arg(result.reason);
+    if (result.code == FailureCode::DamagedFile && !result.reason.isEmpty())
+        return QStringLiteral("\"%1\" cannot be imported: %2.").arg(fileName, result.reason);
+    if (const std::optional<DiskErrorMessage> message = diskErrorMessage(result.code))
+        return message->text;
+    return QStringLiteral("\"%1\" cannot be imported.").arg(fileName);
+}
+
+QList<Dialogs::FileFilter> importFilters()
+{
+    return {{QStringLiteral("Word Lists (*.kvtml *.csv *.tsv *.txt *.dat)"),
+             QStringLiteral("*.kvtml *.csv *.tsv *.txt *.dat")},
+            {QStringLiteral("KVTML Files (*.kvtml)"), QStringLiteral("*.kvtml")},
+            {QStringLiteral("CSV and Text Files (*.csv *.tsv *.txt)"),
+             QStringLiteral("*.csv *.tsv *.txt")},
+            {QStringLiteral("Data Files (*.dat)"), QStringLiteral("*.dat")},
+            {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+}
+
+QList<Dialogs::FileFilter> exportFilters()
+{
+    return {{QStringLiteral("KVTML Files (*.kvtml)"), QStringLiteral("*.kvtml")},
+            {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("*.csv")}};
+}
+
+bool isCsvName(const QString& path)
+{
+    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+ImportExport::ImportExport(AppState& state, Dialogs& dialogs, WindowCaption& caption)
+    : m_state(state), m_dialogs(dialogs), m_caption(caption)
+{
+}
+
+void ImportExport::showProblem(const QString& text)
+{
+    m_dialogs.showMessage({text, QStringLiteral("Disk Error"), Dialogs::Icon::Exclamation,
+                           Dialogs::Buttons::Ok, Answer::Ok});
+}
+
+CommandOutcome ImportExport::importList()
+{
+    if (!m_state.isSaved && vocabularyOpen(m_state) &&
+        Messages::askYes(m_dialogs, QStringLiteral("Do you want to save the old file first?"),
+                         Answer::Yes))
+        return CommandOutcome::Kept; // the user saves first and imports again
+
+    const bool merge =
+        m_state.wordCount() > 0 &&
+        Messages::askYes(
+            m_dialogs,
+            QStringLiteral("Do you want to add the already entered words to the new file?"),
+            Answer::No);
+
+    const std::optional<QString> path =
+        m_dialogs.chooseFileToOpen({importFilters(), 0, m_importName});
+    if (!path)
+        return CommandOutcome::Ended;
+    m_importName = *path;
+    return readIntoList(*path, merge);
+}
+
+CommandOutcome ImportExport::importFile(const QString& path)
+{
+    m_importName = path;
+    return readIntoList(path, false);
+}
+
+CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
+{
+    BusyPointer busy(m_dialogs);
+    const QString fileName = QFileInfo(path).fileName();
+    ImportResult result = ::importFile(path);
+    if (result.ok() && merge && m_state.wordCount() + result.entries.size() > AppState::maxWords)
+        result.code = FailureCode::MergeTooLarge;
+    if (!result.ok()) {
+        showProblem(failureText(result, fileName));
+        return CommandOutcome::Ended;
+    }
+    const int firstPosition = merge ? m_state.wordCount() : 0;
+    if (!result.losses.isEmpty() &&
+        !Messages::askYes(m_dialogs, lossQuestion(fileName, result.losses, firstPosition),
+                          Answer::No))
+        return CommandOutcome::Ended;
+    if (result.entries.isEmpty()) {
+        showProblem(QStringLiteral("\"%1\" holds no words to import.").arg(fileName));
+        return CommandOutcome::Ended;
+    }
+
+    if (merge)
+        m_state.mainList.append(result.entries);
+    else {
+        clearLists(m_state);
+        m_state.mainList = std::move(result.entries);
+    }
+    clearWorkList(m_state);
+    // Tied to no file: the next Save asks for a word file's name.
+    m_state.filePath.clear();
+    m_state.isSaved = false;
+    m_caption.setCaption(captionFor(m_state.filePath));
+    m_state.browsePos = m_state.wordCount() >= 1 ? 1 : 0;
+    return CommandOutcome::Ended;
+}
+
+CommandOutcome ImportExport::exportList()
+{
+    if (m_state.wordCount() == 0)
+        return CommandOutcome::Kept;
+    if (m_exportName.isEmpty() && !m_state.filePath.isEmpty())
+        m_exportName = QFileInfo(m_state.filePath).completeBaseName() + QStringLiteral(".kvtml");
+
+    std::optional<QString> path;
+    for (;;) {
+        path = m_dialogs.chooseFileToSave(
+            {exportFilters(), isCsvName(m_exportName) ? 1 : 0, m_exportName});
+        if (!path)
+            return CommandOutcome::Kept;
+        m_exportName = *path;
+        if (!QFileInfo(*path).isFile() ||
+            Messages::askYes(m_dialogs, QStringLiteral("Do you really want to overwrite the file?"),
+                             Answer::No))
+            break;
+    }
+
+    BusyPointer busy(m_dialogs);
+    QByteArray bytes;
+    if (isCsvName(*path)) {
+        if (const CsvObstacle zero = firstZeroCharacter(m_state.mainList); zero.entryPosition > 0) {
+            showProblem(QStringLiteral("The %1 of entry %2 holds a character that a CSV file "
+                                       "cannot store: U+0000.")
+                            .arg(QString::fromUtf8(fieldNames[zero.field]))
+                            .arg(zero.entryPosition));
+            return CommandOutcome::Kept;
+        }
+        bytes = encodeCsv(m_state.mainList);
+    } else {
+        int outOfRange = 0;
+        int first = 0;
+        for (int i = 0; i < m_state.wordCount(); ++i) {
+            const qint16 priority = m_state.mainList[i].priority;
+            if (priority < 1 || priority > 5) {
+                if (outOfRange++ == 0)
+                    first = i + 1;
+            }
+        }
+        if (outOfRange > 0 &&
+            !Messages::askYes(
+                m_dialogs,
+                QStringLiteral("%1 of the words (the first is entry %2) have a priority outside 1 "
+                               "to 5, which a KVTML file cannot keep; they will be written with "
+                               "the nearest of them. Do you want to export the list anyway?")
+                    .arg(outOfRange)
+                    .arg(first),
+                Answer::No))
+            return CommandOutcome::Kept;
+        const QString title = QFileInfo(*path).completeBaseName();
+        KvtmlEncoding kvtml = encodeKvtml(m_state.mainList, title);
+        if (!kvtml.ok()) {
+            showProblem(QStringLiteral("The %1 of entry %2 holds a character that a KVTML file "
+                                       "cannot store: U+%3.")
+                            .arg(QString::fromUtf8(fieldNames[kvtml.field]))
+                            .arg(kvtml.entryPosition)
+                            .arg(QString::number(kvtml.character.at(0).unicode(), 16)
+                                     .toUpper()
+                                     .rightJustified(4, QLatin1Char('0'))));
+            return CommandOutcome::Kept;
+        }
+        bytes = std::move(kvtml.bytes);
+    }
+
+    const SaveOutcome saved = saveFileSafely(*path, bytes, *m_saveCalls);
+    if (!saved.ok()) {
+        ImportResult failed;
+        failed.code = saved.code;
+        showProblem(failureText(failed, QFileInfo(*path).fileName()));
+        return CommandOutcome::Kept;
+    }
+    if (saved.folderUnsynced)
+        reportUnsyncedSave(m_dialogs);
+    return CommandOutcome::Kept;
+}
+
+bool holdsOtherThanWordFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    char start[4096]; // a word file's first record, or enough of it
+    ssize_t got = -1;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        got = ::read(fd, start, sizeof start);
+    ::close(fd);
+    return got > 0 && !looksLikeWordFile(QByteArrayView(start, got));
+}

@@ -1,0 +1,124 @@
+#include "EntryCollector.h"
+
+#include "wordfile/CodePage.h"
+#include "wordfile/WordFile.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+bool isBlank(const QString& text)
+{
+    for (QChar c : text)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+// Keeps only the characters a word file can store.
+QString storablePart(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('"') && CodePage::canEncode(QStringView(&c, 1)))
+            kept.append(c);
+    }
+    return kept;
+}
+
+// Cuts `text` at the limit, never between the halves of a surrogate pair.
+void cutToLimit(QString& text)
+{
+    qsizetype length = maxImportedTextLength;
+    if (text[length - 1].isHighSurrogate())
+        --length;
+    text.truncate(length);
+}
+
+} // namespace
+
+void EntryCollector::note(ImportLoss::Kind kind, int entry, int line)
+{
+    m_result.losses.append({kind, entry, line});
+}
+
+void EntryCollector::skipUnreadable(int line)
+{
+    note(ImportLoss::Kind::UnreadableRow, 0, line);
+}
+
+bool EntryCollector::add(RawEntry& raw)
+{
+    constexpr int wordFields = WordEntry::textCount - 1; // the foreign word and five translations
+    WordEntry entry;
+    entry.priority = raw.priority.value_or(newWordPriority);
+    for (qsizetype i = 0; i < raw.words.size() && i < wordFields; ++i)
+        entry.text(static_cast<int>(i)) = std::move(raw.words[i]);
+    const bool extraTranslation =
+        raw.words.size() > wordFields &&
+        !std::all_of(raw.words.cbegin() + wordFields, raw.words.cend(), isBlank);
+    QString& phrases = entry.phrases;
+    for (QString& text : raw.notes) {
+        if (text.isEmpty())
+            continue;
+        if (!phrases.isEmpty())
+            phrases.append(QLatin1String("\r\n"));
+        phrases.append(text);
+    }
+
+    bool tooLong = false;
+    bool unstorable = false;
+    bool blank = true;
+    for (int field = 0; field < WordEntry::textCount; ++field) {
+        QString& text = entry.text(field);
+        if (text.size() > maxImportedTextLength) {
+            cutToLimit(text);
+            tooLong = true;
+        }
+        if (firstUnstorable(text).index >= 0) {
+            text = storablePart(text);
+            unstorable = true;
+        }
+        blank = blank && isBlank(text);
+    }
+
+    // A row without any text that can be kept is empty, unless it has a
+    // priority of its own (an entry of empty texts, as the program's own
+    // CSV writes it).
+    if (blank && !extraTranslation && !raw.priority) {
+        note(ImportLoss::Kind::EmptyRow, 0, raw.line);
+        return true;
+    }
+    if (m_result.entries.size() == maxWordFileEntries) {
+        m_result.code = FailureCode::TooManyWords;
+        return false;
+    }
+    m_result.entries.append(std::move(entry));
+    const int position = static_cast<int>(m_result.entries.size());
+    if (extraTranslation)
+        note(ImportLoss::Kind::ExtraTranslation, position, raw.line);
+    if (unstorable)
+        note(ImportLoss::Kind::Unstorable, position, raw.line);
+    if (tooLong)
+        note(ImportLoss::Kind::TooLong, position, raw.line);
+    return true;
+}
+
+QString decodeText(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const auto encoding =
+            bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+        QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+        return decoder(bytes.sliced(2));
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return CodePage::decode(bytes);
+}

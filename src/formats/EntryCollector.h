@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ImportResult.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// A row or entry as a reader found it, before it is fitted into a word list.
+struct RawEntry {
+    QStringList words; // the foreign word, then the translations, any number
+    QStringList notes; // what goes to the phrases, joined by line breaks
+    std::optional<qint16> priority;
+    int line = 0;
+};
+
+// Fits the rows of a file into entries a word file can hold and notes every
+// loss on the way: characters a word file cannot store are left out, texts
+// are cut at maxImportedTextLength, words past the fifth translation are left
+// out, rows without any text are skipped.
+class EntryCollector {
+public:
+    explicit EntryCollector(ImportResult& result) : m_result(result) {}
+
+    // False once the list would pass the most entries a word file holds;
+    // the result then fails with TooManyWords.
+    bool add(RawEntry& raw);
+    void skipUnreadable(int line);
+
+private:
+    void note(ImportLoss::Kind kind, int entry, int line);
+
+    ImportResult& m_result;
+};
+
+// New words start at priority 5.
+inline constexpr qint16 newWordPriority = 5;
+
+// A file's text as characters: a byte order mark names the encoding (UTF-8,
+// UTF-16); without one, text that is valid UTF-8 is taken as UTF-8, and
+// anything else as Windows-1252, as spreadsheets of Western locales write it.
+QString decodeText(QByteArrayView bytes);

@@ -1,0 +1,460 @@
+#include "FastXml.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isNameStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool isNameChar(char c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// A character XML 1.0 allows.
+bool isXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+} // namespace
+
+FastXml::FastXml(const QByteArray& bytes) : m_data(bytes.constData()), m_size(bytes.size())
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        m_pos = 3;
+    m_countedTo = m_pos;
+    if (!validateBytes())
+        m_unsupported = true;
+    else if (QByteArrayView(m_data + m_pos, m_size - m_pos).startsWith("<?xml") &&
+             !readDeclaration())
+        m_unsupported = true;
+}
+
+FastXml::TokenType FastXml::stop()
+{
+    m_unsupported = true;
+    m_done = true;
+    return QXmlStreamReader::Invalid;
+}
+
+// Valid UTF-8 of characters XML allows, eight ASCII bytes at a time where it can.
+bool FastXml::validateBytes() const
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(m_data);
+    const qsizetype n = m_size;
+    qsizetype i = m_pos;
+    constexpr quint64 high = 0x8080808080808080ULL;
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    while (i < n) {
+        if (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            // No byte with the high bit, none below 0x20: printable ASCII.
+            if (((word | ((word - ones * 0x20) & ~word)) & high) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                return false;
+            ++i;
+            continue;
+        }
+        int length;
+        char32_t code;
+        if ((c & 0xE0) == 0xC0) {
+            length = 2;
+            code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+            code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > n)
+            return false;
+        for (int k = 1; k < length; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i + k] & 0x3F);
+        }
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (code < least || !isXmlChar(code))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// <?xml version="1.0" encoding="UTF-8" standalone="yes"?> at the very start.
+bool FastXml::readDeclaration()
+{
+    const qsizetype start = m_pos;
+    const char* end = static_cast<const char*>(
+        memmem(m_data + start, static_cast<size_t>(m_size - start), "?>", 2));
+    if (!end)
+        return false;
+    const QByteArray declaration(m_data + start + 5, end - (m_data + start + 5));
+    if (declaration.isEmpty() || !isBlank(declaration[0]))
+        return false;
+    const QList<QByteArray> parts = declaration.simplified().split(' ');
+    bool sawVersion = false;
+    for (const QByteArray& part : parts) {
+        const qsizetype eq = part.indexOf('=');
+        if (eq <= 0 || part.size() < eq + 3)
+            return false;
+        const QByteArray key = part.first(eq);
+        QByteArray value = part.sliced(eq + 1);
+        if ((value.front() != '"' && value.front() != '\'') || value.back() != value.front())
+            return false;
+        value = value.sliced(1, value.size() - 2).toLower();
+        if (key == "version" && !sawVersion && value == "1.0")
+            sawVersion = true;
+        else if (key == "encoding" && sawVersion && (value == "utf-8" || value == "utf8"))
+            continue;
+        else if (key == "standalone" && sawVersion && (value == "yes" || value == "no"))
+            continue;
+        else
+            return false;
+    }
+    if (!sawVersion)
+        return false;
+    m_pos = end - m_data + 2;
+    return true;
+}
+
+bool FastXml::skipPast(QByteArrayView end)
+{
+    const char* found =
+        static_cast<const char*>(memmem(m_data + m_pos, static_cast<size_t>(m_size - m_pos),
+                                        end.data(), static_cast<size_t>(end.size())));
+    if (!found)
+        return false;
+    m_pos = found - m_data + end.size();
+    return true;
+}
+
+// <!DOCTYPE kvtml PUBLIC "kvtml2.dtd" "http://..."> without an internal subset.
+bool FastXml::skipDoctype()
+{
+    if (m_sawDoctype || m_sawRoot)
+        return false;
+    m_sawDoctype = true;
+    qsizetype i = m_pos + 9;
+    if (i >= m_size || !isBlank(m_data[i]))
+        return false;
+    char quote = 0;
+    for (; i < m_size; ++i) {
+        const char c = m_data[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[' || c == '<') {
+            return false;
+        } else if (c == '>') {
+            m_pos = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FastXml::readName(QLatin1StringView& name)
+{
+    const qsizetype start = m_pos;
+    if (m_pos >= m_size || !isNameStart(m_data[m_pos]))
+        return false;
+    while (m_pos < m_size && isNameChar(m_data[m_pos]))
+        ++m_pos;
+    name = QLatin1StringView(m_data + start, m_pos - start);
+    return true;
+}
+
+FastXml::TokenType FastXml::readStartTag()
+{
+    if (m_rootClosed)
+        return stop();
+    ++m_pos; // '<'
+    if (!readName(m_name) || m_name.startsWith(QLatin1StringView("xml"), Qt::CaseInsensitive))
+        return stop();
+    m_attributes.clear();
+    for (;;) {
+        const bool blank = m_pos < m_size && isBlank(m_data[m_pos]);
+        while (m_pos < m_size && isBlank(m_data[m_pos]))
+            ++m_pos;
+        if (m_pos >= m_size)
+            return stop();
+        if (m_data[m_pos] == '>') {
+            ++m_pos;
+            break;
+        }
+        if (m_data[m_pos] == '/') {
+            if (m_pos + 1 >= m_size || m_data[m_pos + 1] != '>')
+                return stop();
+            m_pos += 2;
+            m_pendingEnd = true;
+            break;
+        }
+        Attribute attribute;
+        if (!blank || !readName(attribute.name) ||
+            attribute.name.startsWith(QLatin1StringView("xml"), Qt::CaseInsensitive))
+            return stop();
+        while (m_pos < m_size && isBlank(m_data[m_pos]))
+            ++m_pos;
+        if (m_pos >= m_size || m_data[m_pos] != '=')
+            return stop();
+        ++m_pos;
+        while (m_pos < m_size && isBlank(m_data[m_pos]))
+            ++m_pos;
+        if (m_pos >= m_size || (m_data[m_pos] != '"' && m_data[m_pos] != '\''))
+            return stop();
+        const char quote = m_data[m_pos++];
+        const char* close = static_cast<const char*>(
+            memchr(m_data + m_pos, quote, static_cast<size_t>(m_size - m_pos)));
+        if (!close)
+            return stop();
+        attribute.value = QByteArrayView(m_data + m_pos, close - (m_data + m_pos));
+        if (attribute.value.contains('<'))
+            return stop();
+        QString checked;
+        if (attribute.value.contains('&') && !decodeInto(attribute.value, checked, true))
+            return stop();
+        for (const Attribute& other : std::as_const(m_attributes))
+            if (other.name == attribute.name)
+                return stop();
+        m_attributes.append(attribute);
+        m_pos = close - m_data + 1;
+    }
+    m_open.append(m_name);
+    m_sawRoot = true;
+    return QXmlStreamReader::StartElement;
+}
+
+FastXml::TokenType FastXml::readEndTag()
+{
+    m_pos += 2; // "</"
+    QLatin1StringView name;
+    if (!readName(name))
+        return stop();
+    while (m_pos < m_size && isBlank(m_data[m_pos]))
+        ++m_pos;
+    if (m_pos >= m_size || m_data[m_pos] != '>' || m_open.isEmpty() || m_open.last() != name)
+        return stop();
+    ++m_pos;
+    m_name = name;
+    m_open.removeLast();
+    m_rootClosed = m_open.isEmpty();
+    return QXmlStreamReader::EndElement;
+}
+
+FastXml::TokenType FastXml::readNext()
+{
+    if (m_done)
+        return m_unsupported ? QXmlStreamReader::Invalid : QXmlStreamReader::EndDocument;
+    if (m_unsupported)
+        return stop();
+    if (m_pendingEnd) {
+        m_pendingEnd = false;
+        m_open.removeLast();
+        m_rootClosed = m_open.isEmpty();
+        return QXmlStreamReader::EndElement;
+    }
+    for (;;) {
+        if (m_pos >= m_size) {
+            if (!m_rootClosed)
+                return stop();
+            m_done = true;
+            return QXmlStreamReader::EndDocument;
+        }
+        const QByteArrayView rest(m_data + m_pos, m_size - m_pos);
+        if (rest[0] != '<') {
+            const char* next = static_cast<const char*>(
+                memchr(rest.data(), '<', static_cast<size_t>(rest.size())));
+            const qsizetype length = next ? next - rest.data() : rest.size();
+            m_text = rest.first(length);
+            m_pos += length;
+            if (m_open.isEmpty()) {
+                for (char c : m_text)
+                    if (!isBlank(c))
+                        return stop();
+                continue;
+            }
+            if (m_text.contains("]]>"))
+                return stop();
+            if (m_text.contains('&')) {
+                QString checked;
+                if (!decodeInto(m_text, checked, false))
+                    return stop();
+            }
+            m_textIsRaw = false;
+            return QXmlStreamReader::Characters;
+        }
+        if (rest.startsWith("</"))
+            return readEndTag();
+        if (rest.startsWith("<!--")) {
+            m_pos += 4;
+            const qsizetype start = m_pos;
+            if (!skipPast("-->"))
+                return stop();
+            // "--" may not stand inside a comment, nor "-" at its end.
+            const QByteArrayView body(m_data + start, m_pos - 3 - start);
+            if (body.contains("--") || body.endsWith('-'))
+                return stop();
+            continue;
+        }
+        if (rest.startsWith("<![CDATA[")) {
+            if (m_open.isEmpty())
+                return stop();
+            m_pos += 9;
+            const qsizetype start = m_pos;
+            if (!skipPast("]]>"))
+                return stop();
+            m_text = QByteArrayView(m_data + start, m_pos - 3 - start);
+            m_textIsRaw = true;
+            return QXmlStreamReader::Characters;
+        }
+        if (rest.startsWith("<!DOCTYPE")) {
+            if (!skipDoctype())
+                return stop();
+            continue;
+        }
+        if (rest.size() > 1 && isNameStart(rest[1]))
+            return readStartTag();
+        return stop(); // a processing instruction, or no markup at all
+    }
+}
+
+bool FastXml::decodeInto(QByteArrayView raw, QString& out, bool attribute)
+{
+    qsizetype from = 0;
+    auto appendPlain = [&](qsizetype to) {
+        if (to <= from)
+            return;
+        QByteArrayView part = raw.sliced(from, to - from);
+        if (!part.contains('\r') && !(attribute && (part.contains('\n') || part.contains('\t')))) {
+            out.append(QString::fromUtf8(part));
+            return;
+        }
+        QString text = QString::fromUtf8(part);
+        text.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (attribute) {
+            text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        }
+        out.append(text);
+    };
+    for (qsizetype amp = raw.indexOf('&'); amp >= 0; amp = raw.indexOf('&', from)) {
+        appendPlain(amp);
+        const qsizetype semicolon = raw.indexOf(';', amp + 1);
+        if (semicolon < 0 || semicolon - amp > 12)
+            return false;
+        const QByteArrayView name = raw.sliced(amp + 1, semicolon - amp - 1);
+        if (name == "amp")
+            out.append(QLatin1Char('&'));
+        else if (name == "lt")
+            out.append(QLatin1Char('<'));
+        else if (name == "gt")
+            out.append(QLatin1Char('>'));
+        else if (name == "quot")
+            out.append(QLatin1Char('"'));
+        else if (name == "apos")
+            out.append(QLatin1Char('\''));
+        else if (name.startsWith('#') && name.size() > 1) {
+            const bool hex = name[1] == 'x';
+            const QByteArrayView digits = name.sliced(hex ? 2 : 1);
+            if (digits.isEmpty())
+                return false;
+            char32_t code = 0;
+            for (char c : digits) {
+                int digit;
+                if (c >= '0' && c <= '9')
+                    digit = c - '0';
+                else if (hex && c >= 'a' && c <= 'f')
+                    digit = c - 'a' + 10;
+                else if (hex && c >= 'A' && c <= 'F')
+                    digit = c - 'A' + 10;
+                else
+                    return false;
+                code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+                if (code > 0x10FFFF)
+                    return false;
+            }
+            if (!isXmlChar(code))
+                return false;
+            out.append(QString::fromUcs4(&code, 1));
+        } else {
+            return false;
+        }
+        from = semicolon + 1;
+    }
+    appendPlain(raw.size());
+    return true;
+}
+
+QString FastXml::attribute(QLatin1StringView name) const
+{
+    for (const Attribute& attribute : m_attributes) {
+        if (attribute.name == name) {
+            QString value;
+            decodeInto(attribute.value, value, true);
+            return value;
+        }
+    }
+    return {};
+}
+
+QByteArrayView FastXml::rawAttribute(QLatin1StringView name) const
+{
+    for (const Attribute& attribute : m_attributes)
+        if (attribute.name == name)
+            return attribute.value;
+    return {};
+}
+
+void FastXml::appendText(QString& text) const
+{
+    if (m_textIsRaw) {
+        QString raw = QString::fromUtf8(m_text);
+        raw.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+        raw.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        text.append(raw);
+        return;
+    }
+    decodeInto(m_text, text, false);
+}
+
+qint64 FastXml::lineNumber()
+{
+    const char* p = m_data + m_countedTo;
+    const char* end = m_data + m_pos;
+    if (!memchr(p, '\r', static_cast<size_t>(end - p))) {
+        m_line += std::count(p, end, '\n');
+    } else {
+        for (; p < end; ++p)
+            if (*p == '\n' || (*p == '\r' && (p + 1 >= m_data + m_size || p[1] != '\n')))
+                ++m_line;
+    }
+    m_countedTo = m_pos;
+    return m_line;
+}

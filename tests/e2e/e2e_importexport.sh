@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# File > Import… and File > Export… through the real menus and dialogs: a
+# Parley file with nested lessons comes in as a list tied to no file, goes out
+# as CSV (compared byte for byte) and as KVTML, and leaving asks about the
+# words no word file holds yet.
+set -euo pipefail
+app="$1"
+data="$2"
+source "$(dirname "$0")/driving.sh"
+work="$WORK"
+cp "$data/formats/parley.kvtml" "$work/travel.kvtml"
+start_program "$app"
+
+# Import: the File menu, then its I.
+press alt+f
+xdotool key --clearmodifiers i
+answer_file_dialog '^Open$' "$work/travel.kvtml"
+wait_for_caption "Lexiprobe 2.3: "
+
+# Export as CSV: the File menu, then its P; the ending picks the format.
+press alt+f
+xdotool key --clearmodifiers p
+answer_file_dialog '^Save As$' "$work/travel.csv"
+printf '\357\273\277Foreign word,Translation 1,Translation 2,Translation 3,Translation 4,Translation 5,Phrases,Priority\r\n' >"$work/expected.csv"
+printf "l'h\303\264tel,,das Hotel,,,,,5\r\n" >>"$work/expected.csv"
+printf "le billet,the ticket,die Fahrkarte,,,,ce qu'on ach\303\250te pour voyager,2\r\n" >>"$work/expected.csv"
+printf 'la gare,the station,der Bahnhof,,,,"f.\r\nJe vais \303\240 la gare.",4\r\n' >>"$work/expected.csv"
+printf 'la valise,the suitcase,,,,,,5\r\n' >>"$work/expected.csv"
+for _ in $(seq 50); do [ -s "$work/travel.csv" ] && break; sleep 0.1; done
+cmp "$work/expected.csv" "$work/travel.csv" || fail "the exported CSV differs: $(od -c "$work/travel.csv" | head -20)"
+
+# Export as KVTML.
+press alt+f
+xdotool key --clearmodifiers p
+answer_file_dialog '^Save As$' "$work/again.kvtml"
+for _ in $(seq 50); do [ -s "$work/again.kvtml" ] && break; sleep 0.1; done
+[ "$(grep -c '<entry id="[0-9]*">' "$work/again.kvtml")" = 4 ] ||
+    fail "the exported KVTML does not hold the four entries"
+grep -q '<text>der Bahnhof</text>' "$work/again.kvtml" || fail "a translation is missing"
+
+# The caption still names no file: the imported words are unsaved.
+wait_for_caption "Lexiprobe 2.3: "
+press alt+x
+answer_message '^Lexiprobe 2\.3$' alt+y
+expect_exit_within 5 "Alt+X"
+cmp "$data/formats/parley.kvtml" "$work/travel.kvtml" || fail "the imported file was changed"
+echo "ok"

@@ -1,0 +1,518 @@
+#include "TestData.h"
+#include "formats/DelimitedText.h"
+#include "formats/HtmlText.h"
+#include "formats/Import.h"
+#include "formats/Kvtml.h"
+#include "wordfile/WordFile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(FailureCode)
+Q_DECLARE_METATYPE(ImportFormat)
+Q_DECLARE_METATYPE(ImportLoss)
+
+using Kind = ImportLoss::Kind;
+
+namespace {
+
+WordEntry entry(qint16 priority, const QString& foreign, const QString& first = {},
+                const QString& phrases = {}, const QString& second = {})
+{
+    WordEntry e;
+    e.priority = priority;
+    e.foreign = foreign;
+    e.translation1 = first;
+    e.translation2 = second;
+    e.phrases = phrases;
+    return e;
+}
+
+QString describe(const WordEntry& e)
+{
+    QStringList texts;
+    for (int field = 0; field < WordEntry::textCount; ++field)
+        texts << e.text(field);
+    return QString::number(e.priority) + QLatin1Char(':') + texts.join(QLatin1Char('|'));
+}
+
+// Compares entry by entry, so that a failure names the entry that differs.
+void compareEntries(const QList<WordEntry>& actual, const QList<WordEntry>& expected)
+{
+    for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
+        QCOMPARE(describe(actual[i]), describe(expected[i]));
+    QCOMPARE(actual.size(), expected.size());
+}
+
+QString describe(const QList<ImportLoss>& losses)
+{
+    QStringList out;
+    for (const ImportLoss& loss : losses)
+        out << QStringLiteral("kind %1 entry %2 line %3")
+                   .arg(int(loss.kind))
+                   .arg(loss.entry)
+                   .arg(loss.line);
+    return out.join(QLatin1String("; "));
+}
+
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+class TestFormats : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Small files shaped like those the other programs write, each read to
+    // exact entries.
+    void readsFilesOfOtherPrograms_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<ImportFormat>("format");
+        QTest::addColumn<QList<WordEntry>>("entries");
+        QTest::addColumn<QList<ImportLoss>>("losses");
+
+        QTest::newRow("KWordQuiz: grades, an entity, one lesson")
+            << "kwordquiz.kvtml" << ImportFormat::Kvtml
+            << QList<WordEntry>{entry(3, "hablar", "to speak"),
+                                entry(5, "comer", "to eat & to dine"), entry(1, u("año"), "year")}
+            << QList<ImportLoss>{};
+        // Nested lessons in document order, then the entry no lesson lists;
+        // the word types' reference to entry 3 is no lesson.
+        QTest::newRow("Parley: three languages, nested lessons, notes, grades")
+            << "parley.kvtml" << ImportFormat::Kvtml
+            << QList<WordEntry>{entry(5, u("l'hôtel"), "", "", "das Hotel"),
+                                entry(2, "le billet", "the ticket",
+                                      u("ce qu'on achète pour voyager"), "die Fahrkarte"),
+                                entry(4, "la gare", "the station", u("f.\r\nJe vais à la gare."),
+                                      "der Bahnhof"),
+                                entry(5, "la valise", "the suitcase")}
+            << QList<ImportLoss>{};
+        QTest::newRow("one language with comments")
+            << "single-language.kvtml" << ImportFormat::Kvtml
+            << QList<WordEntry>{entry(5, u("Bär"), "", u("ein großes Raubtier")),
+                                entry(5, "Katze", "", "ein Haustier")}
+            << QList<ImportLoss>{};
+        QTest::newRow("KVTML 1.x")
+            << "version1.kvtml" << ImportFormat::Kvtml
+            << QList<WordEntry>{entry(3, "rosso", "red"), entry(5, "verde", "green")}
+            << QList<ImportLoss>{};
+        QTest::newRow("spreadsheet CSV: BOM, semicolons, names row, quotes")
+            << "spreadsheet.csv" << ImportFormat::Csv
+            << QList<WordEntry>{entry(5, u("Straße"), "street", "Die Straße ist lang; sehr lang."),
+                                entry(5, "Haus", "house", "Er sagte: Komm!\r\nZweite Zeile"),
+                                entry(5, u("Äpfel"), "apples")}
+            << QList<ImportLoss>{{Kind::Unstorable, 2, 3}};
+        QTest::newRow("flash-card export: header lines, HTML, tags column")
+            << "flashcards.txt" << ImportFormat::FlashCards
+            << QList<WordEntry>{entry(5, "la maison", "the house\r\nthe home"),
+                                entry(5, "oui", "yes & indeed"),
+                                entry(5, "tab here", u("déjà été"))}
+            << QList<ImportLoss>{{Kind::Unstorable, 2, 5}};
+    }
+    void readsFilesOfOtherPrograms()
+    {
+        REQUIRE_TEST_DATA();
+        QFETCH(QString, file);
+        QFETCH(ImportFormat, format);
+        QFETCH(QList<WordEntry>, entries);
+        QFETCH(QList<ImportLoss>, losses);
+
+        const ImportResult result = importFile(testDataPath("formats/" + file));
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(result.format, format);
+        compareEntries(result.entries, entries);
+        QCOMPARE(describe(result.losses), describe(losses));
+    }
+
+    // Every class of loss is counted with the entry it concerns (or the line
+    // of a row left out), and what can be kept is kept.
+    void reportsEachLoss_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<WordEntry>>("entries");
+        QTest::addColumn<QList<ImportLoss>>("losses");
+
+        QTest::newRow("characters outside Windows-1252 and double quotes are left out")
+            << u("a,b\n\"say \"\"hi\"\"\",\u4e2d\u6587 Chinese\n").toUtf8()
+            << QList<WordEntry>{entry(5, "a", "b"), entry(5, "say hi", " Chinese")}
+            << QList<ImportLoss>{{Kind::Unstorable, 2, 2}};
+        QTest::newRow("more than five translations")
+            << QByteArray("f,1,2,3,4,5,6,7\ng,1,,,,,,\n")
+            << QList<WordEntry>{[] {
+                                    WordEntry e = entry(5, "f", "1", "", "2");
+                                    e.translation3 = "3";
+                                    e.translation4 = "4";
+                                    e.translation5 = "5";
+                                    return e;
+                                }(),
+                                entry(5, "g", "1")}
+            << QList<ImportLoss>{{Kind::ExtraTranslation, 1, 1}};
+        QTest::newRow("a text longer than an entry box holds is cut")
+            << QByteArray("x," + QByteArray(maxImportedTextLength + 5, 'y') + "\n")
+            << QList<WordEntry>{entry(5, "x", QString(maxImportedTextLength, QLatin1Char('y')))}
+            << QList<ImportLoss>{{Kind::TooLong, 1, 1}};
+        QTest::newRow("empty rows are skipped")
+            << QByteArray("a,b\n\n ,\nc,d\n")
+            << QList<WordEntry>{entry(5, "a", "b"), entry(5, "c", "d")}
+            << QList<ImportLoss>{{Kind::EmptyRow, 0, 2}, {Kind::EmptyRow, 0, 3}};
+        QTest::newRow("KVTML entries without an id or twice the same are unreadable")
+            << QByteArray(
+                   "<kvtml version=\"2.0\"><entries>"
+                   "<entry id=\"0\"><translation id=\"0\"><text>a</text></translation></entry>\n"
+                   "<entry><translation id=\"0\"><text>b</text></translation></entry>\n"
+                   "<entry id=\"0\"><translation id=\"0\"><text>c</text></translation></entry>\n"
+                   "<entry id=\"1\"/>"
+                   "</entries></kvtml>")
+            << QList<WordEntry>{entry(5, "a")}
+            << QList<ImportLoss>{{Kind::UnreadableRow, 0, 2},
+                                 {Kind::UnreadableRow, 0, 3},
+                                 {Kind::EmptyRow, 0, 4}};
+        QTest::newRow("a KVTML word past the sixth language")
+            << QByteArray("<kvtml version=\"2.0\"><entries><entry id=\"0\">"
+                          "<translation id=\"0\"><text>a</text></translation>"
+                          "<translation id=\"6\"><text>far</text></translation>"
+                          "</entry></entries></kvtml>")
+            << QList<WordEntry>{entry(5, "a")} << QList<ImportLoss>{{Kind::ExtraTranslation, 1, 1}};
+    }
+    void reportsEachLoss()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<WordEntry>, entries);
+        QFETCH(QList<ImportLoss>, losses);
+
+        const ImportResult result = importBytes(bytes);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        compareEntries(result.entries, entries);
+        QCOMPARE(describe(result.losses), describe(losses));
+    }
+
+    // A file that cannot be read as a whole gives no entries and says where
+    // reading stopped; a hostile one is refused without being expanded.
+    void refusesMalformedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<FailureCode>("code");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+
+        QTest::newRow("CSV: closing quote missing")
+            << QByteArray("a,b\nc,\"open\nstill open\n") << FailureCode::DamagedFile << 2 << 3;
+        QTest::newRow("CSV: text after a closing quote")
+            << QByteArray("a,b\n\"x\"y,z\n") << FailureCode::DamagedFile << 2 << 4;
+        QTest::newRow("KVTML: not well-formed")
+            << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries>\n</kvtml>\n")
+            << FailureCode::DamagedFile << 4 << 8;
+        QTest::newRow("XML that is no KVTML")
+            << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>")
+            << FailureCode::DamagedFile << 2 << 6;
+        QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n<!ENTITY a \"ha\">\n";
+        for (int i = 1; i < 10; ++i)
+            laughs += QStringLiteral("<!ENTITY %1 \"&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;\">\n")
+                          .arg(QChar('a' + i))
+                          .arg(QChar('a' + i - 1))
+                          .toLatin1();
+        laughs += "]>\n<kvtml><e><o>&j;</o></e></kvtml>\n";
+        QTest::newRow("KVTML: entity expansion") << laughs << FailureCode::DamagedFile << 13 << 2;
+        QTest::newRow("KVTML: nesting deeper than the limit")
+            << QByteArray("<kvtml version=\"2.0\"><lessons>") +
+                   QByteArray("<container>").repeated(300)
+            << FailureCode::DamagedFile << 1 << 30 + 11 * (maxKvtmlDepth - 1);
+        QByteArray emptyEntries = "<kvtml version=\"2.0\"><entries>";
+        for (int i = 0; i < 2 * maxWordFileEntries + 3; ++i)
+            emptyEntries += "<entry id=\"" + QByteArray::number(i) + "\"/>";
+        QTest::newRow("KVTML: more entries than twice a list, empty ones too")
+            << emptyEntries + "</entries></kvtml>" << FailureCode::TooManyWords << 0 << 0;
+        QTest::newRow("binary") << QByteArray("PK\x03\x04\0\0\x14\0", 8) << FailureCode::DamagedFile
+                                << 0 << 0;
+        QTest::newRow("damaged word file: as Load reads it")
+            << QByteArray("3,\"casa\",\"house\",\"\",\"\",\"\",\"\",\"\"\r\n\r\n")
+            << FailureCode::DamagedFile << 0 << 0;
+    }
+    void refusesMalformedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(FailureCode, code);
+        QFETCH(int, line);
+        QFETCH(int, column);
+
+        const ImportResult result = importBytes(bytes);
+        QCOMPARE(result.code, code);
+        QVERIFY(result.entries.isEmpty());
+        QVERIFY(result.losses.isEmpty());
+        QCOMPARE(result.line, line);
+        QCOMPARE(result.column, column);
+        if (line > 0)
+            QVERIFY(!result.reason.isEmpty());
+    }
+
+    void refusesMoreEntriesThanAWordFileHolds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray csv;
+        QByteArray kvtml = "<kvtml version=\"2.0\"><entries>";
+        for (int i = 0; i <= maxWordFileEntries; ++i) {
+            csv += "w\n";
+            kvtml += "<entry id=\"" + QByteArray::number(i) +
+                     "\"><translation id=\"0\"><text>w</text></translation></entry>";
+        }
+        kvtml += "</entries></kvtml>";
+        QTest::newRow("CSV") << csv;
+        QTest::newRow("KVTML") << kvtml;
+    }
+    void refusesMoreEntriesThanAWordFileHolds()
+    {
+        QFETCH(QByteArray, bytes);
+        const ImportResult result = importBytes(bytes);
+        QCOMPARE(result.code, FailureCode::TooManyWords);
+        QVERIFY(result.entries.isEmpty());
+        // One entry fewer is taken whole.
+        const qsizetype lastRow =
+            bytes.startsWith('<') ? bytes.lastIndexOf("<entry ") : bytes.size() - 2;
+        QByteArray fewer = bytes.first(lastRow);
+        if (bytes.startsWith('<'))
+            fewer += "</entries></kvtml>";
+        QCOMPARE(importBytes(fewer).entries.size(), maxWordFileEntries);
+    }
+
+    // The program's own word file is read as Load reads it, priorities and
+    // all, whatever the file is called.
+    void readsTheWordFile()
+    {
+        const QList<WordEntry> entries{entry(0, "a", "b", "line 1\r\nline 2, more"),
+                                       entry(7, "", "", "")};
+        QByteArray bytes;
+        QVERIFY(encodeWordFile(entries, allEntries, bytes).ok());
+        const ImportResult result = importBytes(bytes);
+        QVERIFY(result.ok());
+        QCOMPARE(result.format, ImportFormat::WordFile);
+        compareEntries(result.entries, entries);
+        QVERIFY(result.losses.isEmpty());
+    }
+
+    void refusesWhatIsNoFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString fifo = dir.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(importFile(fifo).code, FailureCode::NotAFile);
+        QCOMPARE(importFile("/dev/zero").code, FailureCode::NotAFile);
+        QCOMPARE(importFile(dir.path()).code, FailureCode::CannotOpen);
+        const QString huge = dir.filePath("huge.csv");
+        QVERIFY(writeBytes(huge, "a,b\n"));
+        QCOMPARE(::truncate(QFile::encodeName(huge).constData(), maxWordFileBytes + 1), 0);
+        QCOMPARE(importFile(huge).code, FailureCode::FileTooLarge);
+        QCOMPARE(importFile(dir.filePath("missing.kvtml")).code, FailureCode::PathNotFound);
+    }
+
+    // What the program writes, it reads back to the same entries.
+    void roundTrips_data()
+    {
+        QTest::addColumn<QList<WordEntry>>("entries");
+
+        WordEntry full = entry(2, "a", "b", "line 1\r\nline 2", "c");
+        full.translation3 = "d";
+        full.translation4 = "e";
+        full.translation5 = "f";
+        QTest::newRow("every field") << QList<WordEntry>{full};
+        QTest::newRow("every priority")
+            << QList<WordEntry>{entry(1, "one"), entry(2, "two"), entry(3, "three"),
+                                entry(4, "four"), entry(5, "five")};
+        QTest::newRow("markup characters, separators, blanks at the ends")
+            << QList<WordEntry>{entry(5, "<b>&amp;</b>", " padded ", "a,b;c\td"),
+                                entry(4, u("€ Œ é ß"), "", "\rlone CR\nlone LF\r\n")};
+        QTest::newRow("a gap among the translations") << QList<WordEntry>{[] {
+            WordEntry e = entry(3, "gap");
+            e.translation4 = "fourth";
+            return e;
+        }()};
+        QTest::newRow("an entry of empty texts")
+            << QList<WordEntry>{entry(3, ""), entry(5, "word")};
+        QTest::newRow("empty list") << QList<WordEntry>{};
+    }
+    void roundTrips()
+    {
+        QFETCH(QList<WordEntry>, entries);
+
+        const KvtmlEncoding kvtml = encodeKvtml(entries, "Title");
+        QVERIFY(kvtml.ok());
+        const ImportResult fromKvtml = importBytes(kvtml.bytes);
+        QVERIFY2(fromKvtml.ok(), qPrintable(fromKvtml.reason));
+        QCOMPARE(fromKvtml.format, ImportFormat::Kvtml);
+        compareEntries(fromKvtml.entries, entries);
+        QVERIFY(fromKvtml.losses.isEmpty());
+
+        const ImportResult fromCsv = importBytes(encodeCsv(entries));
+        QVERIFY2(fromCsv.ok(), qPrintable(fromCsv.reason));
+        QCOMPARE(fromCsv.format, ImportFormat::Csv);
+        compareEntries(fromCsv.entries, entries);
+        QVERIFY(fromCsv.losses.isEmpty());
+    }
+
+    void writesKvtmlThatItsProgramsRead()
+    {
+        const KvtmlEncoding kvtml = encodeKvtml(
+            {entry(4, "casa", "house", "la casa\r\nmi casa"), entry(5, "perro", "dog")}, "Spanish");
+        QVERIFY(kvtml.ok());
+        const QByteArray& xml = kvtml.bytes;
+        QVERIFY(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QVERIFY(xml.contains("<kvtml version=\"2.0\">"));
+        // Two identifiers for a list of one translation; every entry in the
+        // lesson, which the other programs show.
+        QCOMPARE(xml.count("<identifier id="), 2);
+        QCOMPARE(xml.count("<entry id=\"1\"/>"), 1);
+        QVERIFY(xml.contains("<currentgrade>2</currentgrade>"));
+        QCOMPARE(xml.count("<grade"), 1); // priority 5: never practised
+    }
+
+    void refusesKvtmlOfControlCharacters()
+    {
+        const KvtmlEncoding kvtml =
+            encodeKvtml({entry(5, "a"), entry(5, "b", QString("x") + QChar(0x01))}, "T");
+        QVERIFY(!kvtml.ok());
+        QCOMPARE(kvtml.entryPosition, 2);
+        QCOMPARE(kvtml.field, 1);
+        QCOMPARE(kvtml.character, QString(QChar(0x01)));
+    }
+
+    void writesCsvAsSpreadsheetsRead()
+    {
+        const QByteArray csv = encodeCsv({entry(3, "a \"b\"", "c,d", "e\r\nf")});
+        QCOMPARE(csv, QByteArray("\xEF\xBB\xBF"
+                                 "Foreign word,Translation 1,Translation 2,Translation 3,"
+                                 "Translation 4,Translation 5,Phrases,Priority\r\n"
+                                 "\"a \"\"b\"\"\",\"c,d\",,,,,\"e\r\nf\",3\r\n"));
+    }
+
+    void mapsGradesAndPriorities_data()
+    {
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<int>("priority");
+        QTest::newRow("never practised") << 0 << 5;
+        QTest::newRow("grade 1") << 1 << 5;
+        QTest::newRow("grade 2") << 2 << 4;
+        QTest::newRow("grade 3") << 3 << 3;
+        QTest::newRow("grade 4") << 4 << 2;
+        QTest::newRow("grade 5") << 5 << 1;
+        QTest::newRow("grade 7, the highest") << 7 << 1;
+    }
+    void mapsGradesAndPriorities()
+    {
+        QFETCH(int, grade);
+        QFETCH(int, priority);
+        QCOMPARE(int(priorityOfGrade(grade)), priority);
+        if (grade != 1 && grade <= 5)
+            QCOMPARE(gradeOfPriority(priority), grade);
+    }
+
+    void readsEncodingsAndSeparators_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<WordEntry>>("entries");
+
+        QTest::newRow("Windows-1252 text of a spreadsheet")
+            << QByteArray("caf\xe9;coffee\r\n") << QList<WordEntry>{entry(5, u("café"), "coffee")};
+        QTest::newRow("UTF-16 with its byte order mark") << QByteArray("\xFF\xFE"
+                                                                       "a\0\t\0b\0\n\0",
+                                                                       10)
+                                                         << QList<WordEntry>{entry(5, "a", "b")};
+        QTest::newRow("tabs win over commas")
+            << QByteArray("a, b\tc, d\n") << QList<WordEntry>{entry(5, "a, b", "c, d")};
+        QTest::newRow("separators inside quotes do not count")
+            << QByteArray("\"a;b;c\",d\n") << QList<WordEntry>{entry(5, "a;b;c", "d")};
+        QTest::newRow("a number and quoted texts: CSV, not a word file")
+            << QByteArray("1,\"apple\",\"Apfel\"\r\n2,\"pear\",\"Birne\"\r\n")
+            << QList<WordEntry>{entry(5, "1", "apple", "", "Apfel"),
+                                entry(5, "2", "pear", "", "Birne")};
+        QTest::newRow("a lone CR ends a row")
+            << QByteArray("a,b\rc,d") << QList<WordEntry>{entry(5, "a", "b"), entry(5, "c", "d")};
+        QTest::newRow("#columns: names the columns")
+            << QByteArray("#separator:semicolon\n#columns:Front;Back;Notes;Tags\nx;y;z;t1 t2\n")
+            << QList<WordEntry>{entry(5, "x", "y", "z")};
+        QTest::newRow("a first row of names with a priority column")
+            << QByteArray("Priority,Word,Meaning\n2,a,b\n,c,d\n")
+            << QList<WordEntry>{entry(2, "a", "b"), entry(5, "c", "d")};
+    }
+    void readsEncodingsAndSeparators()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<WordEntry>, entries);
+        const ImportResult result = importBytes(bytes);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        compareEntries(result.entries, entries);
+        QVERIFY(result.losses.isEmpty());
+    }
+
+    // KVTML is read by a quick reader of its own where it can, by
+    // QXmlStreamReader where it cannot; both give the same result.
+    void quickKvtmlReaderAgreesWithQt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray entry = "<entries><entry id=\"0\"><translation id=\"0\"><text>";
+        const QByteArray end = "</text></translation></entry></entries></kvtml>";
+        QTest::newRow("references, CDATA and a comment in a text")
+            << "<kvtml version=\"2.0\">" + entry +
+                   "a&amp;b&#233;&#x20AC;<![CDATA[<c>]]><!-- x -->d" + end;
+        QTest::newRow("CR LF and lone CR in text, an escaped CR")
+            << "<kvtml>\r\n" + entry + "one\r\ntwo\rthree&#13;" + end;
+        QTest::newRow("single quotes, blanks around =, empty elements") << QByteArray(
+            "<?xml version='1.0' encoding='utf-8' standalone='yes'?>\n<kvtml><entries>"
+            "<entry id = '7'><translation id='0'><text>w</text></translation>"
+            "<translation id='1'><text/></translation></entry></entries></kvtml>");
+        QTest::newRow("an undeclared entity") << "<kvtml>" + entry + "&nbsp;" + end;
+        QTest::newRow("mismatched end tag") << "<kvtml>" + entry + "x</txt></kvtml>";
+        QTest::newRow("another encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><kvtml>") + entry +
+                   "caf\xe9" + end;
+        QTest::newRow("not UTF-8") << "<kvtml>" + entry + "caf\xe9" + end;
+        QTest::newRow("a namespace prefix") << QByteArray("<kvtml><x:entries/></kvtml>");
+        QTest::newRow("text after the root") << QByteArray("<kvtml/>trailing");
+        QTest::newRow("two attributes of one name") << QByteArray("<kvtml a=\"1\" a=\"2\"/>");
+        QTest::newRow("a control character") << "<kvtml>" + entry + "\x01" + end;
+    }
+    void quickKvtmlReaderAgreesWithQt()
+    {
+        QFETCH(QByteArray, bytes);
+        const ImportResult quick = readKvtml(bytes);
+        const ImportResult qt = readKvtmlWithQt(bytes);
+        QCOMPARE(quick.code, qt.code);
+        QCOMPARE(quick.line, qt.line);
+        QCOMPARE(quick.column, qt.column);
+        QCOMPARE(quick.reason, qt.reason);
+        compareEntries(quick.entries, qt.entries);
+        QCOMPARE(describe(quick.losses), describe(qt.losses));
+    }
+
+    void plainTextOfHtml_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tags dropped") << "<b>bold</b> <i>and</i> <span style=\"x\">more</span>"
+                                      << "bold and more";
+        QTest::newRow("line breaks") << "one<br>two<br />three<div>four</div>five"
+                                     << "one\r\ntwo\r\nthree\r\nfour\r\nfive";
+        QTest::newRow("named, decimal and hexadecimal references")
+            << "&lt;&eacute;&#233;&#xE9;&amp;amp;&euro;" << u("<ééé&amp;€");
+        QTest::newRow("non-breaking spaces and white space runs") << "  a&nbsp;&nbsp;b \n\t c  "
+                                                                  << "a b c";
+        QTest::newRow("unknown references and a lone < stay") << "&bogus; a < b & c"
+                                                              << "&bogus; a < b & c";
+        QTest::newRow("a character outside the basic plane") << "&#x1F600;" << u("\U0001F600");
+    }
+    void plainTextOfHtml()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QCOMPARE(::plainTextOfHtml(html), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFormats)
+#include "tst_formats.moc"
