@@ -6,10 +6,13 @@
 #include "ui/files/ImportExportController.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
+#include "ui/main/ModeOwner.h"
 #include "ui/toolkit/QtToolkit.h"
 #include "ui/training/LearnMode.h"
 #include "ui/training/QuestionMode.h"
+#include "ui/wordlist/WordListWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 
@@ -49,6 +52,25 @@ int main(int argc, char** argv)
     QuestionController question(form, state, toolkit, main.sizer(), main.modes(), editing.enter);
     QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+
+    // The whole list in a window of its own; an entry chosen there is shown
+    // in enter mode, from idle or enter mode.
+    ModeOwner& modes = main.modes();
+    WordListWindow wordList(
+        state.mainList,
+        [&modes] { return modes.current() == Mode::Idle || modes.current() == Mode::Enter; },
+        &form);
+    QObject::connect(form.WordList, &QAction::triggered, &wordList, &WordListWindow::showForSearch);
+    QObject::connect(&modes, &ModeOwner::faceApplied, &wordList, [&wordList] {
+        if (wordList.isVisible())
+            wordList.listChanged();
+    });
+    QObject::connect(&wordList, &WordListWindow::entryChosen, &form, [&](int position) {
+        state.browsePos = position;
+        editing.enter.returnToBrowsePos();
+        form.raise();
+        form.activateWindow();
+    });
     files.offerUnfinishedSavesWhenStarted(main);
     if (commandLine.file)
         imports.openWhenStarted(main, files, *commandLine.file);

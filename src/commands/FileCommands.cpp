@@ -20,7 +20,7 @@ void FileCommands::updateCaption()
     m_caption.setCaption(captionFor(m_state.filePath));
 }
 
-CommandOutcome FileCommands::load()
+CommandOutcome FileCommands::load(const std::optional<QString>& chosen)
 {
     // Only a list that could be saved is worth the question: after a failed
     // Load there is neither a word nor a file, and Yes would lead nowhere.
@@ -37,7 +37,8 @@ CommandOutcome FileCommands::load()
             Answer::No);
 
     const std::optional<QString> path =
-        m_dialogs.chooseFileToOpen({Messages::wordFileFilters(), 0, m_openDialogFileName});
+        chosen ? chosen
+               : m_dialogs.chooseFileToOpen({Messages::wordFileFilters(), 0, m_openDialogFileName});
     if (!path)
         return CommandOutcome::Ended; // nothing changed, but idle mode is applied again
     return readIntoList(*path, merge);
@@ -46,6 +47,23 @@ CommandOutcome FileCommands::load()
 CommandOutcome FileCommands::open(const QString& path)
 {
     return readIntoList(path, false);
+}
+
+bool FileCommands::openWithoutQuestions(const QString& path)
+{
+    if (!findUnfinishedSaves(path).isEmpty())
+        return false;
+    QList<WordEntry> read;
+    if (!readWordFile(path, read).ok() || read.size() > AppState::maxWords)
+        return false;
+    m_openDialogFileName = path;
+    clearLists(m_state);
+    m_state.mainList = std::move(read);
+    m_state.filePath = path;
+    m_state.isSaved = true;
+    updateCaption();
+    m_state.browsePos = m_state.wordCount() >= 1 ? 1 : 0;
+    return true;
 }
 
 CommandOutcome FileCommands::offerUnfinishedSaves()

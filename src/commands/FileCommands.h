@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct AppState;
 struct UnfinishedSave;
 class Dialogs;
@@ -25,7 +27,14 @@ class FileCommands {
 public:
     FileCommands(AppState& state, Dialogs& dialogs, WindowCaption& caption);
 
-    CommandOutcome load();
+    // Load: its questions, then the open dialog, unless `chosen` names the
+    // file already (a recent file).
+    CommandOutcome load(const std::optional<QString>& chosen = std::nullopt);
+    // Reads the word file at `path` into the empty list when that takes no
+    // question and no message (the file reads whole, no cut-off save of it
+    // is waiting); false leaves everything as it was, for open() to do it
+    // with its questions and reports.
+    bool openWithoutQuestions(const QString& path);
     // Opens the word file at `path` as Load opens the file chosen in its
     // dialog into a list it replaces, without a question: for a file named
     // when the program starts, with nothing in memory to lose. Failures are

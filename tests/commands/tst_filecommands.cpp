@@ -43,7 +43,9 @@ ssize_t writeUnlessFull(int fd, const void* data, size_t size)
 // write of the file, after the old contents are kept.
 void cutOffSave(const QString& path, const QByteArray& bytes)
 {
-    ::link(QFile::encodeName(path).constData(), QFile::encodeName(path + ".link").constData());
+    QCOMPARE(::link(QFile::encodeName(path).constData(),
+                    QFile::encodeName(path + ".link").constData()),
+             0);
     const pid_t child = ::fork();
     if (child == 0) {
         SaveCalls killed = SaveCalls::system();

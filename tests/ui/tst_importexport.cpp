@@ -82,7 +82,7 @@ private slots:
         QStringList items;
         for (QAction* a : f.form.File->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items.join(QLatin1Char('|')), QStringLiteral("&New|-|&Import…|Ex&port…|-|&Exit"));
+        QCOMPARE(items.join(QLatin1Char('|')), QStringLiteral("&New|&Load…|Open &Recent|&Save|Save &As…|-|&Import…|Ex&port…|-|&Word List…|-|&Exit"));
         QCOMPARE(f.form.Import->objectName(), QStringLiteral("Import"));
         QCOMPARE(f.form.Export->objectName(), QStringLiteral("Export"));
     }

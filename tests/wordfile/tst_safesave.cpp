@@ -155,8 +155,10 @@ QStringList prepare(const QTemporaryDir& dir, Path path)
     const QString words = dir.filePath("words.dat");
     QStringList entries{"words.dat"};
     if (path == Path::HardLinked) {
-        ::link(QFile::encodeName(words).constData(),
-               QFile::encodeName(dir.filePath("other.dat")).constData());
+        // Without the second link the in-place path is not taken: say so.
+        if (::link(QFile::encodeName(words).constData(),
+                   QFile::encodeName(dir.filePath("other.dat")).constData()) != 0)
+            return {};
         entries.prepend("other.dat");
     }
     return entries;
@@ -488,6 +490,7 @@ private slots:
         QTemporaryDir dir;
         const QString words = oldFileIn(dir);
         const QStringList entries = prepare(dir, path);
+        QVERIFY(!entries.isEmpty());
         int damaged = 0;
         bool killed = true;
         int step = 0;
@@ -526,6 +529,7 @@ private slots:
         QTemporaryDir dir;
         const QString words = oldFileIn(dir);
         const QStringList entries = prepare(dir, path);
+        QVERIFY(!entries.isEmpty());
         const QByteArray first =
             QByteArray("5,\"a\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n").repeated(60000);
         const QByteArray second =
@@ -649,7 +653,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString words = oldFileIn(dir);
-        prepare(dir, Path::HardLinked);
+        QVERIFY(!prepare(dir, Path::HardLinked).isEmpty());
         QVERIFY(writeBytes(stateHome->filePath("lexiprobe"), "a file where the folder should be"));
         QCOMPARE(saveFileSafely(words, newContent).code, FailureCode::OldContentsNotKept);
         QCOMPARE(readBytes(words), oldContent);

@@ -4,16 +4,22 @@
 #include "commands/Census.h"
 #include "commands/Dialogs.h"
 #include "commands/PriorityFile.h"
+#include "Version.h"
 #include "model/AppState.h"
+#include "rules/RecentFiles.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
 #include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/ModalDialog.h"
+#include "ui/toolkit/Settings.h"
 #include "ui/training/Form4.h"
 #include "wordfile/FileName.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -30,6 +36,12 @@ FileController::FileController(Form1& form, AppState& state, Dialogs& dialogs,
     connect(m_form.New, &QAction::triggered, this,
             [this] { follow(m_commands.newList(NewAsks::WhenWordsUnsaved)); });
     connect(m_form.Command7, &QPushButton::clicked, this, &FileController::openPrioritiesDialog);
+    // Open Recent runs Load, so it is there exactly while Load is.
+    connect(m_form.Load, &QAction::changed, this,
+            [this] { m_form.Recent->menuAction()->setEnabled(m_form.Load->isEnabled()); });
+    m_form.Recent->menuAction()->setEnabled(m_form.Load->isEnabled());
+    connect(m_form.Recent, &QMenu::aboutToShow, this, &FileController::fillRecentMenu);
+    connect(&m_modes, &ModeOwner::faceApplied, this, &FileController::rememberOpenFile);
     connect(m_form.Command10, &QPushButton::clicked, this, &FileController::showStatistics);
 }
 
@@ -40,9 +52,20 @@ void FileController::setCaption(const QString& caption)
 
 void FileController::openWhenStarted(MainController& main, const QString& path)
 {
-    // Queued: the window is shown and the notice's timer or close has
-    // returned before the file is read or a box is shown.
-    const auto open = [this, path] { follow(m_commands.open(path)); };
+    // Read while the notice shows, so that the window comes with the list;
+    // a file that needs a question or a message is opened once the window
+    // is there, so that the box stands over it. Queued: the window is shown
+    // and the notice's timer or close has returned first.
+    auto openedEarly = std::make_shared<bool>(false);
+    connect(&main, &MainController::noticeShown, this, [this, path, openedEarly] {
+        *openedEarly = m_commands.openWithoutQuestions(path);
+        if (*openedEarly)
+            m_modes.prepare(Mode::Idle);
+    });
+    const auto open = [this, path, openedEarly] {
+        if (!*openedEarly)
+            follow(m_commands.open(path));
+    };
     connect(&main, &MainController::startUpEnded, this, open, Qt::QueuedConnection);
 }
 
@@ -100,4 +123,61 @@ void FileController::showStatistics()
     m_sizer.placeDialog(*statistics, Form4::designWidth, Form4::designHeight);
     statistics->showCounts(m_state);
     showModal(*statistics, m_form);
+}
+
+QStringList FileController::recentFiles()
+{
+    return programSettings()->value(QStringLiteral("RecentFiles")).toStringList();
+}
+
+void FileController::rememberOpenFile()
+{
+    const QString& path = m_state.filePath;
+    if (path.isEmpty()) {
+        m_remembered.clear();
+        return;
+    }
+    // A name that is not UTF-8 cannot be kept in the settings as it is.
+    if (path == m_remembered || QString::fromUtf8(path.toUtf8()) != path)
+        return;
+    m_remembered = path;
+    programSettings()->setValue(QStringLiteral("RecentFiles"), withRecentFile(recentFiles(), path));
+}
+
+void FileController::fillRecentMenu()
+{
+    QMenu* menu = m_form.Recent;
+    menu->clear();
+    const QStringList recent = recentFiles();
+    const QString home = QDir::homePath();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString& path = recent[i];
+        QString shown = QDir::toNativeSeparators(path);
+        if (shown.startsWith(home + QLatin1Char('/')))
+            shown = QLatin1Char('~') + shown.mid(home.size());
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        item->setObjectName(QStringLiteral("Recent%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    if (recent.isEmpty())
+        menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+}
+
+void FileController::openRecent(const QString& path)
+{
+    if (!m_form.Load->isEnabled())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        QStringList recent = recentFiles();
+        recent.removeAll(path);
+        programSettings()->setValue(QStringLiteral("RecentFiles"), recent);
+        m_dialogs.showMessage({QStringLiteral("The file %1 is no longer there. It is taken off the "
+                                              "recent files.")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               programTitle(), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok,
+                               Dialogs::Answer::Ok});
+        return;
+    }
+    follow(m_commands.load(path));
 }

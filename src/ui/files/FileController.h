@@ -39,8 +39,16 @@ public:
 
     void setCaption(const QString& caption) override;
 
+    // File > Open Recent: the last word files opened or saved, most recent
+    // first; choosing one runs Load on it, with Load's questions.
+    void fillRecentMenu();
+    void openRecent(const QString& path);
+    static QStringList recentFiles();
+
 private:
     void follow(CommandOutcome outcome);
+    // After every command: the open word file goes first in the recent files.
+    void rememberOpenFile();
 
     Form1& m_form;
     AppState& m_state;
@@ -48,4 +56,5 @@ private:
     MainWindowSizer& m_sizer;
     ModeOwner& m_modes;
     FileCommands m_commands;
+    QString m_remembered; // the file last put first in the recent files
 };

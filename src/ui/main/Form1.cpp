@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "ui/toolkit/BlackBackground.h"
+#include "ui/toolkit/ButtonItem.h"
 #include "ui/toolkit/ForwardScrollBar.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/WindowButtons.h"
@@ -226,11 +227,29 @@ void Form1::createMenus()
     File = menuBar()->addMenu(QStringLiteral("&File"));
     File->setObjectName(QStringLiteral("File"));
     New = action(File, "New", QStringLiteral("&New"));
+    Load = action(File, "Load", QStringLiteral("&Load…"));
+    Recent = File->addMenu(QStringLiteral("Open &Recent"));
+    Recent->setObjectName(QStringLiteral("Recent"));
+    Save = action(File, "Save", QStringLiteral("&Save"));
+    SaveAs = action(File, "SaveAs", QStringLiteral("Save &As…"));
     File->addSeparator();
     Import = action(File, "Import", QStringLiteral("&Import…"));
     Export = action(File, "Export", QStringLiteral("Ex&port…"));
     File->addSeparator();
+    WordList = action(File, "WordList", QStringLiteral("&Word List…"));
+    File->addSeparator();
     Exit = action(File, "Exit", QStringLiteral("&Exit"));
+    // The keys every desktop program has. Each works exactly while its item
+    // is enabled, and the items follow the buttons they stand for.
+    New->setShortcut(QKeySequence::New);
+    Load->setShortcut(QKeySequence::Open);
+    Save->setShortcut(QKeySequence::Save);
+    SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    WordList->setShortcut(QKeySequence::Find);
+    Exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    new ButtonItem(Load, Command4);
+    new ButtonItem(Save, Command5);
+    new ButtonItem(SaveAs, Command6);
 
     Priority = menuBar()->addMenu(QStringLiteral("&Priority"));
     Priority->setObjectName(QStringLiteral("Priority"));

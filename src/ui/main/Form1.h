@@ -44,8 +44,11 @@ public:
     Ticker* Timer1;
 
     QMenu *File, *Priority, *Help;
-    // File > Import… and Export…, between New and Exit.
-    QAction *Import, *Export;
+    // Added to the File menu: Load, Save and Save As stand for their
+    // buttons, Open Recent lists the last word files, Import and Export read
+    // and write other programs' lists, and Word List shows the whole list.
+    QAction *Load, *Save, *SaveAs, *Import, *Export, *WordList;
+    QMenu* Recent;
     QAction *New, *Exit, *Priority1, *Priority2, *Priority3, *Priority4, *Priority5, *AllPriorities,
         *Contents, *Sep, *About;
 

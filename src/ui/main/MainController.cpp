@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 MainController::MainController(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui,
@@ -50,6 +51,9 @@ void MainController::startUp()
     m_notice->Command1->hide();
     // Closing the notice early by its close box shows the main window at once.
     connect(m_notice, &QDialog::finished, this, &MainController::endStartupNotice);
+    m_notice->installEventFilter(this);
+    for (QWidget* part : m_notice->findChildren<QWidget*>())
+        part->installEventFilter(this);
     m_notice->show();
     m_notice->Timer1->setInterval(noticeMilliseconds);
     m_notice->Timer1->setSingleShot(true);
@@ -101,8 +105,38 @@ void MainController::onTimer1Tick()
         m_form.Timer1->stop();
 }
 
+bool MainController::endsNotice(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!m_notice || !widget || widget->window() != m_notice)
+        return false;
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (!m_noticeDrawn) {
+            m_noticeDrawn = true;
+            // After this paint has reached the screen.
+            QMetaObject::invokeMethod(this, &MainController::noticeShown, Qt::QueuedConnection);
+        }
+        return false;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+            return false;
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
+    }
+    endStartupNotice();
+    return true;
+}
+
 bool MainController::eventFilter(QObject* watched, QEvent* event)
 {
+    if (endsNotice(watched, event))
+        return true;
     if (watched != &m_form || event->type() != QEvent::Close)
         return false;
     // The words typed in the current mode first, then the list.

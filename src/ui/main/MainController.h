@@ -44,6 +44,9 @@ public:
     Form3* startupNotice() const { return m_notice; }
 
 signals:
+    // The start-up notice stands on the screen (drawn once); the main window
+    // is not shown yet.
+    void noticeShown();
     // The start-up notice has gone and the main window is shown.
     void startUpEnded();
 
@@ -55,6 +58,9 @@ protected:
 
 private:
     bool confirmLeaving();
+    // Enter, Space or a click on the start-up notice ends it, as Esc and
+    // its close box do.
+    bool endsNotice(QObject* watched, QEvent* event);
     void onTimer1Tick();
 
     Form1& m_form;
@@ -65,4 +71,5 @@ private:
     MainWindowSizer* m_sizer;
     ModeOwner* m_modes;
     QPointer<Form3> m_notice;
+    bool m_noticeDrawn = false;
 };

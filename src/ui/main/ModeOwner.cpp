@@ -95,6 +95,7 @@ void ModeOwner::refresh()
             control->setEnabled(c.enabled(m_state));
         }
     }
+    emit faceApplied();
 }
 
 void ModeOwner::giveFocus()
@@ -188,4 +189,5 @@ void ModeOwner::apply(Mode mode, bool withFocus)
         giveFocus();
     if (changed)
         emit modeChanged(mode);
+    emit faceApplied();
 }

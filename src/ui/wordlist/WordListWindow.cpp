@@ -99,6 +99,8 @@ WordListWindow::~WordListWindow()
 
 void WordListWindow::showForSearch()
 {
+    if (!isVisible())
+        listChanged(); // it does not follow the list while it is closed
     show();
     raise();
     activateWindow();

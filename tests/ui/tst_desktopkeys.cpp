@@ -1,0 +1,253 @@
+#include "TestData.h"
+#include "support/MainWindowFixture.h"
+#include "ui/editing/Editing.h"
+#include "ui/files/FileController.h"
+#include "ui/main/ModeOwner.h"
+#include "ui/toolkit/Settings.h"
+#include "ui/wordlist/WordListWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Fixture : MainWindowFixture {
+    QTemporaryDir dir;
+    FileController files{form, state, dialogs, main.sizer(), main.modes()};
+    Editing editing{form, state, dialogs, ui, main.modes()};
+
+    Fixture() { main.startUp(); }
+    void showWindow()
+    {
+        main.endStartupNotice();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+    QString copyOf(const QString& fixture, const QString& name = {})
+    {
+        const QString path = dir.filePath(name.isEmpty() ? fixture : name);
+        QFile::copy(testDataPath(fixture), path);
+        return path;
+    }
+    QStringList recentItems()
+    {
+        files.fillRecentMenu();
+        QStringList texts;
+        for (QAction* a : form.Recent->actions())
+            texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(off)"));
+        return texts;
+    }
+};
+
+} // namespace
+
+class TestDesktopKeys : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { programSettings()->clear(); }
+
+    // The File menu shows the usual keys beside its items.
+    void fileMenuShowsTheKeys()
+    {
+        Fixture f;
+        const QList<std::pair<QAction*, QString>> keys{
+            {f.form.New, "Ctrl+N"},         {f.form.Load, "Ctrl+O"},  {f.form.Save, "Ctrl+S"},
+            {f.form.SaveAs, "Ctrl+Shift+S"}, {f.form.WordList, "Ctrl+F"}, {f.form.Exit, "Ctrl+Q"}};
+        for (const auto& [item, key] : keys)
+            QCOMPARE(item->shortcut().toString(), key);
+    }
+
+    // Load, Save and Save As in the menu, and their keys, are there exactly
+    // while their buttons are, and do what the buttons do.
+    void itemsFollowTheirButtons()
+    {
+        Fixture f;
+        f.state.mainList = {WordEntry{}};
+        f.state.isSaved = false;
+        f.showWindow();
+        f.main.modes().refresh();
+        for (QAction* item : {f.form.Load, f.form.Save, f.form.SaveAs})
+            QVERIFY2(item->isEnabled(), qPrintable(item->text()));
+        QVERIFY(f.form.Recent->menuAction()->isEnabled());
+
+        f.form.Command8->click(); // enter mode: no file buttons
+        QCOMPARE(f.main.modes().current(), Mode::Enter);
+        for (QAction* item : {f.form.Load, f.form.Save, f.form.SaveAs, f.form.Recent->menuAction()})
+            QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
+        QTest::keyClick(&f.form, Qt::Key_O, Qt::ControlModifier); // nothing: no dialog asked
+        QCOMPARE(f.dialogs.calls, QStringList{});
+
+        f.form.Command12->click(); // back to idle
+        // Ctrl+O runs Load with its questions: save the old first? No; add
+        // the words? No; then the open dialog, cancelled.
+        f.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::No};
+        f.dialogs.chosenFiles = {std::nullopt};
+        QTest::keyClick(&f.form, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.messageTexts(),
+                 (QStringList{"Do you want to save the old file first?",
+                              "Do you want to add the already entered words to the new file?"}));
+        QCOMPARE(f.dialogs.fileRequests.size(), 1);
+    }
+
+    // The files opened or saved come first in Open Recent; choosing one runs
+    // Load; one that is gone is reported and dropped.
+    void recentFiles()
+    {
+        const QString gone = [] {
+            QTemporaryDir elsewhere;
+            return elsewhere.filePath(QStringLiteral("gone.dat"));
+        }();
+        QString three, two;
+        {
+            Fixture f;
+            f.showWindow();
+            three = f.copyOf(QStringLiteral("three.dat"));
+            two = f.copyOf(QStringLiteral("two.dat"));
+            f.dialogs.chosenFiles = {three};
+            f.form.Load->trigger();
+            f.dialogs.answers = {Dialogs::Answer::No}; // not added to the open words
+            f.dialogs.chosenFiles = {two};
+            f.form.Load->trigger();
+            QCOMPARE(f.recentItems(), (QStringList{"&1 " + two, "&2 " + three}));
+            // The settings outlive the window: a gone file is offered too.
+            auto settings = programSettings();
+            QStringList recent = settings->value("RecentFiles").toStringList();
+            recent << gone;
+            settings->setValue("RecentFiles", recent);
+            settings->sync();
+            QTemporaryDir keep; // the folder stays until the end of the test
+            Q_UNUSED(keep);
+
+            // After a restart: the same list, most recent first.
+            Fixture again;
+            again.showWindow();
+            QCOMPARE(again.recentItems(), (QStringList{"&1 " + two, "&2 " + three, "&3 " + gone}));
+            again.form.Recent->actions()[1]->trigger();
+            QCOMPARE(again.state.filePath, three);
+            QCOMPARE(again.state.wordCount(), 3);
+            QCOMPARE(again.recentItems().first(), "&1 " + three);
+
+            again.dialogs.answers = {Dialogs::Answer::Ok};
+            again.form.Recent->actions()[2]->trigger();
+            QCOMPARE(again.dialogs.messageTexts(),
+                     QStringList{QStringLiteral("The file %1 is no longer there. It is taken off "
+                                                "the recent files.")
+                                     .arg(gone)});
+            QCOMPARE(again.state.filePath, three); // nothing else changed
+            QCOMPARE(again.recentItems(), (QStringList{"&1 " + three, "&2 " + two}));
+        }
+        Fixture empty;
+        programSettings()->clear();
+        QCOMPARE(empty.recentItems(), QStringList{"No recent files(off)"});
+    }
+
+    // Enter, Space or a click ends the start-up notice at once, as Esc does.
+    void noticeEndsByKeyOrClick_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Enter") << QStringLiteral("Enter");
+        QTest::newRow("Space") << QStringLiteral("Space");
+        QTest::newRow("click") << QStringLiteral("click");
+    }
+
+    void noticeEndsByKeyOrClick()
+    {
+        QFETCH(QString, how);
+        Fixture f;
+        QPointer<Form3> notice = f.main.startupNotice();
+        QVERIFY(notice);
+        QVERIFY(QTest::qWaitForWindowExposed(notice));
+        if (how == QLatin1String("Enter"))
+            QTest::keyClick(notice, Qt::Key_Return);
+        else if (how == QLatin1String("Space"))
+            QTest::keyClick(notice, Qt::Key_Space);
+        else
+            QTest::mouseClick(notice->Text1->viewport(), Qt::LeftButton);
+        QVERIFY(!f.main.startupNotice());
+        QVERIFY(f.form.isVisible());
+    }
+
+    // A word file named on the command line is read while the notice
+    // shows: the window comes with the list.
+    void commandLineFileReadDuringTheNotice()
+    {
+        AppState state;
+        RecordingDialogs dialogs;
+        RecordingUi ui;
+        ManualTickers tickers;
+        Form1 form{tickers.factory()};
+        MainController main{form, state, dialogs, ui, tickers.factory()};
+        FileController files{form, state, dialogs, main.sizer(), main.modes()};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("three.dat"));
+        QVERIFY(QFile::copy(testDataPath(QStringLiteral("three.dat")), path));
+        files.openWhenStarted(main, path);
+        main.startUp();
+        QTRY_COMPARE(state.wordCount(), 3);
+        QVERIFY(main.startupNotice()); // still showing
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Lexiprobe 2.3: three.dat"));
+        main.endStartupNotice();
+        QCoreApplication::processEvents();
+        QCOMPARE(state.wordCount(), 3); // read once
+        QVERIFY(form.Command3->isEnabled()); // Learn: the face knows the words
+    }
+
+    // Ctrl+F opens the word list with the keyboard in its search box; Enter
+    // on a found row shows that entry in enter mode; the table follows the
+    // list.
+    void wordListFromTheMainWindow()
+    {
+        Fixture f;
+        for (const char* word : {"uno", "dos", "tres", "cuatro"}) {
+            WordEntry e;
+            e.foreign = QString::fromLatin1(word);
+            f.state.mainList << e;
+        }
+        WordListWindow list(
+            f.state.mainList,
+            [&f] {
+                const Mode m = f.main.modes().current();
+                return m == Mode::Idle || m == Mode::Enter;
+            },
+            &f.form);
+        connect(f.form.WordList, &QAction::triggered, &list, &WordListWindow::showForSearch);
+        connect(&f.main.modes(), &ModeOwner::faceApplied, &list, [&list] {
+            if (list.isVisible())
+                list.listChanged();
+        });
+        connect(&list, &WordListWindow::entryChosen, &f.form, [&f](int position) {
+            f.state.browsePos = position;
+            f.editing.enter.returnToBrowsePos();
+        });
+        f.showWindow();
+        QTest::keyClick(&f.form, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(list.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        QTRY_COMPARE(QApplication::focusWidget(), list.searchBox());
+        QTest::keyClicks(list.searchBox(), QStringLiteral("tre"));
+        QCOMPARE(list.table()->model()->rowCount(), 1);
+        QTest::keyClick(list.searchBox(), Qt::Key_Return);
+        QCOMPARE(f.main.modes().current(), Mode::Enter);
+        QCOMPARE(f.form.Text1->text(), QStringLiteral("tres"));
+
+        // Deleting the entry shown: the table follows.
+        f.dialogs.answers = {Dialogs::Answer::Yes};
+        f.form.Command25->click();
+        QCOMPARE(f.state.wordCount(), 3);
+        QCOMPARE(list.table()->model()->rowCount(), 0);
+        list.searchBox()->clear();
+        QCOMPARE(list.table()->model()->rowCount(), 3);
+    }
+};
+
+QTEST_MAIN(TestDesktopKeys)
+#include "tst_desktopkeys.moc"
