@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The keys of a desktop program and the word list, by keyboard alone: the
+# file named at start comes with the window; Ctrl+F opens the word list with
+# the keyboard in its search box; Enter on the entry found shows it in enter
+# mode; it is deleted, Ctrl+S saves and Ctrl+Q leaves; after a restart Open
+# Recent offers the file and opens it. The saved bytes are compared.
+set -euo pipefail
+app="$1"
+data="$2"
+source "$(dirname "$0")/driving.sh"
+
+cp "$data/three.dat" "$WORK/three.dat"
+start_x
+"$app" "$WORK/three.dat" &
+APP_PID=$!
+wait_for_caption "Lexiprobe 2.3: three.dat"
+
+press ctrl+f
+focus_window '^Word List'
+xdotool type --delay 20 "PERRO" # case does not count
+xdotool key --clearmodifiers Return
+wait_active '^Lexiprobe 2\.3: three\.dat$'
+
+# Enter mode on "perro": Delete, Yes; Ctrl+S does nothing there (Save is
+# an idle mode command); Esc (OK) back to idle mode, then Ctrl+S over the file.
+xdotool key --clearmodifiers alt+d
+answer_message '^Lexiprobe 2\.3$' alt+y
+press ctrl+s
+sleep 0.5
+cmp -s "$data/three.dat" "$WORK/three.dat" || fail "Ctrl+S saved in enter mode"
+press Escape # OK: idle mode
+sleep 0.5
+press ctrl+s
+# three.dat less its second record (perro, two lines of phrases), once saved
+saved_less_perro() {
+    python3 - "$data/three.dat" "$WORK/three.dat" <<'PY'
+import sys
+old = open(sys.argv[1], 'rb').read()
+new = open(sys.argv[2], 'rb').read()
+start = old.index(b'3,"perro"')
+end = old.index(b'\r\n', old.index(b'two lines')) + 2
+sys.exit(0 if new == old[:start] + old[end:] else 1)
+PY
+}
+deadline=$((SECONDS + 10))
+until saved_less_perro; do
+    [ $SECONDS -le $deadline ] || fail "the saved file is not three.dat less perro: $(od -c "$WORK/three.dat" | head -5)"
+    sleep 0.2
+done
+press ctrl+q
+expect_exit_within 5 "Ctrl+Q"
+
+# A restart: Open Recent lists the file first.
+"$app" &
+APP_PID=$!
+wait_for_window '^Lexiprobe 2\.3:$' 10 >/dev/null || fail "no main window after the restart"
+press alt+f
+xdotool key --clearmodifiers r 1
+wait_for_caption "Lexiprobe 2.3: three.dat"
+press ctrl+q
+expect_exit_within 5 "Ctrl+Q"
+echo "ok"
