@@ -6,6 +6,7 @@
 #include "ui/wordlist/WordListWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -66,6 +67,46 @@ void BM_WordListSearchFindsNothing(benchmark::State& st)
     }
 }
 BENCHMARK(BM_WordListSearchFindsNothing)->Unit(benchmark::kMillisecond);
+
+// What the process's resident memory grows by with the window open and
+// drawn on the largest list, in MiB (reported as a counter, not timed).
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+void BM_WordListMemory(benchmark::State& st)
+{
+    vocabulary(); // the list itself is not the window's
+    {
+        // Qt's own first-window costs (fonts, style, the platform) are not
+        // the table's either: an empty list's window takes them first.
+        const QList<WordEntry> none;
+        WordListWindow warmUp(none, [] { return true; });
+        warmUp.show();
+        QApplication::processEvents();
+        warmUp.repaint();
+        warmUp.searchBox()->setText(QStringLiteral("x"));
+    }
+    for (auto _ : st) {
+        const long before = residentKiB();
+        WordListWindow window(vocabulary().mainList, [] { return true; });
+        window.show();
+        QApplication::processEvents();
+        window.repaint();
+        window.searchBox()->setText(QStringLiteral("palabra1"));
+        window.repaint();
+        st.counters["growth_MiB"] = double(residentKiB() - before) / 1024.0;
+    }
+}
+BENCHMARK(BM_WordListMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
