@@ -96,20 +96,37 @@ BENCHMARK(BM_KeystrokeAfterPaste_OneLine)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 
-// The paste itself, into the emptied phrases box.
-void BM_PastePhrases(benchmark::State& st)
+// The paste itself, into the emptied box, with Ctrl+V as the user pastes:
+// the box takes only what fits (its limit), however much is offered.
+void pasteInto(benchmark::State& st, bool phrases)
 {
     Window w;
     w.form.Command16->click();
-    w.form.Text7->setFocus();
+    QWidget* box = phrases ? static_cast<QWidget*>(w.form.Text7) : w.form.Text1;
+    box->setFocus();
     QApplication::clipboard()->setText(unbroken(st.range(0)));
     for (auto _ : st) {
-        w.form.Text7->clear();
-        w.form.Text7->paste();
+        if (phrases)
+            w.form.Text7->clear();
+        else
+            w.form.Text1->clear();
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(box, &paste);
         settle(w.form);
     }
 }
+
+void BM_PastePhrases(benchmark::State& st)
+{
+    pasteInto(st, true);
+}
 BENCHMARK(BM_PastePhrases)->Arg(200'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_PasteOneLine(benchmark::State& st)
+{
+    pasteInto(st, false);
+}
+BENCHMARK(BM_PasteOneLine)->Arg(200'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 // Paging between two entries whose foreign word (field 0) or phrases
 // (field 6) are one unbroken word of `length` characters, as a file may

@@ -13,16 +13,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using A = Dialogs::Answer;
 
@@ -578,6 +581,95 @@ private slots:
             QCOMPARE(notes.first().at(1).toString(), note);
         f.form.Command13->click();
         QCOMPARE(entryAt(f.state.mainList, 1).text(f.form.entryBoxes().indexOf(target)), text);
+    }
+
+    // A paste or drop far past a box's limit is cut before the box takes it
+    // in (taking in 10 MB froze the window for seconds), so the box never
+    // holds it whole and one Ctrl+Z takes the whole paste back.
+    void hugePasteIsCutBeforeItGoesIn_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("note");
+        const QString lineNote = QStringLiteral("The box holds at most 32767 characters: the last "
+                                                "7235 characters that came in were left out.");
+        const QString phrasesNote = QStringLiteral("The box holds at most 100000 characters: the "
+                                                   "last 50002 characters that came in were left "
+                                                   "out.");
+        QTest::newRow("one-line box, Ctrl+V") << "Text1"
+                                              << "Ctrl+V" << 40000 << 32765 << lineNote;
+        QTest::newRow("one-line box, Shift+Insert") << "Text5"
+                                                    << "Shift+Insert" << 40000 << 32765 << lineNote;
+        QTest::newRow("one-line box, drop") << "Text2"
+                                            << "drop" << 40000 << 32765 << lineNote;
+        QTest::newRow("one-line box, context menu") << "Text3"
+                                                    << "menu" << 40000 << 32765 << lineNote;
+        QTest::newRow("phrases box, Ctrl+V") << "Text7"
+                                             << "Ctrl+V" << 150000 << 99998 << phrasesNote;
+        QTest::newRow("phrases box, drop") << "Text7"
+                                           << "drop" << 150000 << 99998 << phrasesNote;
+    }
+
+    void hugePasteIsCutBeforeItGoesIn()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        QFETCH(int, offered);
+        Fixture f;
+        f.enter();
+        f.form.Command16->click();
+        QWidget* target = f.form.control(box);
+        target->setFocus();
+        QTest::keyClicks(target, "ab");
+        // The most the phrases box's document was given at once.
+        int largestInsert = 0;
+        QObject::connect(f.form.Text7->document(), &QTextDocument::contentsChange,
+                         [&largestInsert](int, int, int added) {
+                             largestInsert = std::max(largestInsert, added);
+                         });
+        QSignalSpy notes(&f.editing.guard, &TextGuard::refused);
+        const QString input = unbroken(offered);
+        if (how == "drop") {
+            QMimeData data;
+            data.setText(input);
+            const QPointF end(target->width() - 4, target->height() / 2.0);
+            QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QWidget* receiver = box == "Text7" ? f.form.Text7->viewport() : target;
+            QApplication::sendEvent(receiver, &enter);
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(receiver, &drop);
+        } else {
+            QApplication::clipboard()->setText(input);
+            if (how == "Ctrl+V") {
+                QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            } else if (how == "Shift+Insert") {
+                QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+            } else {
+                QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                        target->mapToGlobal(QPoint(4, 4)));
+                QApplication::sendEvent(target, &click);
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                const QList<QAction*> actions = menu->actions();
+                const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+                    return a->text().startsWith(QStringLiteral("&Paste"));
+                });
+                QVERIFY(paste != actions.end());
+                (*paste)->trigger();
+                menu->close();
+            }
+        }
+        QFETCH(int, kept);
+        QCOMPARE(textOf(target), "ab" + input.left(kept));
+        QCOMPARE(notes.size(), 1);
+        QTEST(notes.first().at(1).toString(), "note");
+        QVERIFY2(largestInsert <= TextGuard::phrasesLimit,
+                 qPrintable(QString::number(largestInsert)));
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(textOf(target), QStringLiteral("ab"));
     }
 
     // A word far longer than a line makes the phrases box wrap anywhere

@@ -3,11 +3,17 @@
 #include "wordfile/WordFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(FailureCode)
@@ -49,6 +55,39 @@ private:
     QString m_path;
     bool m_mounted = false;
 };
+
+constexpr uid_t nobody = 65534; // and its group, nogroup
+
+// Runs `job` in a child process that has become the user nobody, and gives
+// back what it returned; nothing if the child could not become nobody or
+// did not finish. The child reports through a pipe and ends with _exit, so
+// it touches none of the test's state.
+std::optional<int> runAsNobody(const std::function<int()>& job)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0 ||
+            ::geteuid() != nobody)
+            ::_exit(1);
+        const int result = job();
+        const bool sent = ::write(channel[1], &result, sizeof result) == sizeof result;
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    int result = 0;
+    const bool received = child > 0 && ::read(channel[0], &result, sizeof result) == sizeof result;
+    ::close(channel[0]);
+    int status = 0;
+    const bool finished = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                          WEXITSTATUS(status) == 0;
+    if (!received || !finished)
+        return std::nullopt;
+    return result;
+}
 
 QStringList folderEntries(const QString& folder)
 {
@@ -202,23 +241,46 @@ private slots:
     }
 
     // A writable file in a folder that takes no new files is written in
-    // place. (Root writes into any folder; the injected case covers it.)
+    // place, its old contents kept in the state folder meanwhile. Root may
+    // add files to any folder, so as root the save runs in a child process
+    // as the user nobody, who owns the file and the folder but may not add
+    // to the folder.
     void readOnlyFolderWritesInPlace()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into read-only folders; tst_safesave injects the refusal instead");
         QTemporaryDir dir;
+        QTemporaryDir state;
         const QString path = dir.filePath("words.dat");
         QVERIFY(writeBytes(path, oldContent));
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const WordFileResult result = writeWordFile(words(2), path);
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
-        QCOMPARE(result.code, FailureCode::None);
+        const QByteArray stateHome = QFile::encodeName(state.path());
+        const auto save = [&path, &stateHome] {
+            const QByteArray before = qgetenv("XDG_STATE_HOME");
+            qputenv("XDG_STATE_HOME", stateHome);
+            const FailureCode code = writeWordFile(words(2), path).code;
+            qputenv("XDG_STATE_HOME", before);
+            return code;
+        };
+        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+        FailureCode code = FailureCode::None;
+        if (::geteuid() == 0) {
+            for (const QString& owned : {dir.path(), path, state.path()})
+                QVERIFY(::chown(QFile::encodeName(owned).constData(), nobody, nobody) == 0);
+            QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+            const std::optional<int> result = runAsNobody([&save] { return int(save()); });
+            QVERIFY2(result, "no child process could run the save as the user nobody");
+            code = FailureCode(*result);
+        } else {
+            QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+            code = save();
+        }
+        QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+        QCOMPARE(code, FailureCode::None);
         QList<WordEntry> back;
         QVERIFY(readWordFile(path, back).ok());
         QCOMPARE(back, words(2));
         QCOMPARE(folderEntries(dir.path()), QStringList{"words.dat"});
+        // The old contents were kept aside, and let go once the file was whole.
+        QVERIFY(QFileInfo(state.filePath("lexiprobe")).isDir());
+        QCOMPARE(folderEntries(state.filePath("lexiprobe")), QStringList{});
     }
 
     void fullDisk()

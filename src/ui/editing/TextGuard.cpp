@@ -1,5 +1,6 @@
 #include "TextGuard.h"
 
+#include "ui/toolkit/FilteredBoxes.h"
 #include "wordfile/WordFile.h"
 
 #include <QLineEdit>
@@ -223,18 +224,55 @@ QString TextGuard::cutText(qsizetype cut, int limit)
 
 void TextGuard::guard(QLineEdit* box)
 {
+    const Report report = [this, box](const QString& character, qsizetype cut) {
+        refuse(box, character, cut, lineLimit);
+    };
     // The guard keeps the limit, so that a longer stored text shows whole.
     box->setMaxLength(std::numeric_limits<int>::max());
-    box->setValidator(new LineBoxGuard(box, [this, box](const QString& character, qsizetype cut) {
-        refuse(box, character, cut, lineLimit);
-    }));
+    box->setValidator(new LineBoxGuard(box, report));
+    // A paste or drop is cleaned before the box takes it in: the box would
+    // otherwise hold and measure all of it first. The validator then finds
+    // nothing left to do.
+    if (auto* filtered = qobject_cast<FilteredLineEdit*>(box)) {
+        filtered->setIncomingFilter([box, report](const QString& offered) {
+            QString incoming = offered;
+            blankLineBreaks(incoming);
+            const qsizetype length = box->text().size();
+            const qsizetype kept = length - box->selectedText().size();
+            const qsizetype room = std::max<qsizetype>(lineLimit, length) - kept;
+            const Cleaning cleaning = cleanIncoming(incoming, room);
+            if (!cleaning.refused.isEmpty() || cleaning.cut > 0)
+                report(cleaning.refused, cleaning.cut);
+            return incoming;
+        });
+    }
 }
 
 void TextGuard::guard(QPlainTextEdit* box)
 {
-    new PhrasesBoxGuard(box, [this, box](const QString& character, qsizetype cut) {
+    const Report report = [this, box](const QString& character, qsizetype cut) {
         refuse(box, character, cut, phrasesLimit);
-    });
+    };
+    new PhrasesBoxGuard(box, report);
+    // As for a one-line box: a paste or drop is cleaned before it goes in.
+    if (auto* filtered = qobject_cast<FilteredPlainTextEdit*>(box)) {
+        filtered->setIncomingFilter([box, report](const QString& offered) {
+            // Every kind of line break goes in as one character.
+            QString incoming = offered;
+            incoming.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            incoming.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            incoming.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+            incoming.replace(QChar::LineSeparator, QLatin1Char('\n'));
+            const QTextCursor cursor = box->textCursor();
+            const qsizetype length = box->document()->characterCount() - 1;
+            const qsizetype kept = length - (cursor.selectionEnd() - cursor.selectionStart());
+            const qsizetype room = std::max<qsizetype>(phrasesLimit, length) - kept;
+            const Cleaning cleaning = cleanIncoming(incoming, room);
+            if (!cleaning.refused.isEmpty() || cleaning.cut > 0)
+                report(cleaning.refused, cleaning.cut);
+            return incoming;
+        });
+    }
 }
 
 void TextGuard::showText(QLineEdit* box, const QString& text)

@@ -14,6 +14,8 @@ class QWidget;
 // It also keeps a box from growing past its limit (one-line boxes
 // `lineLimit`, the phrases box `phrasesLimit`), cutting the end of what
 // came in. Each refusal and cut is signalled, for the window to show.
+// In the toolkit's filtered boxes, a paste or drop is cleaned before the box
+// takes it in, so a huge one is never stored or laid out whole.
 //
 // The guard looks only at what comes in: the text already in a box, and a
 // text the program shows there (`showText`), stays exactly as it is, longer

@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "ui/toolkit/BlackBackground.h"
 #include "ui/toolkit/ButtonItem.h"
+#include "ui/toolkit/FilteredBoxes.h"
 #include "ui/toolkit/ForwardScrollBar.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/WindowButtons.h"
@@ -103,7 +104,7 @@ Form1::Form1(const TickerFactory& tickers, QWidget* parent)
     Text4 = makeLineEdit("Text4", QStringLiteral("Third Translation"));
     Text5 = makeLineEdit("Text5", QStringLiteral("Fourth Translation"));
     Text6 = makeLineEdit("Text6", QStringLiteral("Fifth Translation"));
-    Text7 = new QPlainTextEdit(m_client);
+    Text7 = new FilteredPlainTextEdit(m_client);
     Text7->setObjectName(QStringLiteral("Text7"));
     Text7->setFont(textBoxFont());
     Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -192,7 +193,7 @@ QLabel* Form1::makeLabel(const char* name, const QString& caption)
 
 QLineEdit* Form1::makeLineEdit(const char* name, const QString& accessibleName)
 {
-    auto* edit = new QLineEdit(m_client);
+    auto* edit = new FilteredLineEdit(m_client);
     edit->setObjectName(QLatin1String(name));
     edit->setFont(textBoxFont());
     edit->setAccessibleName(accessibleName);

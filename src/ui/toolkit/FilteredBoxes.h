@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <functional>
+
+// Text boxes that hand text pasted or dropped into them to a filter before
+// they take it in, so that whoever owns the box can keep out most of a huge
+// paste before Qt stores and lays it out (10 MB took Qt many seconds). The
+// filter returns what the box takes in place of the text offered; without
+// one, the boxes behave as Qt's own.
+using IncomingFilter = std::function<QString(const QString& offered)>;
+
+// A one-line box: Ctrl+V and Shift+Insert, the context menu's Paste, the
+// middle button (on systems with a selection clipboard) and drops.
+class FilteredLineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit FilteredLineEdit(QWidget* parent = nullptr);
+
+    void setIncomingFilter(IncomingFilter filter) { m_filter = std::move(filter); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void pasteFiltered(QClipboard::Mode mode);
+    void endUndoStep();
+
+    IncomingFilter m_filter;
+};
+
+// A plain text box: every paste and drop reaches insertFromMimeData.
+class FilteredPlainTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit FilteredPlainTextEdit(QWidget* parent = nullptr);
+
+    void setIncomingFilter(IncomingFilter filter) { m_filter = std::move(filter); }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    IncomingFilter m_filter;
+};
