@@ -479,12 +479,14 @@ qint64 FastXml::lineNumber()
         // Eight bytes at a time: a byte equal to '\n' becomes 0x80, any other 0.
         constexpr quint64 low = 0x7F7F7F7F7F7F7F7FULL;
         constexpr quint64 newlines = 0x0A0A0A0A0A0A0A0AULL;
+        constexpr quint64 ones = 0x0101010101010101ULL;
         for (; end - p >= 8; p += 8) {
             quint64 word;
             std::memcpy(&word, p, 8);
             const quint64 x = word ^ newlines; // 0 where the byte is '\n'
             const quint64 zero = ~(((x & low) + low) | x | low);
-            m_line += __builtin_popcountll(zero);
+            // The 0x80s summed into the top byte (a call to popcount costs more).
+            m_line += static_cast<qint64>(((zero >> 7) * ones) >> 56);
         }
         m_line += std::count(p, end, '\n');
     } else {
