@@ -80,4 +80,30 @@ void BM_ExportFile(benchmark::State& st, bool csv)
 BENCHMARK_CAPTURE(BM_ExportFile, Kvtml, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ExportFile, Csv, true)->Unit(benchmark::kMillisecond);
 
+// The export's two halves apart: the list encoded in memory, and the bytes
+// saved without loss (written, synced, renamed), whose time is mostly the disk's.
+void BM_ExportEncoding(benchmark::State& st, bool csv)
+{
+    fullList();
+    for (auto _ : st) {
+        const QByteArray bytes = exported(csv);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_ExportEncoding, Kvtml, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportEncoding, Csv, true)->Unit(benchmark::kMillisecond);
+
+void BM_ExportSaving(benchmark::State& st, bool csv)
+{
+    QTemporaryDir dir;
+    const QString path =
+        dir.filePath(csv ? QStringLiteral("out.csv") : QStringLiteral("out.kvtml"));
+    const QByteArray bytes = exported(csv);
+    for (auto _ : st)
+        if (!saveFileSafely(path, bytes).ok())
+            st.SkipWithError("save failed");
+}
+BENCHMARK_CAPTURE(BM_ExportSaving, Kvtml, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportSaving, Csv, true)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -236,8 +236,7 @@ FastXml::TokenType FastXml::readStartTag()
         attribute.value = QByteArrayView(m_data + m_pos, close - (m_data + m_pos));
         if (attribute.value.contains('<'))
             return stop();
-        QString checked;
-        if (attribute.value.contains('&') && !decodeInto(attribute.value, checked, true))
+        if (!referencesKnown(attribute.value))
             return stop();
         for (const Attribute& other : std::as_const(m_attributes))
             if (other.name == attribute.name)
@@ -299,16 +298,20 @@ FastXml::TokenType FastXml::readNext()
                         return stop();
                 continue;
             }
-            if (m_text.contains("]]>"))
+            // Most texts are the blanks between tags: one look at each byte.
+            bool special = false;
+            for (char c : m_text)
+                if (c == '&' || c == ']') {
+                    special = true;
+                    break;
+                }
+            if (special && (m_text.contains("]]>") || !referencesKnown(m_text)))
                 return stop();
-            if (m_text.contains('&')) {
-                QString checked;
-                if (!decodeInto(m_text, checked, false))
-                    return stop();
-            }
             m_textIsRaw = false;
             return QXmlStreamReader::Characters;
         }
+        if (rest.size() > 1 && isNameStart(rest[1]))
+            return readStartTag();
         if (rest.startsWith("</"))
             return readEndTag();
         if (rest.startsWith("<!--")) {
@@ -338,78 +341,106 @@ FastXml::TokenType FastXml::readNext()
                 return stop();
             continue;
         }
-        if (rest.size() > 1 && isNameStart(rest[1]))
-            return readStartTag();
         return stop(); // a processing instruction, or no markup at all
     }
 }
 
-bool FastXml::decodeInto(QByteArrayView raw, QString& out, bool attribute)
+// The character a reference between '&' and ';' stands for, or 0 when it is
+// not one this reader knows.
+char32_t FastXml::referenceValue(QByteArrayView name)
+{
+    if (name == "amp")
+        return u'&';
+    if (name == "lt")
+        return u'<';
+    if (name == "gt")
+        return u'>';
+    if (name == "quot")
+        return u'"';
+    if (name == "apos")
+        return u'\'';
+    if (!name.startsWith('#') || name.size() < 2)
+        return 0;
+    const bool hex = name[1] == 'x';
+    const QByteArrayView digits = name.sliced(hex ? 2 : 1);
+    if (digits.isEmpty())
+        return 0;
+    char32_t code = 0;
+    for (char c : digits) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return 0;
+        code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+        if (code > 0x10FFFF)
+            return 0;
+    }
+    return isXmlChar(code) ? code : 0;
+}
+
+bool FastXml::referencesKnown(QByteArrayView raw)
+{
+    for (qsizetype amp = raw.indexOf('&'); amp >= 0; amp = raw.indexOf('&', amp + 1)) {
+        const qsizetype semicolon = raw.indexOf(';', amp + 1);
+        if (semicolon < 0 || semicolon - amp > 12 ||
+            referenceValue(raw.sliced(amp + 1, semicolon - amp - 1)) == 0)
+            return false;
+    }
+    return true;
+}
+
+// Appends UTF-8 text straight into the room `out` already has: one decoding,
+// no string in between. A line end in the text is a line feed, as XML reads
+// it, and in an attribute a line feed or tab is a space.
+void FastXml::appendPlain(QByteArrayView part, QString& out, bool attribute)
+{
+    if (part.isEmpty())
+        return;
+    const qsizetype from = out.size();
+    out.resize(from + part.size()); // a UTF-8 byte never makes more than one UTF-16 unit
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    QChar* const begin = out.data() + from;
+    QChar* end = utf8.appendToBuffer(begin, part);
+    if (part.contains('\r') || (attribute && (part.contains('\n') || part.contains('\t')))) {
+        QChar* to = begin;
+        for (const QChar* p = begin; p < end; ++p) {
+            QChar c = *p;
+            if (c == u'\r') {
+                c = u'\n';
+                if (p + 1 < end && p[1] == u'\n')
+                    ++p;
+            }
+            if (attribute && (c == u'\n' || c == u'\t'))
+                c = u' ';
+            *to++ = c;
+        }
+        end = to;
+    }
+    out.truncate(end - out.constData());
+}
+
+void FastXml::decodeInto(QByteArrayView raw, QString& out, bool attribute)
 {
     qsizetype from = 0;
-    auto appendPlain = [&](qsizetype to) {
-        if (to <= from)
-            return;
-        QByteArrayView part = raw.sliced(from, to - from);
-        if (!part.contains('\r') && !(attribute && (part.contains('\n') || part.contains('\t')))) {
-            out.append(QString::fromUtf8(part));
-            return;
-        }
-        QString text = QString::fromUtf8(part);
-        text.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        if (attribute) {
-            text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        }
-        out.append(text);
-    };
     for (qsizetype amp = raw.indexOf('&'); amp >= 0; amp = raw.indexOf('&', from)) {
-        appendPlain(amp);
+        appendPlain(raw.sliced(from, amp - from), out, attribute);
         const qsizetype semicolon = raw.indexOf(';', amp + 1);
-        if (semicolon < 0 || semicolon - amp > 12)
-            return false;
-        const QByteArrayView name = raw.sliced(amp + 1, semicolon - amp - 1);
-        if (name == "amp")
-            out.append(QLatin1Char('&'));
-        else if (name == "lt")
-            out.append(QLatin1Char('<'));
-        else if (name == "gt")
-            out.append(QLatin1Char('>'));
-        else if (name == "quot")
-            out.append(QLatin1Char('"'));
-        else if (name == "apos")
-            out.append(QLatin1Char('\''));
-        else if (name.startsWith('#') && name.size() > 1) {
-            const bool hex = name[1] == 'x';
-            const QByteArrayView digits = name.sliced(hex ? 2 : 1);
-            if (digits.isEmpty())
-                return false;
-            char32_t code = 0;
-            for (char c : digits) {
-                int digit;
-                if (c >= '0' && c <= '9')
-                    digit = c - '0';
-                else if (hex && c >= 'a' && c <= 'f')
-                    digit = c - 'a' + 10;
-                else if (hex && c >= 'A' && c <= 'F')
-                    digit = c - 'A' + 10;
-                else
-                    return false;
-                code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit);
-                if (code > 0x10FFFF)
-                    return false;
-            }
-            if (!isXmlChar(code))
-                return false;
-            out.append(QString::fromUcs4(&code, 1));
+        const char32_t code = referenceValue(raw.sliced(amp + 1, semicolon - amp - 1));
+        if (QChar::requiresSurrogates(code)) {
+            out.append(QChar(QChar::highSurrogate(code)));
+            out.append(QChar(QChar::lowSurrogate(code)));
         } else {
-            return false;
+            out.append(QChar(static_cast<char16_t>(code)));
         }
         from = semicolon + 1;
     }
-    appendPlain(raw.size());
-    return true;
+    appendPlain(raw.sliced(from), out, attribute);
 }
 
 QString FastXml::attribute(QLatin1StringView name) const
@@ -434,14 +465,10 @@ QByteArrayView FastXml::rawAttribute(QLatin1StringView name) const
 
 void FastXml::appendText(QString& text) const
 {
-    if (m_textIsRaw) {
-        QString raw = QString::fromUtf8(m_text);
-        raw.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
-        raw.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        text.append(raw);
-        return;
-    }
-    decodeInto(m_text, text, false);
+    if (m_textIsRaw)
+        appendPlain(m_text, text, false);
+    else
+        decodeInto(m_text, text, false);
 }
 
 qint64 FastXml::lineNumber()
@@ -449,6 +476,18 @@ qint64 FastXml::lineNumber()
     const char* p = m_data + m_countedTo;
     const char* end = m_data + m_pos;
     if (!memchr(p, '\r', static_cast<size_t>(end - p))) {
+        // Eight bytes at a time: a byte equal to '\n' becomes 0x80, any other 0.
+        constexpr quint64 low = 0x7F7F7F7F7F7F7F7FULL;
+        constexpr quint64 newlines = 0x0A0A0A0A0A0A0A0AULL;
+        constexpr quint64 ones = 0x0101010101010101ULL;
+        for (; end - p >= 8; p += 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            const quint64 x = word ^ newlines; // 0 where the byte is '\n'
+            const quint64 zero = ~(((x & low) + low) | x | low);
+            // The 0x80s summed into the top byte (a call to popcount costs more).
+            m_line += static_cast<qint64>(((zero >> 7) * ones) >> 56);
+        }
         m_line += std::count(p, end, '\n');
     } else {
         for (; p < end; ++p)

@@ -44,9 +44,12 @@ private:
     bool skipPast(QByteArrayView end);
     bool skipDoctype();
     bool readDeclaration();
-    // Appends decoded text of [from, to) with XML's line-end rules; false on
-    // a reference it does not know.
-    static bool decodeInto(QByteArrayView raw, QString& out, bool attribute);
+    // Appends the decoded text with XML's line-end rules; every reference in
+    // it must be one referencesKnown() accepts.
+    static void decodeInto(QByteArrayView raw, QString& out, bool attribute);
+    static void appendPlain(QByteArrayView part, QString& out, bool attribute);
+    static bool referencesKnown(QByteArrayView raw);
+    static char32_t referenceValue(QByteArrayView name);
 
     const char* m_data;
     qsizetype m_size;

@@ -2,12 +2,14 @@
 
 #include "DelimitedText.h"
 #include "Kvtml.h"
+#include "LargeBuffer.h"
 #include "wordfile/OsFailure.h"
 #include "wordfile/WordFile.h"
 
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -121,21 +123,27 @@ ImportResult importFile(const QString& path)
 
     // The size may change while the file is read; no more than the limit
     // and one byte is ever taken in.
-    QByteArray bytes;
-    bytes.reserve(info.st_size);
-    char buffer[65536];
+    // The bytes are read straight into their buffer, sized for what the
+    // file held when it was opened and grown if it has grown since.
+    QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
+    adviseHugePages(bytes.data(), bytes.size());
+    qsizetype length = 0;
     for (;;) {
+        if (length == bytes.size())
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, maxWordFileBytes + 1));
         errno = 0;
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got =
+            ::read(fd, bytes.data() + length, static_cast<size_t>(bytes.size() - length));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return failure(failureFromErrno(errno != 0 ? errno : EIO));
         if (got == 0)
             break;
-        if (bytes.size() + got > maxWordFileBytes)
+        length += got;
+        if (length > maxWordFileBytes)
             return failure(FailureCode::FileTooLarge);
-        bytes.append(buffer, got);
     }
+    bytes.truncate(length);
     return importBytes(bytes);
 }

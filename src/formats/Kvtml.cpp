@@ -217,29 +217,28 @@ private:
     // The text of the current element, child elements left out.
     QString readText()
     {
-        QString text;
+        // Put together in one buffer kept from text to text, then copied
+        // into a string of its own size: the list keeps every text long, and
+        // one allocation each is the least it can cost.
+        m_text.resize(0);
         const int depth = m_depth;
         for (;;) {
             const QXmlStreamReader::TokenType token = m_xml.readNext();
             if (token == QXmlStreamReader::Characters) {
-                m_xml.appendText(text);
+                m_xml.appendText(m_text);
             } else if (token == QXmlStreamReader::StartElement) {
                 if (++m_depth > maxKvtmlDepth) {
                     m_tooDeep = true;
-                    return text;
+                    break;
                 }
             } else if (token == QXmlStreamReader::EndElement) {
-                if (--m_depth < depth) {
-                    // A text put together from pieces (around a reference)
-                    // keeps the room it grew into; the list keeps it long.
-                    if (text.capacity() > text.size())
-                        text.squeeze();
-                    return text;
-                }
+                if (--m_depth < depth)
+                    break;
             } else if (token == QXmlStreamReader::Invalid) {
-                return text;
+                break;
             }
         }
+        return m_text.isEmpty() ? QString() : QString(m_text.constData(), m_text.size());
     }
 
     // An id attribute: most files number their entries and languages 0, 1,
@@ -526,6 +525,7 @@ private:
     bool m_tooMany = false;
     bool m_entities = false;
     QString m_reason;
+    QString m_text;                // the text being read
     QHash<QString, int> m_columns; // languages by id, unless numbered
     QList<int> m_columnByNumber;
     int m_columnCount = 0;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "LargeBuffer.h"
+
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QStringEncoder>
 #include <QStringView>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 // Builds a large UTF-8 text in one buffer: texts are encoded straight into
@@ -14,7 +15,11 @@
 // some 50 MB written once and thrown away.
 class Utf8Writer {
 public:
-    explicit Utf8Writer(qsizetype expectedBytes) { m_bytes.resize(expectedBytes); }
+    explicit Utf8Writer(qsizetype expectedBytes)
+    {
+        m_bytes.resize(expectedBytes);
+        adviseHugePages(m_bytes.data(), m_bytes.size());
+    }
 
     void append(QLatin1StringView ascii)
     {
@@ -35,8 +40,17 @@ public:
     void appendNumber(qint64 number)
     {
         char digits[24];
-        const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(number));
-        append(QLatin1StringView(digits, n));
+        char* end = digits + sizeof digits;
+        char* at = end;
+        // Counted as negative, where the most negative number fits too.
+        qint64 rest = number < 0 ? number : -number;
+        do {
+            *--at = static_cast<char>('0' - rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (number < 0)
+            *--at = '-';
+        append(QLatin1StringView(at, end - at));
     }
 
     QByteArray take()
@@ -48,8 +62,10 @@ public:
 private:
     char* room(qsizetype size)
     {
-        if (m_length + size > m_bytes.size())
+        if (m_length + size > m_bytes.size()) {
             m_bytes.resize(std::max(m_bytes.size() * 2, m_length + size));
+            adviseHugePages(m_bytes.data(), m_bytes.size());
+        }
         return m_bytes.data() + m_length;
     }
 

@@ -476,6 +476,16 @@ private slots:
         QTest::newRow("text after the root") << QByteArray("<kvtml/>trailing");
         QTest::newRow("two attributes of one name") << QByteArray("<kvtml a=\"1\" a=\"2\"/>");
         QTest::newRow("a control character") << "<kvtml>" + entry + "\x01" + end;
+        QTest::newRow("a byte order mark starting a text")
+            << "<kvtml>" + entry + "\xEF\xBB\xBFword" + end;
+        // Entries far down, each with a loss that names its line: the lines
+        // are counted in stretches of eight bytes and a rest.
+        QByteArray lines = "<kvtml>\n<entries>";
+        for (int i = 0; i < 6; ++i)
+            lines += "\n<entry id=\"" + QByteArray::number(i) + "\">" + QByteArray(i * 3, '\n') +
+                     "<translation id=\"0\"><text>a \"quoted\" word\n\n</text></translation>"
+                     "</entry>\n\n\n\n\n\n\n\n\n";
+        QTest::newRow("losses on lines far down") << lines + "</entries></kvtml>";
     }
     void quickKvtmlReaderAgreesWithQt()
     {
