@@ -33,6 +33,7 @@ public:
         QList<FileFilter> filters;
         int selectedFilter = 0; // index into filters of the one selected at opening
         QString fileName;       // proposed file name or full path
+        QString title = {};     // the dialog's own ("Open", "Save As") when empty
     };
 
     virtual ~Dialogs() = default;

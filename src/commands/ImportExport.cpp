@@ -159,7 +159,7 @@ CommandOutcome ImportExport::importList()
             Answer::No);
 
     const std::optional<QString> path =
-        m_dialogs.chooseFileToOpen({importFilters(), 0, m_importName});
+        m_dialogs.chooseFileToOpen({importFilters(), 0, m_importName, QStringLiteral("Import")});
     if (!path)
         return CommandOutcome::Ended;
     m_importName = *path;
@@ -218,7 +218,8 @@ CommandOutcome ImportExport::exportList()
     std::optional<QString> path;
     for (;;) {
         path = m_dialogs.chooseFileToSave(
-            {exportFilters(), isCsvName(m_exportName) ? 1 : 0, m_exportName});
+            {exportFilters(), isCsvName(m_exportName) ? 1 : 0, m_exportName,
+             QStringLiteral("Export")});
         if (!path)
             return CommandOutcome::Kept;
         m_exportName = *path;

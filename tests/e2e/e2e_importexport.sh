@@ -14,13 +14,13 @@ start_program "$app"
 # Import: the File menu, then its I.
 press alt+f
 xdotool key --clearmodifiers i
-answer_file_dialog '^Open$' "$work/travel.kvtml"
+answer_file_dialog '^Import$' "$work/travel.kvtml"
 wait_for_caption "Lexiprobe 2.3: "
 
 # Export as CSV: the File menu, then its P; the ending picks the format.
 press alt+f
 xdotool key --clearmodifiers p
-answer_file_dialog '^Save As$' "$work/travel.csv"
+answer_file_dialog '^Export$' "$work/travel.csv"
 printf '\357\273\277Foreign word,Translation 1,Translation 2,Translation 3,Translation 4,Translation 5,Phrases,Priority\r\n' >"$work/expected.csv"
 printf "l'h\303\264tel,,das Hotel,,,,,5\r\n" >>"$work/expected.csv"
 printf "le billet,the ticket,die Fahrkarte,,,,ce qu'on ach\303\250te pour voyager,2\r\n" >>"$work/expected.csv"
@@ -32,7 +32,7 @@ cmp "$work/expected.csv" "$work/travel.csv" || fail "the exported CSV differs: $
 # Export as KVTML.
 press alt+f
 xdotool key --clearmodifiers p
-answer_file_dialog '^Save As$' "$work/again.kvtml"
+answer_file_dialog '^Export$' "$work/again.kvtml"
 for _ in $(seq 50); do [ -s "$work/again.kvtml" ] && break; sleep 0.1; done
 [ "$(grep -c '<entry id="[0-9]*">' "$work/again.kvtml")" = 4 ] ||
     fail "the exported KVTML does not hold the four entries"

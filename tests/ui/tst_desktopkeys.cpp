@@ -246,6 +246,16 @@ private slots:
         QCOMPARE(list.table()->model()->rowCount(), 0);
         list.searchBox()->clear();
         QCOMPARE(list.table()->model()->rowCount(), 3);
+
+        // Sort and Mix in enter mode reorder the list: the table follows
+        // (here sorted by the foreign word, so its rows are mapped anew).
+        list.table()->sortByColumn(2, Qt::AscendingOrder);
+        f.form.Command2->click();
+        const QAbstractItemModel* rows = list.table()->model();
+        const QStringList sorted{rows->index(0, 2).data().toString(),
+                                 rows->index(1, 2).data().toString(),
+                                 rows->index(2, 2).data().toString()};
+        QCOMPARE(sorted, (QStringList{"cuatro", "dos", "uno"}));
     }
 };
 

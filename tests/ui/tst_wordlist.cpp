@@ -123,6 +123,20 @@ private slots:
         QCOMPARE(shownWords(window).first(), QStringLiteral("la pera"));
     }
 
+    // Texts sort in the collation the list's own Sort uses: an accented
+    // letter right after its plain one, not after z.
+    void sortingByATextColumnCollates()
+    {
+        QList<WordEntry> list = wordsNamedByPriority({5, 5, 5, 5});
+        const QStringList words{"zebra", QString::fromUtf8("\u00c4pfel"), "apfel", "Birne"};
+        for (int i = 0; i < words.size(); ++i)
+            list[i].foreign = words[i];
+        WordListWindow window(list, [] { return true; });
+        window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
+        QCOMPARE(shownWords(window),
+                 (QStringList{"apfel", QString::fromUtf8("\u00c4pfel"), "Birne", "zebra"}));
+    }
+
     // Enter on a row, in the search box or a double-click names the entry
     // by its place in the list, whatever the view's order; only when the
     // main window can show it.

@@ -114,6 +114,7 @@ void EnterController::sort()
         sortWords(m_state, m_collator);
     }
     showBrowsePos(); // on entry 1; the focus stays where it was
+    m_modes.refresh(); // the new order is the list's: whatever shows it follows
 }
 
 void EnterController::mix()
@@ -122,6 +123,7 @@ void EnterController::mix()
         return;
     mixWords();
     showBrowsePos();
+    m_modes.refresh();
 }
 
 void EnterController::mixWords()

@@ -135,6 +135,8 @@ std::optional<QString> QtToolkit::runFileDialog(const FileDialog& request, bool 
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
     const QStringList filters = nameFilters(request.filters);
     dialog.setNameFilters(filters);
     const QString selected = filters.value(request.selectedFilter);

@@ -1,5 +1,6 @@
 #include "WordListModel.h"
 
+#include "rules/ListEdits.h"
 #include "rules/WordSearch.h"
 
 namespace {
@@ -89,9 +90,25 @@ void WordListModel::listChanged()
 }
 
 WordListFilter::WordListFilter(WordListModel& words, QObject* parent)
-    : QSortFilterProxyModel(parent), m_words(words)
+    : QSortFilterProxyModel(parent), m_words(words), m_collator(foreignWordCollator(QLocale()))
 {
     setSourceModel(&words);
+    connect(&words, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_keyColumn = -1;
+        m_keys.clear();
+    });
+}
+
+const QCollatorSortKey& WordListFilter::keyOf(int row, int column) const
+{
+    if (column != m_keyColumn) {
+        m_keys.clear();
+        m_keys.reserve(size_t(m_words.rowCount()));
+        for (int r = 0; r < m_words.rowCount(); ++r)
+            m_keys.push_back(m_collator.sortKey(*textOf(*m_words.entry(r), column)));
+        m_keyColumn = column;
+    }
+    return m_keys[size_t(row)];
 }
 
 void WordListFilter::setSearchText(const QString& text)
@@ -121,5 +138,5 @@ bool WordListFilter::lessThan(const QModelIndex& left, const QModelIndex& right)
     // The proxy sorts stably: equal ones keep the list's order either way.
     if (column == WordListModel::Priority)
         return a->priority < b->priority;
-    return textOf(*a, column)->compare(*textOf(*b, column), Qt::CaseInsensitive) < 0;
+    return keyOf(left.row(), column).compare(keyOf(right.row(), column)) < 0;
 }

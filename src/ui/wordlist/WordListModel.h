@@ -3,7 +3,10 @@
 #include "model/WordEntry.h"
 
 #include <QAbstractTableModel>
+#include <QCollator>
 #include <QSortFilterProxyModel>
+
+#include <vector>
 
 // The open list as a table, read where it lies (no copy): a row per entry
 // in the list's order, with its number, priority, foreign word, the five
@@ -35,7 +38,8 @@ private:
 
 // The table as the word list window shows it: only the entries that hold
 // the search text (case and accents ignored), in the order of the column
-// the user sorts by, or the list's own order.
+// the user sorts by (texts in the collation Sort uses), or the list's own
+// order.
 class WordListFilter : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -49,6 +53,14 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // The collation keys of one text column, made once when the view is
+    // first sorted by it and kept until the list changes: a comparison of
+    // two keys is cheap, one of two texts under a collator is not.
+    const QCollatorSortKey& keyOf(int row, int column) const;
+
     WordListModel& m_words;
     QString m_folded;
+    QCollator m_collator;
+    mutable int m_keyColumn = -1;
+    mutable std::vector<QCollatorSortKey> m_keys;
 };
