@@ -57,8 +57,11 @@ for p in libqt6widgets6 libqt6gui6 libqt6svg6 fonts-liberation; do
     grep -qx "$p" <<<"$names" || fail "Depends does not name $p"
 done
 
-# lintian is told that the program calls read() unchecked (see the override);
-# that holds only while every source is compiled with the checks on.
+# Every source is compiled with the checks on. Whether lintian then finds a
+# checked libc call in the program depends on what the compiler could prove
+# safe at compile time (a read() into a fixed buffer with its own size stays
+# unchecked), so its remark on fortified functions is judged here, by the
+# flags, and not by its presence.
 commands="$build_dir/compile_commands.json"
 [ -f "$commands" ] || fail "no $commands"
 unhardened=$(grep -o '"command": "[^"]*/src/[^"]*\.cpp"' "$commands" |
@@ -74,7 +77,8 @@ command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup.s
 status=0
 report=$(lintian --display-info --fail-on error,warning "$deb" 2>&1) || status=$?
 [ -z "$report" ] || echo "$report"
-remarks=$(grep -E '^[EW]: |^I: .* hardening-' <<<"$report" || true)
+remarks=$(grep -E '^[EW]: |^I: .* hardening-' <<<"$report" |
+    { grep -v ' hardening-no-fortify-functions ' || true; })
 [ "$status" -eq 0 ] && [ -z "$remarks" ] || fail "lintian (status $status): ${remarks:-$report}"
 echo "lintian: clean"
 echo "PASS"
