@@ -20,21 +20,28 @@ void FileCommands::updateCaption()
     m_caption.setCaption(captionFor(m_state.filePath));
 }
 
-CommandOutcome FileCommands::load(const std::optional<QString>& chosen)
+BeforeReading askBeforeReading(const AppState& state, Dialogs& dialogs)
 {
-    // Only a list that could be saved is worth the question: after a failed
-    // Load there is neither a word nor a file, and Yes would lead nowhere.
-    if (!m_state.isSaved && vocabularyOpen(m_state) &&
-        Messages::askYes(m_dialogs, QStringLiteral("Do you want to save the old file first?"),
+    // After a failed Load there is neither a word nor a file, and Yes to
+    // saving first would lead nowhere.
+    if (!state.isSaved && vocabularyOpen(state) &&
+        Messages::askYes(dialogs, QStringLiteral("Do you want to save the old file first?"),
                          Answer::Yes))
-        return CommandOutcome::Kept; // the user saves first and loads again
-
+        return {true, false};
     const bool merge =
-        m_state.wordCount() > 0 &&
+        state.wordCount() > 0 &&
         Messages::askYes(
-            m_dialogs,
+            dialogs,
             QStringLiteral("Do you want to add the already entered words to the new file?"),
             Answer::No);
+    return {false, merge};
+}
+
+CommandOutcome FileCommands::load(const std::optional<QString>& chosen)
+{
+    const auto [saveFirst, merge] = askBeforeReading(m_state, m_dialogs);
+    if (saveFirst)
+        return CommandOutcome::Kept; // the user saves first and loads again
 
     const std::optional<QString> path =
         chosen ? chosen

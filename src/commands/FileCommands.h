@@ -19,6 +19,16 @@ enum class NewAsks {
     WhenListOrFileUnsaved, // the New button: also a file whose words were all deleted
 };
 
+// Load's questions before a list is read, asked by Import too: whether to
+// stop so that the list in memory can be saved first (only a list that could
+// be saved is worth asking about), and whether to add the words in memory to
+// the ones read.
+struct BeforeReading {
+    bool saveFirst = false;
+    bool merge = false;
+};
+BeforeReading askBeforeReading(const AppState& state, Dialogs& dialogs);
+
 // Load, Save, Save As and New: they tie the open list to word files and keep
 // filePath, isSaved and the caption up to date. Questions, dialogs and the
 // busy pointer go through the dialog seam; every failure is reported. Each

@@ -2,6 +2,7 @@
 
 #include "Caption.h"
 #include "DiskError.h"
+#include "FileCommands.h"
 #include "Messages.h"
 #include "formats/DelimitedText.h"
 #include "formats/Import.h"
@@ -146,17 +147,9 @@ void ImportExport::showProblem(const QString& text)
 
 CommandOutcome ImportExport::importList()
 {
-    if (!m_state.isSaved && vocabularyOpen(m_state) &&
-        Messages::askYes(m_dialogs, QStringLiteral("Do you want to save the old file first?"),
-                         Answer::Yes))
+    const auto [saveFirst, merge] = askBeforeReading(m_state, m_dialogs);
+    if (saveFirst)
         return CommandOutcome::Kept; // the user saves first and imports again
-
-    const bool merge =
-        m_state.wordCount() > 0 &&
-        Messages::askYes(
-            m_dialogs,
-            QStringLiteral("Do you want to add the already entered words to the new file?"),
-            Answer::No);
 
     const std::optional<QString> path =
         m_dialogs.chooseFileToOpen({importFilters(), 0, m_importName, QStringLiteral("Import")});

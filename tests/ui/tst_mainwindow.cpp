@@ -52,6 +52,19 @@ struct Fixture {
                                 controller.modes(),
                                 editing.enter};
 
+    // The window with three words, at `height` twips, in `mode`.
+    void showAt(Mode mode, double height)
+    {
+        WordEntry word;
+        word.priority = 5;
+        state.mainList = {word, word, word};
+        controller.startUp();
+        controller.endStartupNotice();
+        controller.sizer().setOuterSize(height * 1.328, height);
+        controller.sizer().layoutMainWindow();
+        controller.modes().switchTo(mode);
+    }
+
     ManualTicker* timer1() const { return static_cast<ManualTicker*>(form->Timer1); }
     ManualTicker* noticeTimer() const
     {
@@ -547,12 +560,7 @@ private slots:
         QFETCH(Mode, mode);
         QFETCH(double, height);
         Fixture f;
-        addWords(f.state, 3);
-        f.controller.startUp();
-        f.controller.endStartupNotice();
-        f.controller.sizer().setOuterSize(height * 1.328, height);
-        f.controller.sizer().layoutMainWindow();
-        f.controller.modes().switchTo(mode);
+        f.showAt(mode, height);
         // The longest number the label shows beside the scroll bar.
         f.form->Label14->setText(QStringLiteral("Number: 32767 of 32767"));
         f.form->Label14->adjustSize();
@@ -603,12 +611,7 @@ private slots:
         QFETCH(double, height);
         QFETCH(int, box);
         Fixture f;
-        addWords(f.state, 3);
-        f.controller.startUp();
-        f.controller.endStartupNotice();
-        f.controller.sizer().setOuterSize(height * 1.328, height);
-        f.controller.sizer().layoutMainWindow();
-        f.controller.modes().switchTo(mode);
+        f.showAt(mode, height);
         QWidget* typedInto = f.form->entryBoxes()[box];
         QVERIFY(typedInto->isVisible());
         typedInto->setFocus();
