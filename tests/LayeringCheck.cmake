@@ -7,7 +7,15 @@ set(rules
     "rules|ui/|commands/|wordfile/|formats/|\\.\\./"
     "wordfile|ui/|commands/|rules/|formats/|\\.\\./"
     "formats|ui/|commands/|\\.\\./"
-    "commands|ui/|\\.\\./")
+    "commands|ui/|\\.\\./"
+    # The mode folders stand side by side on ui/main and ui/toolkit: what two
+    # of them need moves down a floor.
+    "ui/editing|ui/files/|ui/training/|ui/wordlist/|\\.\\./"
+    "ui/files|ui/editing/|ui/training/|ui/wordlist/|\\.\\./"
+    "ui/training|ui/editing/|ui/files/|ui/wordlist/|\\.\\./"
+    "ui/wordlist|ui/editing/|ui/files/|ui/training/|ui/main/|\\.\\./"
+    "ui/main|ui/editing/|ui/files/|ui/training/|ui/wordlist/|\\.\\./"
+    "ui/toolkit|ui/main/|ui/editing/|ui/files/|ui/training/|ui/wordlist/|\\.\\./")
 set(failures "")
 foreach(rule IN LISTS rules)
     string(REPLACE "|" ";" parts "${rule}")

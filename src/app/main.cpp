@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     ImportExportController imports(form, state, toolkit, files, main.modes());
     Editing editing(form, state, toolkit, toolkit, main.modes());
     LearnController learn(form, state, main.modes());
-    QuestionController question(form, state, toolkit, main.sizer(), main.modes(), editing.enter);
+    QuestionController question(form, state, toolkit, main.sizer(), main.modes());
     QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
 

@@ -1,5 +1,10 @@
 #include "ListEdits.h"
 
+#include <QDateTime>
+#include <QRandomGenerator>
+
+#include <memory>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -83,6 +88,13 @@ QCollator foreignWordCollator(const QLocale& locale)
     QCollator collator{codePointOrder ? QLocale(QLocale::English, QLocale::UnitedStates) : locale};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator;
+}
+
+UniformRandom clockSeededRandom()
+{
+    auto generator = std::make_shared<QRandomGenerator>(
+        static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    return [generator] { return generator->generateDouble(); };
 }
 
 void mixEntries(QList<WordEntry>& entries, const UniformRandom& random)

@@ -41,6 +41,10 @@ QCollator foreignWordCollator(const QLocale& locale);
 
 // A number drawn uniformly from [0, 1).
 using UniformRandom = std::function<double()>;
+// Makes a generator for one mix, seeded afresh; tests give fixed ones.
+using RandomSource = std::function<UniformRandom()>;
+// Numbers seeded from the clock, as each mix of the program takes them.
+UniformRandom clockSeededRandom();
 
 // `entries.size()` exchanges of two distinct places, each drawn as
 // 1 + the integer part of r times the count. Lists of two or fewer entries

@@ -8,7 +8,7 @@
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
 #include "ui/main/ModeOwner.h"
-#include "ui/training/Form4.h"
+#include "ui/files/Form4.h"
 #include "wordfile/WordFile.h"
 
 #include <QDir>

@@ -49,8 +49,7 @@ struct Fixture {
                                 state,
                                 dialogs,
                                 controller.sizer(),
-                                controller.modes(),
-                                editing.enter};
+                                controller.modes()};
 
     // The window with three words, at `height` twips, in `mode`.
     void showAt(Mode mode, double height)

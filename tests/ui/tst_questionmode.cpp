@@ -34,7 +34,7 @@ QString readerName(QWidget* widget)
 
 struct Fixture : MainWindowFixture {
     Editing editing{form, state, dialogs, ui, main.modes()};
-    QuestionController question{form, state, dialogs, main.sizer(), main.modes(), editing.enter};
+    QuestionController question{form, state, dialogs, main.sizer(), main.modes()};
 
     explicit Fixture(const QList<qint16>& priorities)
     {
@@ -44,7 +44,7 @@ struct Fixture : MainWindowFixture {
         main.endStartupNotice();
         QApplication::setActiveWindow(&form);
         // Mixing takes every number from one fixed sequence: 0, 1/3, 2/3, 0, ...
-        editing.enter.setRandomSource([this] { return [this] { return (m_draws++ % 3) / 3.0; }; });
+        question.setRandomSource([this] { return [this] { return (m_draws++ % 3) / 3.0; }; });
     }
 
     Form2* openDialog()

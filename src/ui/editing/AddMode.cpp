@@ -2,7 +2,7 @@
 
 #include "EditingFaces.h"
 #include "EnterMode.h"
-#include "EntryBoxes.h"
+#include "ui/main/EntryBoxes.h"
 #include "commands/Messages.h"
 #include "model/AppState.h"
 #include "rules/ListEdits.h"

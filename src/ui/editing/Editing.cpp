@@ -1,6 +1,6 @@
 #include "Editing.h"
 
-#include "LongWords.h"
+#include "ui/main/LongWords.h"
 #include "ui/main/Form1.h"
 #include "ui/main/NoteAreas.h"
 

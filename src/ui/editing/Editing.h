@@ -4,7 +4,7 @@
 #include "AddMode.h"
 #include "CorrectMode.h"
 #include "EnterMode.h"
-#include "TextGuard.h"
+#include "ui/main/TextGuard.h"
 #include "ui/toolkit/NoteBubble.h"
 
 struct AppState;

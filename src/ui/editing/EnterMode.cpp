@@ -1,30 +1,21 @@
 #include "EnterMode.h"
 
 #include "EditingFaces.h"
-#include "EntryBoxes.h"
 #include "commands/Dialogs.h"
 #include "commands/Messages.h"
 #include "model/AppState.h"
+#include "ui/main/EntryBoxes.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ModeOwner.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <memory>
 
 namespace {
-
-UniformRandom clockSeededRandom()
-{
-    auto generator = std::make_shared<QRandomGenerator>(
-        static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-    return [generator] { return generator->generateDouble(); };
-}
 
 } // namespace
 
@@ -113,7 +104,7 @@ void EnterController::sort()
         BusyPointer busy(m_dialogs);
         sortWords(m_state, m_collator);
     }
-    showBrowsePos(); // on entry 1; the focus stays where it was
+    showBrowsePos();   // on entry 1; the focus stays where it was
     m_modes.refresh(); // the new order is the list's: whatever shows it follows
 }
 

@@ -17,9 +17,6 @@ class EnterController : public QObject {
     Q_OBJECT
 
 public:
-    // Makes a generator for one mix, seeded afresh.
-    using RandomSource = std::function<UniformRandom()>;
-
     EnterController(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes);
 
     // Enter mode on entry 1 (or the empty screen for an empty list).

@@ -13,7 +13,7 @@
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/ModalDialog.h"
 #include "ui/toolkit/Settings.h"
-#include "ui/training/Form4.h"
+#include "Form4.h"
 #include "wordfile/FileName.h"
 
 #include <QAction>

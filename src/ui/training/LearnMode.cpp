@@ -2,7 +2,7 @@
 
 #include "model/AppState.h"
 #include "rules/PrioritySelection.h"
-#include "ui/editing/EntryBoxes.h"
+#include "ui/main/EntryBoxes.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ModeOwner.h"
 

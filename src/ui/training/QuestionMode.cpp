@@ -3,10 +3,10 @@
 #include "Form2.h"
 #include "commands/Census.h"
 #include "model/AppState.h"
+#include "rules/ListEdits.h"
 #include "rules/PrioritySelection.h"
 #include "rules/Questioning.h"
-#include "ui/editing/EnterMode.h"
-#include "ui/editing/EntryBoxes.h"
+#include "ui/main/EntryBoxes.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
@@ -106,10 +106,9 @@ Face amendingFace()
 }
 
 QuestionController::QuestionController(Form1& form, AppState& state, Dialogs& dialogs,
-                                       const MainWindowSizer& sizer, ModeOwner& modes,
-                                       EnterController& enter)
+                                       const MainWindowSizer& sizer, ModeOwner& modes)
     : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_sizer(sizer),
-      m_modes(modes), m_enter(enter)
+      m_modes(modes)
 {
     m_modes.setFace(Mode::Asking, askingFace());
     m_modes.setFace(Mode::Answering, answeringFace());
@@ -164,7 +163,10 @@ Form2* QuestionController::openQuestionDialog()
 void QuestionController::acceptQuestionDialog(Form2& dialog)
 {
     if (dialog.Check1->isChecked())
-        m_enter.mixWords();
+        if (m_state.wordCount() > 2) {
+            BusyPointer busy(m_dialogs);
+            mixWords(m_state, m_random());
+        }
     clearEntryBoxes(m_form);
     startQuestionRun(m_state, static_cast<AnswerLanguage>(dialog.selectedLanguage()),
                      dialog.selectedPriority());

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "rules/ListEdits.h"
 #include "ui/main/Face.h"
 
 #include <QObject>
 
 struct AppState;
 class Dialogs;
-class EnterController;
 class Form1;
 class Form2;
 class MainWindowSizer;
@@ -31,7 +31,11 @@ public:
     static constexpr Qt::Key storeKey = Qt::Key_F9;
 
     QuestionController(Form1& form, AppState& state, Dialogs& dialogs, const MainWindowSizer& sizer,
-                       ModeOwner& modes, EnterController& enter);
+                       ModeOwner& modes);
+
+    // "Mix Vocabulary" takes its numbers from here: the clock, unless a
+    // test sets another source.
+    void setRandomSource(RandomSource source) { m_random = std::move(source); }
 
     // Opens the Question dialog (modal, not waited for); nullptr without words.
     Form2* openQuestionDialog();
@@ -55,5 +59,5 @@ private:
     Dialogs& m_dialogs;
     const MainWindowSizer& m_sizer;
     ModeOwner& m_modes;
-    EnterController& m_enter;
+    RandomSource m_random = clockSeededRandom;
 };
