@@ -179,12 +179,9 @@ private slots:
     // shows: the window comes with the list.
     void commandLineFileReadDuringTheNotice()
     {
-        AppState state;
-        RecordingDialogs dialogs;
-        RecordingUi ui;
-        ManualTickers tickers;
-        Form1 form{tickers.factory()};
-        MainController main{form, state, dialogs, ui, tickers.factory()};
+        // Not the fixture: the file must be named before the start-up.
+        MainWindowFixture window;
+        auto& [state, dialogs, ui, tickers, form, main] = window;
         FileController files{form, state, dialogs, main.sizer(), main.modes()};
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("three.dat"));

@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include <memory>
 
 namespace {
 

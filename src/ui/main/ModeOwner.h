@@ -3,8 +3,8 @@
 #include "Face.h"
 
 #include <QHash>
-
 #include <QObject>
+
 #include <functional>
 
 struct AppState;

@@ -34,7 +34,6 @@ public:
 
     QLineEdit* searchBox() const { return m_search; }
     QTableView* table() const { return m_table; }
-    WordListFilter* rows() const { return m_filter; }
 
 signals:
     // The entry at `position` (1-based, in the list's own order) was chosen.
