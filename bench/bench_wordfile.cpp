@@ -34,12 +34,11 @@ BENCHMARK(BM_ReadWordFile)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeWordFile(benchmark::State& st)
 {
-    AppState state = largeVocabulary();
-    copyMainToWork(state);
+    const AppState state = largeVocabulary();
     qsizetype size = 0;
     for (auto _ : st) {
         QByteArray bytes;
-        encodeWordFile(state.workList, allEntries, bytes);
+        encodeWordFile(state.mainList, allEntries, bytes);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }

@@ -1,4 +1,5 @@
 #include "BenchData.h"
+#include "rules/Questioning.h"
 
 #include <benchmark/benchmark.h>
 
@@ -6,26 +7,26 @@ namespace {
 
 void BM_CountPriorities(benchmark::State& st)
 {
-    AppState state = largeVocabulary();
-    state.selectedPriority = 3;
+    const AppState state = largeVocabulary();
     for (auto _ : st) {
-        countPriorities(state);
-        benchmark::DoNotOptimize(state.selectedCount);
+        const PriorityCensus census = takeCensus(state.mainList);
+        benchmark::DoNotOptimize(census.of(3));
     }
 }
 BENCHMARK(BM_CountPriorities)->Unit(benchmark::kMicrosecond);
 
-// A copy that is then changed, as sorting and questioning do: the cost of
-// the shared copy shows when the first write detaches it.
-void BM_CopyMainToWork(benchmark::State& st)
+// A question run takes its own copy of the list; the cost of that copy
+// shows when the first answer detaches it.
+void BM_StartQuestionRun(benchmark::State& st)
 {
     AppState state = largeVocabulary();
     for (auto _ : st) {
-        copyMainToWork(state);
-        entryAt(state.workList, 1).priority = 1;
-        benchmark::DoNotOptimize(state.workList.data());
+        QuestionRun run = startQuestionRun(state, AnswerLanguage::Foreign, allPriorities);
+        askNext(state, run);
+        judgeAnswer(run, QStringLiteral("x"));
+        benchmark::DoNotOptimize(run.words.data());
     }
 }
-BENCHMARK(BM_CopyMainToWork)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartQuestionRun)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "Dialogs.h"
 #include "model/AppState.h"
+#include "rules/PriorityCensus.h"
 
-// The priority census as a window takes it: under the busy pointer.
-inline void countPriorities(AppState& state, Dialogs& dialogs)
+// The priority census of the open list as a window takes it: under the busy
+// pointer.
+inline PriorityCensus takeCensus(const AppState& state, Dialogs& dialogs)
 {
     BusyPointer busy(dialogs);
-    countPriorities(state);
+    return takeCensus(state.mainList);
 }

@@ -64,7 +64,7 @@ bool FileCommands::openWithoutQuestions(const QString& path)
     if (!readWordFile(path, read).ok() || read.size() > AppState::maxWords)
         return false;
     m_openDialogFileName = path;
-    clearLists(m_state);
+    clearList(m_state);
     m_state.mainList = std::move(read);
     m_state.filePath = path;
     m_state.isSaved = true;
@@ -123,11 +123,10 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
     if (merge) {
         m_state.isSaved = false;
     } else {
-        clearLists(m_state);
+        clearList(m_state);
         m_state.isSaved = true;
     }
     m_state.filePath = path;
-    clearWorkList(m_state);
     QList<WordEntry> read;
     WordFileResult result = readWordFile(m_state.filePath, read);
     if (result.ok() && m_state.wordCount() + read.size() > AppState::maxWords)
@@ -162,10 +161,9 @@ CommandOutcome FileCommands::save()
 
 bool FileCommands::writeListTo(QString path)
 {
-    copyMainToWork(m_state);
     WordFileResult written;
     for (;;) {
-        written = writeWordFile(m_state.workList, path, allEntries, *m_saveCalls);
+        written = writeWordFile(m_state.mainList, path, allEntries, *m_saveCalls);
         if (written.ok())
             break;
         // A text the file cannot hold wrote nothing: the list stays with the
@@ -177,26 +175,18 @@ bool FileCommands::writeListTo(QString path)
     m_state.filePath = path;
     if (written.folderUnsynced)
         reportUnsyncedSave(m_dialogs);
-    clearWorkList(m_state);
     updateCaption();
     m_state.isSaved = true;
     return true;
 }
 
-CommandOutcome FileCommands::saveFileAs()
+CommandOutcome FileCommands::saveAs()
 {
     const SaveDialog::Choice choice = m_saveDialog.choose(m_dialogs);
     if (!choice.path)
         return choice.whenCancelled();
     BusyPointer busy(m_dialogs);
     return writeListTo(*choice.path) ? CommandOutcome::Ended : CommandOutcome::SaveFailed;
-}
-
-CommandOutcome FileCommands::saveAs()
-{
-    const CommandOutcome outcome = saveFileAs();
-    clearWorkList(m_state);
-    return outcome;
 }
 
 CommandOutcome FileCommands::newList(NewAsks asks)
@@ -209,7 +199,7 @@ CommandOutcome FileCommands::newList(NewAsks asks)
                           QStringLiteral("Do you want to delete all words without saving?"),
                           Answer::No))
         return CommandOutcome::Kept;
-    clearLists(m_state);
+    clearList(m_state);
     m_state.isSaved = true;
     m_state.filePath.clear();
     updateCaption();

@@ -69,7 +69,6 @@ private:
     // Load's reading step: the list emptied (or kept, to merge), the file
     // read and reported on, the caption set.
     CommandOutcome readIntoList(const QString& path, bool merge);
-    CommandOutcome saveFileAs();
     // Asks whether the old contents of a cut-off save go back into its file.
     enum class OldContents {
         PutBack,

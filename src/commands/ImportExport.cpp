@@ -189,10 +189,9 @@ CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
     if (merge)
         m_state.mainList.append(result.entries);
     else {
-        clearLists(m_state);
+        clearList(m_state);
         m_state.mainList = std::move(result.entries);
     }
-    clearWorkList(m_state);
     // Tied to no file: the next Save asks for a word file's name.
     m_state.filePath.clear();
     m_state.isSaved = false;
@@ -210,9 +209,8 @@ CommandOutcome ImportExport::exportList()
 
     std::optional<QString> path;
     for (;;) {
-        path = m_dialogs.chooseFileToSave(
-            {exportFilters(), isCsvName(m_exportName) ? 1 : 0, m_exportName,
-             QStringLiteral("Export")});
+        path = m_dialogs.chooseFileToSave({exportFilters(), isCsvName(m_exportName) ? 1 : 0,
+                                           m_exportName, QStringLiteral("Export")});
         if (!path)
             return CommandOutcome::Kept;
         m_exportName = *path;

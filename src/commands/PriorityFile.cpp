@@ -26,32 +26,31 @@ bool sameFile(const QString& a, const QString& b)
 
 } // namespace
 
-int firstPriorityWithWords(const AppState& state)
+int firstPriorityWithWords(const PriorityCensus& census)
 {
     for (int p = 1; p <= 5; ++p) {
-        if (state.priorityCountOf(p) != 0)
+        if (census.of(p) != 0)
             return p;
     }
     return 0;
 }
 
-CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption& caption,
-                                SaveDialog& saveDialog, const SaveCalls& calls)
+CommandOutcome savePriorityFile(AppState& state, int priority, Dialogs& dialogs,
+                                WindowCaption& caption, SaveDialog& saveDialog,
+                                const SaveCalls& calls)
 {
     const SaveDialog::Choice choice = saveDialog.choose(dialogs);
     if (!choice.path)
         return choice.whenCancelled();
 
     BusyPointer busy(dialogs);
-    copyMainToWork(state);
-    state.workPos = 1;
     // A reported failure detaches the open list from its file; when Yes to
     // "Disk is full. Continue?" then saves after all, it is tied again.
     const QString openFile = state.filePath;
     const bool wasSaved = state.isSaved;
     WordFileResult written;
     for (;;) {
-        written = writeWordFile(state.workList, *choice.path, state.savePriority, calls);
+        written = writeWordFile(state.mainList, *choice.path, priority, calls);
         if (written.ok())
             break;
         if (!reportWordFileFailure(written, state, dialogs, caption))
@@ -73,18 +72,9 @@ CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption
         dialogs, QStringLiteral("Do you want to delete this Priority in the present File?"),
         Dialogs::Answer::No);
     if (remove) {
-        QList<WordEntry> kept;
-        for (const WordEntry& e : std::as_const(state.workList)) {
-            if (e.priority != state.savePriority)
-                kept.append(e);
-        }
-        state.mainList = kept;
-        state.browsePos = 1;
+        state.mainList.removeIf([priority](const WordEntry& e) { return e.priority == priority; });
         state.isSaved = false;
-    } else {
-        copyWorkToMain(state);
-        state.browsePos = 1;
-        state.workPos = 1;
     }
+    state.browsePos = 1;
     return CommandOutcome::Ended;
 }

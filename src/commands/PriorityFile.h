@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandOutcome.h"
+#include "rules/PriorityCensus.h"
 #include "wordfile/SafeSave.h"
 
 struct AppState;
@@ -8,13 +9,13 @@ class Dialogs;
 class SaveDialog;
 class WindowCaption;
 
-// Writes the words of priority savePriority to a file of their own and then
+// Writes the words of `priority` (1..5) to a file of their own and then
 // offers to remove them from the open list.
 // `calls` are the system calls saving goes through; tests make them fail.
-CommandOutcome savePriorityFile(AppState& state, Dialogs& dialogs, WindowCaption& caption,
-                                SaveDialog& saveDialog,
+CommandOutcome savePriorityFile(AppState& state, int priority, Dialogs& dialogs,
+                                WindowCaption& caption, SaveDialog& saveDialog,
                                 const SaveCalls& calls = SaveCalls::system());
 
 // The priority an opening of the Priorities dialog selects: the lowest one
 // that has words after the census, 0 when none of 1..5 has any.
-int firstPriorityWithWords(const AppState& state);
+int firstPriorityWithWords(const PriorityCensus& census);

@@ -1,7 +1,5 @@
 #include "AccentKeys.h"
 
-#include "model/AppState.h"
-
 namespace {
 
 enum Key { F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118 };
@@ -70,10 +68,10 @@ QList<QChar> composeAccent(int previousKey, int currentKey, int shiftState)
     return made;
 }
 
-QList<QChar> recordKeyDown(AppState& state, int keyCode, int shiftState)
+QList<QChar> recordKeyDown(KeyHistory& keys, int keyCode, int shiftState)
 {
-    state.previousKey = state.currentKey;
-    state.currentKey = keyCode;
-    state.shiftState = static_cast<qint16>(shiftState);
-    return composeAccent(state.previousKey, state.currentKey, state.shiftState);
+    keys.previousKey = keys.currentKey;
+    keys.currentKey = keyCode;
+    keys.shiftState = shiftState;
+    return composeAccent(keys.previousKey, keys.currentKey, keys.shiftState);
 }

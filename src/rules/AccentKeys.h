@@ -4,8 +4,6 @@
 #include <QList>
 #include <QtGlobal>
 
-struct AppState;
-
 // The accent keys: an accent key (F2 to F7) and then a letter key make an
 // accented or special character. Keys are known by their key codes (letters
 // 65..90 whatever the case, the digit key 1 as 49, the slash and question
@@ -28,6 +26,13 @@ const QList<AccentRow>& accentTable();
 // the modifiers. Empty when no row matches.
 QList<QChar> composeAccent(int previousKey, int currentKey, int shiftState);
 
+// The last two key presses, as the accent keys need them.
+struct KeyHistory {
+    int previousKey = 0;
+    int currentKey = 0;
+    int shiftState = 0; // of the current key
+};
+
 // Remembers one key press (the one before it becomes previousKey) and gives
 // what composeAccent makes of the pair.
-QList<QChar> recordKeyDown(AppState& state, int keyCode, int shiftState);
+QList<QChar> recordKeyDown(KeyHistory& keys, int keyCode, int shiftState);

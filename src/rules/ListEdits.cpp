@@ -29,11 +29,11 @@ int drawPosition(const UniformRandom& random, qsizetype count)
 
 void appendEntry(AppState& state, const WordEntry& texts)
 {
-    growMainList(state);
-    state.browsePos = state.wordCount();
-    WordEntry& entry = entryAt(state.mainList, state.browsePos);
-    entry.priority = newEntryPriority;
+    WordEntry entry;
     copyTexts(entry, texts);
+    entry.priority = newEntryPriority;
+    state.mainList.append(entry);
+    state.browsePos = state.wordCount();
 }
 
 void replaceTexts(AppState& state, int position, const WordEntry& texts)
@@ -46,20 +46,13 @@ void removeEntry(AppState& state)
     const int position = state.browsePos;
     entryAt(state.mainList, position); // a position outside the list is a fault of the caller
     state.isSaved = false;
-    if (state.wordCount() == 1) {
-        clearLists(state);
-        return;
-    }
-    if (position < state.wordCount()) {
-        copyMainToWork(state);
-        state.workPos = position;
-        state.workList.removeAt(position - 1);
-        copyWorkToMain(state);
+    state.mainList.removeAt(position - 1);
+    if (state.wordCount() == 0)
+        state.browsePos = 0;
+    else if (position <= state.wordCount())
         state.browsePos = std::max(position - 1, 1);
-    } else {
-        shrinkMainList(state);
+    else
         state.browsePos = state.wordCount();
-    }
 }
 
 void sortByForeign(QList<WordEntry>& entries, const QCollator& collator)
@@ -113,16 +106,12 @@ void mixEntries(QList<WordEntry>& entries, const UniformRandom& random)
 
 namespace {
 
-// Reorders the open list through workList; the display goes back to entry 1
-// and the list is unsaved.
+// Reorders the open list; the display goes back to entry 1 and the list is
+// unsaved.
 template <typename Reorder> void reorderWords(AppState& state, Reorder reorder)
 {
-    copyMainToWork(state);
-    state.workPos = 1;
-    reorder(state.workList);
-    copyWorkToMain(state);
+    reorder(state.mainList);
     state.browsePos = 1;
-    state.workPos = 1;
     state.isSaved = false;
 }
 

@@ -51,8 +51,8 @@ UniformRandom clockSeededRandom();
 // are left alone.
 void mixEntries(QList<WordEntry>& entries, const UniformRandom& random);
 
-// The commands "Sort" and "Mix" on the open list: reorder mainList through
-// workList, put browsePos and workPos on 1 and mark the list unsaved. Mixing
+// The commands "Sort" and "Mix" on the open list: reorder mainList, put
+// browsePos on 1 and mark the list unsaved. Mixing
 // a list of two or fewer entries changes nothing at all.
 void sortWords(AppState& state, const QCollator& collator);
 void mixWords(AppState& state, const UniformRandom& random);

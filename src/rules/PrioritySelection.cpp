@@ -1,29 +1,25 @@
 #include "PrioritySelection.h"
 
-#include "model/AppState.h"
-
-int startPriority(const AppState& state)
+int startPriority(const PriorityCensus& census)
 {
     for (int priority = 5; priority >= 2; --priority) {
-        if (state.priorityCountOf(priority) > 0)
+        if (census.of(priority) > 0)
             return priority;
     }
     return 1;
 }
 
-void buildSelection(AppState& state)
+LearnSelection selectWords(const QList<WordEntry>& list, int priority)
 {
-    countPriorities(state);
-    state.workPos = 1;
-    if (state.selectedPriority == AppState::allPriorities) {
-        copyMainToWork(state);
-        return;
+    LearnSelection selection;
+    selection.position = 1;
+    if (priority == allPriorities) {
+        selection.words = list;
+        return selection;
     }
-    QList<WordEntry> selection;
-    selection.reserve(state.selectedCount);
-    for (const WordEntry& entry : std::as_const(state.mainList)) {
-        if (entry.priority == state.selectedPriority)
-            selection.append(entry);
+    for (const WordEntry& entry : list) {
+        if (entry.priority == priority)
+            selection.words.append(entry);
     }
-    state.workList = std::move(selection);
+    return selection;
 }

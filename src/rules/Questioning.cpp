@@ -35,78 +35,70 @@ QString wordsLeftText(int count)
            (count > 1 ? QStringLiteral(" words left") : QStringLiteral(" word left"));
 }
 
-void startQuestionRun(AppState& state, AnswerLanguage language, int priority)
+QuestionRun startQuestionRun(AppState& state, AnswerLanguage language, int priority)
 {
-    copyMainToWork(state);
+    QuestionRun run;
+    run.words = state.mainList;
+    run.priority = priority;
+    run.language = language;
+    run.position = 1;
+    run.wordsLeft = takeCensus(run.words).of(priority);
     state.browsePos = 1;
-    state.workPos = 1;
-    state.questionLanguage = static_cast<int>(language);
-    state.selectedPriority = priority;
-    countPriorities(state);
-    state.rightCount = 0;
-    state.wrongCount = 0;
-    state.typedAnswer.clear();
-    state.answerShown = false;
+    return run;
 }
 
-bool canAsk(const AppState& state)
+bool canAsk(const QuestionRun& run)
 {
-    return state.selectedCount > 0 && state.workPos >= 1 && state.workPos <= state.workCount();
+    return run.wordsLeft > 0 && run.position >= 1 && run.position <= run.count();
 }
 
-int askNext(AppState& state)
+int askNext(AppState& state, QuestionRun& run)
 {
-    state.answerShown = false;
+    run.answerShown = false;
     state.isSaved = false;
-    --state.selectedCount;
-    if (state.selectedPriority != AppState::allPriorities) {
-        while (state.workPos <= state.workCount() &&
-               entryAt(state.workList, state.workPos).priority != state.selectedPriority)
-            ++state.workPos;
+    --run.wordsLeft;
+    if (run.priority != allPriorities) {
+        while (run.position <= run.count() &&
+               entryAt(run.words, run.position).priority != run.priority)
+            ++run.position;
     }
-    return state.workPos >= 1 && state.workPos <= state.workCount() ? state.workPos : 0;
+    return run.position >= 1 && run.position <= run.count() ? run.position : 0;
 }
 
-Judgement judgeAnswer(AppState& state, const QString& typed)
+Judgement judgeAnswer(QuestionRun& run, const QString& typed)
 {
-    state.typedAnswer = typed;
-    state.answerShown = true;
-    WordEntry& entry = entryAt(state.workList, state.workPos);
-    const bool right =
-        isRightAnswer(entry, typed, static_cast<AnswerLanguage>(state.questionLanguage));
+    run.answerShown = true;
+    WordEntry& entry = entryAt(run.words, run.position);
+    const bool right = isRightAnswer(entry, typed, run.language);
     if (right)
-        ++state.rightCount;
+        ++run.rightCount;
     else
-        ++state.wrongCount;
+        ++run.wrongCount;
     entry.priority = priorityAfterAnswer(entry.priority, right);
-    state.lastAnswerRight = right;
-    return {right, state.workPos++};
+    run.lastAnswerRight = right;
+    return {right, run.position++};
 }
 
-void correctJudgedEntry(AppState& state, const WordEntry& texts)
+const WordEntry* judgedEntry(const QuestionRun& run)
 {
-    if (!state.answerShown)
+    if (!run.answerShown || run.position < 2 || run.position - 1 > run.count())
+        return nullptr;
+    return &entryAt(run.words, run.position - 1);
+}
+
+void correctJudgedEntry(QuestionRun& run, const WordEntry& texts)
+{
+    if (!judgedEntry(run))
         return;
-    WordEntry& judged = entryAt(state.workList, state.workPos - 1);
+    WordEntry& judged = entryAt(run.words, run.position - 1);
     const qint16 priority = judged.priority;
     judged = texts;
     judged.priority = priority;
 }
 
-void keepQuestionRun(AppState& state)
+void keepQuestionRun(AppState& state, const QuestionRun& run)
 {
-    state.rightCount = 0;
-    state.wrongCount = 0;
-    copyWorkToMain(state);
+    state.mainList = run.words;
     state.browsePos = 1;
-    state.workPos = 1;
     state.isSaved = false;
-    state.answerShown = false;
-}
-
-void dropQuestionRun(AppState& state)
-{
-    state.rightCount = 0;
-    state.wrongCount = 0;
-    state.answerShown = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PriorityCensus.h"
 #include "model/AppState.h"
 
 #include <QString>
@@ -24,35 +25,54 @@ qint16 priorityAfterAnswer(qint16 priority, bool right);
 // "2 words left", "1 word left", "0 word left".
 QString wordsLeftText(int count);
 
-// Starts a run on the whole list as it stands (mixed before, if at all):
-// workList becomes a copy of mainList, both positions 1, the census counts
-// the words of `priority` (1..5, or AppState::allPriorities) into
-// selectedCount, the counts of the run are 0 and nothing is asked yet.
-void startQuestionRun(AppState& state, AnswerLanguage language, int priority);
+// A question run: the words it asks from, its own copy of the list as it
+// stood at the start, changed by the answers and corrections of the run and
+// given back to the list only on Exit.
+struct QuestionRun {
+    QList<WordEntry> words;
+    int priority = 0; // 1..5, or allPriorities
+    AnswerLanguage language = AnswerLanguage::Foreign;
+    int position = 0;  // the next entry to look at; past the end when none is left
+    int wordsLeft = 0; // words of the chosen priority not yet asked
+    int rightCount = 0;
+    int wrongCount = 0;
+    bool answerShown = false;     // a judged entry is on display
+    bool lastAnswerRight = false; // the judgement on display while answerShown
+
+    int count() const { return static_cast<int>(words.size()); }
+};
+
+// Starts a run on the whole list as it stands (mixed before, if at all): the
+// words of `priority` (1..5, or allPriorities) are left to ask, the counts
+// are 0 and nothing is asked yet. The window's browse position goes back to
+// the first entry.
+QuestionRun startQuestionRun(AppState& state, AnswerLanguage language, int priority);
 
 // True while a word of the run is left to ask.
-bool canAsk(const AppState& state);
+bool canAsk(const QuestionRun& run);
 
-// Ask: one word fewer left, the list unsaved, and workPos moved on to the
-// next entry of the chosen priority. Returns its position, or 0 when none is
-// left (workPos has then passed the end).
-int askNext(AppState& state);
+// Ask: one word fewer left, the list unsaved, and the run's position moved
+// on to the next entry of the chosen priority. Returns its position, or 0
+// when none is left (the position has then passed the end).
+int askNext(AppState& state, QuestionRun& run);
 
 struct Judgement {
     bool right = false;
-    int position = 0; // the entry judged; workPos has moved past it
+    int position = 0; // the entry judged; the run's position has moved past it
 };
 
-// Judges `typed` against the entry at workPos, counts it, moves its
-// priority, and moves workPos on.
-Judgement judgeAnswer(AppState& state, const QString& typed);
+// Judges `typed` against the entry asked, counts it, moves its priority, and
+// moves the run's position on.
+Judgement judgeAnswer(QuestionRun& run, const QString& typed);
+
+// The entry just judged, while it is on display; nullptr otherwise.
+const WordEntry* judgedEntry(const QuestionRun& run);
 
 // A correction of the entry just judged: its seven texts are replaced, its
 // priority stays as judged. Does nothing before the first answer of a run.
-void correctJudgedEntry(AppState& state, const WordEntry& texts);
+void correctJudgedEntry(QuestionRun& run, const WordEntry& texts);
 
 // Exit: the run's priorities, corrections and order replace the list, which
-// is then unsaved. Cancel drops them: the list stays as it was. Either way
-// the counts go back to 0.
-void keepQuestionRun(AppState& state);
-void dropQuestionRun(AppState& state);
+// is then unsaved, shown from its first entry. (Cancel drops the run and
+// leaves the list as it was.)
+void keepQuestionRun(AppState& state, const QuestionRun& run);

@@ -43,9 +43,9 @@ ssize_t writeUnlessFull(int fd, const void* data, size_t size)
 // write of the file, after the old contents are kept.
 void cutOffSave(const QString& path, const QByteArray& bytes)
 {
-    QCOMPARE(::link(QFile::encodeName(path).constData(),
-                    QFile::encodeName(path + ".link").constData()),
-             0);
+    QCOMPARE(
+        ::link(QFile::encodeName(path).constData(), QFile::encodeName(path + ".link").constData()),
+        0);
     const pid_t child = ::fork();
     if (child == 0) {
         SaveCalls killed = SaveCalls::system();
@@ -82,8 +82,7 @@ struct Fixture {
 
     void addWord(const QString& foreign, qint16 priority = 5)
     {
-        growMainList(state);
-        WordEntry& e = entryAt(state.mainList, state.wordCount());
+        WordEntry& e = state.mainList.emplaceBack();
         e.foreign = foreign;
         e.priority = priority;
     }
@@ -123,7 +122,6 @@ private slots:
         QCOMPARE(f.state.filePath, path);
         QCOMPARE(f.state.isSaved, true);
         QCOMPARE(f.state.browsePos, 1);
-        QCOMPARE(f.state.workCount(), 0);
         QCOMPARE(f.caption.caption, QStringLiteral("Lexiprobe 2.3: three.dat"));
 
         QCOMPARE(f.dialogs.busyDepth, 0);
@@ -481,9 +479,8 @@ private slots:
             if (answer == A::Yes)
                 f.dialogs.answers.append(A::No); // keep the words of the priority
             f.dialogs.chosenFiles = {f.dir.filePath("three.dat")};
-            f.state.savePriority = 3;
             outcome =
-                savePriorityFile(f.state, f.dialogs, f.caption, f.commands.saveDialog(), calls);
+                savePriorityFile(f.state, 3, f.dialogs, f.caption, f.commands.saveDialog(), calls);
         } else {
             outcome = f.commands.save();
         }
@@ -600,8 +597,6 @@ private slots:
             QCOMPARE(f.dialogs.messageTexts(), asks ? QStringList{deleteAll} : QStringList{});
             const bool emptied = !asks || answer == A::Yes;
             QCOMPARE(f.state.wordCount(), emptied ? 0 : words);
-            if (emptied)
-                QVERIFY(f.state.workList.isEmpty());
             QCOMPARE(f.state.filePath.isEmpty(), emptied || filePath.isEmpty());
             if (emptied) {
                 QCOMPARE(f.state.isSaved, true);

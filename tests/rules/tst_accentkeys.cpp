@@ -1,4 +1,3 @@
-#include "model/AppState.h"
 #include "rules/AccentKeys.h"
 #include "rules/KeyCodes.h"
 
@@ -17,10 +16,10 @@ struct Press {
 // What the last of `presses` makes, from the start of a run.
 QString made(const QList<Press>& presses)
 {
-    AppState state;
+    KeyHistory keys;
     QList<QChar> last;
     for (const Press& p : presses)
-        last = recordKeyDown(state, p.key, p.shift);
+        last = recordKeyDown(keys, p.key, p.shift);
     return QString(last.constData(), last.size());
 }
 

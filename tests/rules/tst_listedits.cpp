@@ -121,8 +121,8 @@ private slots:
     void sortInEveryLocale()
     {
         QFETCH(QString, locale);
-        QList<WordEntry> list = entries(
-            {"Zebra", "apfel", "Birne", QString::fromUtf8("\u00c4pfel"), "zebra", "birne"});
+        QList<WordEntry> list =
+            entries({"Zebra", "apfel", "Birne", QString::fromUtf8("\u00c4pfel"), "zebra", "birne"});
         sortByForeign(list, foreignWordCollator(QLocale(locale)));
         QTEST(foreignWords(list), "sorted");
     }
@@ -223,14 +223,13 @@ private slots:
         QCOMPARE(foreignWords(state.mainList), (QStringList{"a", "b", "c"}));
         QCOMPARE(state.isSaved, false);
         QCOMPARE(state.browsePos, 1);
-        QCOMPARE(state.workList, state.mainList);
 
         state.isSaved = true;
         state.browsePos = 2;
         mixWords(state, fixedDraws({0.0, 0.5, 0.0, 0.5, 0.0, 0.5}));
         QCOMPARE(state.isSaved, false);
         QCOMPARE(state.browsePos, 1);
-        QCOMPARE(state.workList, state.mainList);
+        QVERIFY(foreignWords(state.mainList) != (QStringList{"a", "b", "c"}));
     }
 
     void removeEntry_data()
@@ -263,39 +262,63 @@ private slots:
     {
         QTest::addColumn<int>("priority");
         QTest::addColumn<QStringList>("selected");
-        QTest::addColumn<int>("start");
-        QTest::newRow("priority 3 in list order") << 3 << QStringList{"c1", "c2"} << 5;
+        QTest::newRow("priority 3 in list order") << 3 << QStringList{"c1", "c2"};
         QTest::newRow("all, outside 1..5 too")
-            << int(AppState::allPriorities) << QStringList{"c1", "e1", "x7", "c2", "a1"} << 5;
-        QTest::newRow("a priority without words") << 4 << QStringList{} << 5;
+            << allPriorities << QStringList{"c1", "e1", "x7", "c2", "a1"};
+        QTest::newRow("a priority without words") << 4 << QStringList{};
     }
 
     void selections()
     {
         QFETCH(int, priority);
-        AppState state;
+        QList<WordEntry> list;
         for (const auto& [word, p] :
              {std::pair{"c1", 3}, {"e1", 5}, {"x7", 7}, {"c2", 3}, {"a1", 1}})
-            state.mainList << entry(QString::fromLatin1(word), qint16(p));
-        state.selectedPriority = priority;
-        state.workPos = 9;
-        buildSelection(state);
-        QTEST(foreignWords(state.workList), "selected");
-        QCOMPARE(state.selectedCount, state.workCount());
-        QCOMPARE(state.workPos, 1);
-        QTEST(startPriority(state), "start");
-        QCOMPARE(state.mainList.size(), 5); // the list itself is untouched
+            list << entry(QString::fromLatin1(word), qint16(p));
+        const QList<WordEntry> before = list;
+        const LearnSelection selection = selectWords(list, priority);
+        QTEST(foreignWords(selection.words), "selected");
+        QCOMPARE(selection.position, 1);
+        QCOMPARE(selection.hasWord(), !selection.words.isEmpty());
+        QCOMPARE(selection.canMoveOn(), selection.words.size() > 1);
+        QCOMPARE(list, before); // the list itself is untouched
     }
 
-    void startPriorityIsTheHighestWithWords()
+    void census_data()
     {
-        AppState state;
-        state.mainList << entry("a", 2) << entry("b", 3) << entry("c", 2);
-        countPriorities(state);
-        QCOMPARE(startPriority(state), 3);
-        state.mainList = {entry("x", 0)};
-        countPriorities(state);
-        QCOMPARE(startPriority(state), 1); // none has words: the first
+        QTest::addColumn<QList<qint16>>("priorities");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QList<int>>("perPriority");
+        QTest::addColumn<int>("start");
+
+        QTest::newRow("all priorities")
+            << QList<qint16>{1, 2, 2, 3, 5, 5, 5} << 7 << QList<int>{1, 2, 1, 0, 3} << 5;
+        QTest::newRow("the highest with words starts")
+            << QList<qint16>{2, 3, 2} << 3 << QList<int>{0, 2, 1, 0, 0} << 3;
+        QTest::newRow("outside 1..5 count in the total only")
+            << QList<qint16>{0, 7, -2, 4} << 4 << QList<int>{0, 0, 0, 1, 0} << 4;
+        QTest::newRow("only priority 1: it starts")
+            << QList<qint16>{1, 1} << 2 << QList<int>{2, 0, 0, 0, 0} << 1;
+        QTest::newRow("none in 1..5 starts on 1")
+            << QList<qint16>{0} << 1 << QList<int>{0, 0, 0, 0, 0} << 1;
+        QTest::newRow("no words") << QList<qint16>{} << 0 << QList<int>{0, 0, 0, 0, 0} << 1;
+    }
+
+    void census()
+    {
+        QFETCH(QList<qint16>, priorities);
+        QFETCH(int, total);
+        QList<WordEntry> list;
+        for (qint16 p : priorities)
+            list << entry(QStringLiteral("w"), p);
+        const PriorityCensus census = takeCensus(list);
+        QCOMPARE(census.total, total);
+        QCOMPARE(census.of(allPriorities), total);
+        QList<int> counts;
+        for (int p = 1; p <= 5; ++p)
+            counts << census.of(p);
+        QTEST(counts, "perPriority");
+        QTEST(startPriority(census), "start");
     }
 
     void appendAndReplace()

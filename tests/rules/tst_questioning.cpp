@@ -123,23 +123,23 @@ private slots:
     void asksOnlyTheChosenPriorityInOrder()
     {
         AppState state = listOf({3, 5, 1, 1, 5, 2, 4, 3, 5, 2});
-        startQuestionRun(state, AnswerLanguage::Foreign, 5);
-        QCOMPARE(state.selectedCount, 3);
-        QVERIFY(canAsk(state));
+        QuestionRun run = startQuestionRun(state, AnswerLanguage::Foreign, 5);
+        QCOMPARE(run.wordsLeft, 3);
+        QVERIFY(canAsk(run));
         QStringList asked;
         QList<int> left;
-        while (canAsk(state)) {
-            const int position = askNext(state);
+        while (canAsk(run)) {
+            const int position = askNext(state, run);
             QVERIFY(position > 0);
-            asked << entryAt(state.workList, position).foreign;
-            left << state.selectedCount;
-            judgeAnswer(state, entryAt(state.workList, position).foreign);
+            asked << entryAt(run.words, position).foreign;
+            left << run.wordsLeft;
+            judgeAnswer(run, entryAt(run.words, position).foreign);
         }
         QCOMPARE(asked, (QStringList{QStringLiteral("p5-1"), QStringLiteral("p5-2"),
                                      QStringLiteral("p5-3")}));
         QCOMPARE(left, (QList<int>{2, 1, 0}));
-        QCOMPARE(state.rightCount, 3);
-        QCOMPARE(priorities(state.workList), (QList<qint16>{3, 4, 1, 1, 4, 2, 4, 3, 4, 2}));
+        QCOMPARE(run.rightCount, 3);
+        QCOMPARE(priorities(run.words), (QList<qint16>{3, 4, 1, 1, 4, 2, 4, 3, 4, 2}));
         // The list itself changes only when the run is kept.
         QCOMPARE(priorities(state.mainList), (QList<qint16>{3, 5, 1, 1, 5, 2, 4, 3, 5, 2}));
     }
@@ -147,61 +147,81 @@ private slots:
     void allPrioritiesWithOneWord()
     {
         AppState state = listOf({7});
-        startQuestionRun(state, AnswerLanguage::Native, AppState::allPriorities);
-        QCOMPARE(state.selectedCount, 1);
-        QCOMPARE(askNext(state), 1);
-        QCOMPARE(state.selectedCount, 0);
-        QVERIFY(!canAsk(state));
+        QuestionRun run = startQuestionRun(state, AnswerLanguage::Native, allPriorities);
+        QCOMPARE(run.wordsLeft, 1);
+        QCOMPARE(askNext(state, run), 1);
+        QCOMPARE(run.wordsLeft, 0);
+        QVERIFY(!canAsk(run));
     }
 
     // No word has a priority from 1 to 5: nothing can be asked.
     void nothingToAsk()
     {
         AppState state = listOf({0, 7});
-        startQuestionRun(state, AnswerLanguage::Foreign, 1);
-        QCOMPARE(state.selectedCount, 0);
-        QVERIFY(!canAsk(state));
+        const QuestionRun run = startQuestionRun(state, AnswerLanguage::Foreign, 1);
+        QCOMPARE(run.wordsLeft, 0);
+        QVERIFY(!canAsk(run));
+    }
+
+    void startingShowsTheListFromItsFirstEntry()
+    {
+        AppState state = listOf({2, 3, 4});
+        state.browsePos = 3;
+        state.isSaved = true;
+        const QuestionRun run = startQuestionRun(state, AnswerLanguage::Native, 3);
+        QCOMPARE(state.browsePos, 1);
+        QVERIFY(state.isSaved); // nothing changed yet
+        QCOMPARE(run.words, state.mainList);
+        QCOMPARE(run.language, AnswerLanguage::Native);
+        QCOMPARE(run.position, 1);
+        QCOMPARE(run.rightCount + run.wrongCount, 0);
+        QVERIFY(!run.answerShown);
+        QVERIFY(!judgedEntry(run));
     }
 
     void judgingCountsAndMoves()
     {
         AppState state = listOf({2, 3});
-        startQuestionRun(state, AnswerLanguage::Native, AppState::allPriorities);
-        QVERIFY(!state.answerShown);
-        askNext(state);
+        QuestionRun run = startQuestionRun(state, AnswerLanguage::Native, allPriorities);
+        QVERIFY(!run.answerShown);
+        askNext(state, run);
         QVERIFY(!state.isSaved);
-        const Judgement first = judgeAnswer(state, QStringLiteral("wrong"));
+        const Judgement first = judgeAnswer(run, QStringLiteral("wrong"));
         QCOMPARE(first.right, false);
         QCOMPARE(first.position, 1);
-        QCOMPARE(state.workPos, 2);
-        QCOMPARE(state.typedAnswer, QStringLiteral("wrong"));
-        QVERIFY(state.answerShown);
-        askNext(state);
-        QVERIFY(!state.answerShown);
-        const Judgement second = judgeAnswer(state, QStringLiteral("p3-1 (t)"));
+        QCOMPARE(run.position, 2);
+        QVERIFY(run.answerShown);
+        QVERIFY(!run.lastAnswerRight);
+        QCOMPARE(judgedEntry(run), &run.words[0]);
+        askNext(state, run);
+        QVERIFY(!run.answerShown);
+        QVERIFY(!judgedEntry(run));
+        const Judgement second = judgeAnswer(run, QStringLiteral("p3-1 (t)"));
         QCOMPARE(second.right, true);
         QCOMPARE(second.position, 2);
-        QCOMPARE(state.rightCount, 1);
-        QCOMPARE(state.wrongCount, 1);
-        QCOMPARE(priorities(state.workList), (QList<qint16>{5, 2}));
-        QVERIFY(!canAsk(state)); // past the end
+        QVERIFY(run.lastAnswerRight);
+        QCOMPARE(run.rightCount, 1);
+        QCOMPARE(run.wrongCount, 1);
+        QCOMPARE(priorities(run.words), (QList<qint16>{5, 2}));
+        QVERIFY(!canAsk(run)); // past the end
     }
 
     void correctionKeepsTheJudgedPriority()
     {
         AppState state = listOf({4, 4});
-        startQuestionRun(state, AnswerLanguage::Foreign, 4);
+        QuestionRun run = startQuestionRun(state, AnswerLanguage::Foreign, 4);
         WordEntry texts = casa(1);
         // Before the first answer there is no judged entry to correct.
-        correctJudgedEntry(state, texts);
-        QCOMPARE(state.workList, state.mainList);
+        correctJudgedEntry(run, texts);
+        QCOMPARE(run.words, state.mainList);
 
-        askNext(state);
-        judgeAnswer(state, QStringLiteral("p4-1"));
-        correctJudgedEntry(state, texts);
+        askNext(state, run);
+        judgeAnswer(run, QStringLiteral("p4-1"));
+        correctJudgedEntry(run, texts);
         texts.priority = 3; // as judged, not as given
-        QCOMPARE(state.workList[0], texts);
-        QCOMPARE(state.workList[1].foreign, QStringLiteral("p4-2"));
+        QCOMPARE(run.words[0], texts);
+        QCOMPARE(run.words[1].foreign, QStringLiteral("p4-2"));
+        QCOMPARE(state.mainList[0].foreign, QStringLiteral("p4-1")); // not kept yet
     }
 
     void exitKeepsTheRunCancelDropsIt()
@@ -209,25 +229,20 @@ private slots:
         for (const bool keep : {true, false}) {
             AppState state = listOf({5, 5});
             state.isSaved = true;
-            startQuestionRun(state, AnswerLanguage::Foreign, 5);
-            askNext(state);
-            judgeAnswer(state, QStringLiteral("p5-1"));
-            askNext(state);
-            judgeAnswer(state, QString());
+            QuestionRun run = startQuestionRun(state, AnswerLanguage::Foreign, 5);
+            askNext(state, run);
+            judgeAnswer(run, QStringLiteral("p5-1"));
+            askNext(state, run);
+            judgeAnswer(run, QString());
             state.isSaved = true; // as if saved since the last Ask: Exit marks it unsaved
+            state.browsePos = 2;
             if (keep)
-                keepQuestionRun(state);
-            else
-                dropQuestionRun(state);
+                keepQuestionRun(state, run);
             QCOMPARE(priorities(state.mainList),
                      keep ? (QList<qint16>{4, 5}) : (QList<qint16>{5, 5}));
-            QCOMPARE(state.rightCount, 0);
-            QCOMPARE(state.wrongCount, 0);
-            QVERIFY(!state.answerShown);
             if (keep) {
                 QVERIFY(!state.isSaved);
                 QCOMPARE(state.browsePos, 1);
-                QCOMPARE(state.workPos, 1);
             }
         }
     }
@@ -237,8 +252,8 @@ private slots:
     {
         AppState state = listOf({2, 3});
         const QList<WordEntry> before = state.mainList;
-        startQuestionRun(state, AnswerLanguage::Foreign, 3);
-        keepQuestionRun(state);
+        const QuestionRun run = startQuestionRun(state, AnswerLanguage::Foreign, 3);
+        keepQuestionRun(state, run);
         QCOMPARE(state.mainList, before);
         QVERIFY(!state.isSaved);
     }

@@ -384,7 +384,6 @@ private slots:
             QCOMPARE(f.form.Text1->text(), typed);
         } else {
             QCOMPARE(f.form.Label14->text(), QStringLiteral("Number: 1 of 2"));
-            QCOMPARE(f.state.workCount(), 0);
         }
     }
 

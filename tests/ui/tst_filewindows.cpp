@@ -245,8 +245,6 @@ private slots:
         QTEST(f.priorities(), "left");
         QTEST(f.state.isSaved, "isSaved");
         QCOMPARE(f.state.filePath, f.dir.filePath("open.dat"));
-        QCOMPARE(f.state.workCount(), 0);
-        QCOMPARE(f.state.workPos, 0);
         QCOMPARE(f.form.Command5->isEnabled(), !f.state.isSaved);
         QTRY_VERIFY(!f.form.findChild<Form5*>());
     }
@@ -327,7 +325,6 @@ private slots:
         QVERIFY(f.form.Command5->isEnabled());
         QVERIFY(f.state.filePath.isEmpty());
         QCOMPARE(f.state.wordCount(), 1);
-        QCOMPARE(f.state.workCount(), 0);
     }
 
     void statistics_data()

@@ -37,8 +37,7 @@ struct Fixture : MainWindowFixture {
     QString number() const { return form.Label14->text(); }
     QAction* item(int priority) const
     {
-        return priority == AppState::allPriorities ? form.AllPriorities
-                                                   : form.priorityItems()[priority - 1];
+        return priority == allPriorities ? form.AllPriorities : form.priorityItems()[priority - 1];
     }
     QString checkedItems() const
     {
@@ -67,7 +66,9 @@ private slots:
         f.form.Command3->click();
         QCOMPARE(f.main.modes().current(), Mode::Learn);
         QCOMPARE(f.checkedItems(), QStringLiteral("Priority4"));
-        QCOMPARE(f.state.selectedPriority, 4);
+        QCOMPARE(f.learn.selection().count(), 7);
+        for (const WordEntry& word : f.learn.selection().words)
+            QCOMPARE(word.priority, qint16(4));
         const QList<bool> enabled{f.item(1)->isEnabled(), f.item(2)->isEnabled(),
                                   f.item(3)->isEnabled(), f.item(4)->isEnabled(),
                                   f.item(5)->isEnabled(), f.item(6)->isEnabled()};
@@ -170,7 +171,7 @@ private slots:
         f.form.HScroll1->setValue(2); // a place the selection has too
         QCOMPARE(f.number(), QStringLiteral("Number: 2 of 11"));
         QCOMPARE(f.shown(), QStringLiteral("p2-1"));
-        QCOMPARE(f.state.workPos, 1); // learn's position untouched
+        QCOMPARE(f.learn.selection().position, 1); // learn's position untouched
         f.form.Command12->click();
         f.form.Command3->click();
         f.form.HScroll1->setValue(3);
@@ -215,9 +216,8 @@ private slots:
         QTest::newRow("priority 4")
             << 4 << QStringList{"p4-1", "p4-2", "p4-3", "p4-4", "p4-5", "p4-6", "p4-7"};
         QTest::newRow("all priorities, outside 1..5 too")
-            << int(AppState::allPriorities)
-            << QStringList{"p4-1", "p2-1", "p4-2", "p7-1", "p4-3", "p0-1",
-                           "p2-2", "p4-4", "p4-5", "p4-6", "p4-7"};
+            << int(allPriorities) << QStringList{"p4-1", "p2-1", "p4-2", "p7-1", "p4-3", "p0-1",
+                                                 "p2-2", "p4-4", "p4-5", "p4-6", "p4-7"};
     }
 
     // Each selection in list order, paged to its end.
@@ -271,13 +271,13 @@ private slots:
         Fixture f({0, 7});
         f.form.Command3->click();
         QCOMPARE(f.checkedItems(), QStringLiteral("Priority1"));
-        QCOMPARE(f.state.workCount(), 0);
+        QCOMPARE(f.learn.selection().count(), 0);
         QVERIFY(f.shown().isEmpty());
         QCOMPARE(f.number(), QStringLiteral("Number: "));
         QVERIFY(!f.form.Command11->isEnabled());
         f.form.Command11->click(); // cannot start
         QVERIFY(!f.timer1()->isActive());
-        f.item(AppState::allPriorities)->trigger();
+        f.item(allPriorities)->trigger();
         QCOMPARE(f.number(), QStringLiteral("Number: 1 of 2"));
     }
 
@@ -324,7 +324,6 @@ private slots:
         f.form.HScroll2->setValue(12);
         QCOMPARE(f.form.Command11->text(), QStringLiteral("&Break - 12"));
         QCOMPARE(f.timer1()->interval(), 12000);
-        QCOMPARE(f.state.learnSeconds, QStringLiteral("12"));
         QVERIFY(f.timer1()->isActive());
         f.timer1()->tick(); // goes on at the new speed
         QCOMPARE(f.shown(), QStringLiteral("p3-2"));
@@ -379,7 +378,6 @@ private slots:
         QVERIFY(!f.timer1()->isActive());
         QCOMPARE(f.form.HScroll2->value(), 5);
         QCOMPARE(f.timer1()->interval(), 5000);
-        QCOMPARE(f.state.learnSeconds, QStringLiteral("5"));
         QCOMPARE(f.form.Command11->text(), QStringLiteral("&Time - 5"));
         QVERIFY(!f.form.Priority->menuAction()->isVisible());
         QCOMPARE(f.checkedItems(), QString());

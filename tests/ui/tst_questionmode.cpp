@@ -47,6 +47,8 @@ struct Fixture : MainWindowFixture {
         question.setRandomSource([this] { return [this] { return (m_draws++ % 3) / 3.0; }; });
     }
 
+    const QuestionRun& run() const { return question.run(); }
+
     Form2* openDialog()
     {
         form.Command9->click();
@@ -184,8 +186,8 @@ private slots:
         const QStringList before = f.mainWords();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(f.mode(), Mode::Asking);
-        QCOMPARE(f.state.selectedPriority, 3);
-        QCOMPARE(f.state.questionLanguage, 2);
+        QCOMPARE(f.run().priority, 3);
+        QCOMPARE(f.run().language, AnswerLanguage::Native);
         QCOMPARE(f.mainWords(), before);
     }
 
@@ -277,9 +279,9 @@ private slots:
         f.startRun(Foreign, 6, mix);
         QCOMPARE(f.mainWords() != before, reordered);
         QCOMPARE(f.state.isSaved, !reordered);
-        QCOMPARE(Fixture::words(f.state.workList), f.mainWords());
-        QCOMPARE(f.state.selectedCount, int(priorities.size())); // all priorities
-        QCOMPARE(f.state.workPos, 1);
+        QCOMPARE(Fixture::words(f.run().words), f.mainWords());
+        QCOMPARE(f.run().wordsLeft, int(priorities.size())); // all priorities
+        QCOMPARE(f.run().position, 1);
         QCOMPARE(f.mode(), Mode::Asking);
     }
 
@@ -288,9 +290,9 @@ private slots:
         Fixture f({5, 3, 5});
         f.form.Label14->setText(QStringLiteral("Number: 3 of 3"));
         f.startRun(Foreign, 5);
-        QCOMPARE(f.state.questionLanguage, 1);
-        QCOMPARE(f.state.selectedPriority, 5);
-        QCOMPARE(f.state.selectedCount, 2);
+        QCOMPARE(f.run().language, AnswerLanguage::Foreign);
+        QCOMPARE(f.run().priority, 5);
+        QCOMPARE(f.run().wordsLeft, 2);
         QCOMPARE(shownButtons(f.form), QStringLiteral("Command21 Command22 Command23"));
         QCOMPARE(QApplication::focusWidget(), f.form.Command23);
         QCOMPARE(f.form.buttons->defaultButton(), f.form.Command21);
@@ -312,7 +314,7 @@ private slots:
     {
         Fixture f({0, 7});
         f.startRun(Foreign, 1);
-        QCOMPARE(f.state.selectedCount, 0);
+        QCOMPARE(f.run().wordsLeft, 0);
         QCOMPARE(shownButtons(f.form), QStringLiteral("Command21 Command22 Command23(off)"));
         QCOMPARE(QApplication::focusWidget(), f.form.Command21);
     }
@@ -377,7 +379,7 @@ private slots:
         QCOMPARE(f.mark(), mark);
         QCOMPARE(f.form.Label2->text(), rightLabel);
         QCOMPARE(f.form.Label3->text(), wrongLabel);
-        QCOMPARE(f.state.workList[0].priority, priority);
+        QCOMPARE(f.run().words[0].priority, priority);
         QCOMPARE(f.boxTexts(), (QStringList{"p3-1", "p3-1 (t)", QString(), "p3-1 phrases"}));
         QCOMPARE(f.form.Text8->text(), typed);
         QVERIFY(f.form.Text8->isReadOnly());
@@ -394,7 +396,7 @@ private slots:
         f.startRun(Native, 4);
         f.answer(QStringLiteral("building"));
         QCOMPARE(f.mark(), QStringLiteral("right"));
-        QCOMPARE(f.state.workList[0].priority, 3);
+        QCOMPARE(f.run().words[0].priority, 3);
     }
 
     // Three words of priority 5 among ten: only they are asked, in order.
@@ -523,13 +525,13 @@ private slots:
         f.startRun(Foreign, 6, true);
         const QStringList mixed = f.mainWords();
         for (int i = 0; i < 3; ++i)
-            f.answer(i == 0 ? QStringLiteral("wrong") : f.state.workList[i].foreign);
-        QVERIFY(Fixture::words(f.state.workList) != mixed);
+            f.answer(i == 0 ? QStringLiteral("wrong") : f.run().words[i].foreign);
+        QVERIFY(Fixture::words(f.run().words) != mixed);
         f.form.Command22->click();
         QCOMPARE(f.mainWords(), mixed); // the mixed order stays, the priorities do not move
         QVERIFY(!f.state.isSaved);
-        QCOMPARE(f.state.rightCount, 0);
-        QCOMPARE(f.state.wrongCount, 0);
+        QCOMPARE(f.run().rightCount, 0);
+        QCOMPARE(f.run().wrongCount, 0);
     }
 
     // The pictures do nothing before an answer, and storing needs unlocking first.
@@ -542,11 +544,11 @@ private slots:
         QVERIFY(f.entryLocked());
 
         f.answer(QStringLiteral("p5-1"));
-        const QList<WordEntry> judged = f.state.workList;
+        const QList<WordEntry> judged = f.run().words;
         f.form.Text1->setText(QStringLiteral("changed"));
         doubleClick(f.form.Image2);
         QTest::keyClick(f.form.Command23, Qt::Key_F9);
-        QCOMPARE(f.state.workList, judged);
+        QCOMPARE(f.run().words, judged);
         QVERIFY(f.entryLocked());
     }
 
@@ -583,9 +585,9 @@ private slots:
             QTest::keyClick(f.form.Text1, Qt::Key_F9);
         else
             doubleClick(f.form.Image2);
-        QCOMPARE(f.state.workList[0].foreign, QStringLiteral("casa"));
-        QCOMPARE(f.state.workList[0].priority, 5); // as judged
-        QCOMPARE(f.state.workList[0].phrases, QStringLiteral("p5-1 phrases"));
+        QCOMPARE(f.run().words[0].foreign, QStringLiteral("casa"));
+        QCOMPARE(f.run().words[0].priority, 5); // as judged
+        QCOMPARE(f.run().words[0].phrases, QStringLiteral("p5-1 phrases"));
         QVERIFY(!f.entryLocked()); // stays open for another correction
 
         f.form.Command21->click();
@@ -612,7 +614,7 @@ private slots:
         QVERIFY(f.entryLocked());
         QCOMPARE(f.form.Text1->text(), QStringLiteral("p5-1")); // as stored
         QCOMPARE(f.mark(), QStringLiteral("right"));
-        QCOMPARE(f.state.rightCount, 1); // the run goes on
+        QCOMPARE(f.run().rightCount, 1); // the run goes on
         QCOMPARE(QApplication::focusWidget(), f.form.Command23);
     }
 
@@ -625,7 +627,7 @@ private slots:
         doubleClick(f.form.Image1);
         f.form.Text2->setText(QStringLiteral("corrected"));
         doubleClick(f.form.Image2);
-        QCOMPARE(f.state.workList[0].translation1, QStringLiteral("corrected"));
+        QCOMPARE(f.run().words[0].translation1, QStringLiteral("corrected"));
         f.form.Command22->click();
         QCOMPARE(f.state.mainList[0].translation1, QStringLiteral("p5-1 (t)"));
     }
@@ -641,7 +643,7 @@ private slots:
         QCOMPARE(f.dialogs.shown.last().message.text,
                  QStringLiteral("Do you want to leave without saving?"));
         QCOMPARE(f.mode(), Mode::Asking);
-        QCOMPARE(f.state.rightCount, 1);
+        QCOMPARE(f.run().rightCount, 1);
     }
 
     // The dialog cannot be minimized or maximized out of the way.
@@ -682,7 +684,7 @@ private slots:
         f.form.Command23->click();
         QCOMPARE(f.mode(), Mode::Answering);
         QVERIFY(f.entryLocked());
-        QCOMPARE(f.state.workList[0].foreign, QStringLiteral("p5-1"));
+        QCOMPARE(f.run().words[0].foreign, QStringLiteral("p5-1"));
         // Unlocking needs a judged answer again.
         QTest::keyClick(f.form.Text8, Qt::Key_F8);
         QCOMPARE(f.mode(), Mode::Answering);

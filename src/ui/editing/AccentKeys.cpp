@@ -1,6 +1,5 @@
 #include "AccentKeys.h"
 
-#include "model/AppState.h"
 #include "rules/AccentKeys.h"
 #include "rules/KeyCodes.h"
 #include "ui/main/Form1.h"
@@ -11,8 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-AccentKeys::AccentKeys(Form1& form, AppState& state, UiServices& ui)
-    : QObject(&form), m_form(form), m_state(state), m_ui(ui)
+AccentKeys::AccentKeys(Form1& form, UiServices& ui) : QObject(&form), m_form(form), m_ui(ui)
 {
     for (QWidget* box : m_form.entryBoxes())
         box->installEventFilter(this);
@@ -34,7 +32,7 @@ bool AccentKeys::eventFilter(QObject* watched, QEvent* event)
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     const int code = keyCodeOf(key->key(), key->nativeScanCode());
-    const QList<QChar> made = recordKeyDown(m_state, code, shiftStateOf(key->modifiers()));
+    const QList<QChar> made = recordKeyDown(m_keys, code, shiftStateOf(key->modifiers()));
     if (made.isEmpty())
         return false; // the key goes on as usual
     // The key press types its letter first, then the letter is replaced

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "rules/AccentKeys.h"
+
 #include <QObject>
 
-struct AppState;
 class Form1;
 class UiServices;
 
@@ -15,13 +16,13 @@ class AccentKeys : public QObject {
     Q_OBJECT
 
 public:
-    AccentKeys(Form1& form, AppState& state, UiServices& ui);
+    AccentKeys(Form1& form, UiServices& ui);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Form1& m_form;
-    AppState& m_state;
     UiServices& m_ui;
+    KeyHistory m_keys;
 };

@@ -2,10 +2,10 @@
 
 #include "EditingFaces.h"
 #include "EnterMode.h"
-#include "ui/main/EntryBoxes.h"
 #include "commands/Messages.h"
 #include "model/AppState.h"
 #include "rules/ListEdits.h"
+#include "ui/main/EntryBoxes.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ModeOwner.h"
 
@@ -36,7 +36,6 @@ void AddController::startAdding()
 {
     if (m_state.wordCount() >= AppState::maxWords)
         return;
-    clearWorkList(m_state);
     clearEntryBoxes(m_form);
     m_modes.switchTo(Mode::Add);
     showPosition(m_form, 0, 0);
@@ -64,5 +63,4 @@ void AddController::cancel()
         return; // typing goes on, nothing lost
     clearEntryBoxes(m_form);
     m_enter.startEnterMode();
-    clearWorkList(m_state);
 }

@@ -2,10 +2,10 @@
 
 #include "EditingFaces.h"
 #include "EnterMode.h"
-#include "ui/main/EntryBoxes.h"
 #include "commands/Messages.h"
 #include "model/AppState.h"
 #include "rules/ListEdits.h"
+#include "ui/main/EntryBoxes.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ModeOwner.h"
 

@@ -1,7 +1,7 @@
 #include "Editing.h"
 
-#include "ui/main/LongWords.h"
 #include "ui/main/Form1.h"
+#include "ui/main/LongWords.h"
 #include "ui/main/NoteAreas.h"
 
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 
 Editing::Editing(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui, ModeOwner& modes)
     : enter(form, state, dialogs, modes), add(form, state, dialogs, modes, enter),
-      correct(form, state, dialogs, modes, enter), accents(form, state, ui)
+      correct(form, state, dialogs, modes, enter), accents(form, ui)
 {
     for (QLineEdit* box : {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5, form.Text6})
         guard.guard(box);

@@ -4,11 +4,6 @@
 
 namespace {
 
-bool hasWords(const AppState& s)
-{
-    return s.wordCount() > 0;
-}
-
 // A list holds at most as many words as a word file can.
 bool hasRoom(const AppState& s)
 {
@@ -28,17 +23,17 @@ QList<ControlFace> constantControls()
 
 } // namespace
 
-Face enterFace()
+Face enterFace(const AppState& state)
 {
     Face face;
     face.controls = constantControls() + captionedEntryBoxes();
     face.controls += {
         {QStringLiteral("Command12")},
-        {QStringLiteral("Command16"), true, hasRoom},
-        {QStringLiteral("Command2"), true, canReorder},
-        {QStringLiteral("Command24"), true, canReorder},
-        {QStringLiteral("Command25"), true, hasWords},
-        {QStringLiteral("Command31"), true, hasWords},
+        {QStringLiteral("Command16"), true, Enabled::when(state, hasRoom)},
+        {QStringLiteral("Command2"), true, Enabled::when(state, canReorder)},
+        {QStringLiteral("Command24"), true, Enabled::when(state, canReorder)},
+        {QStringLiteral("Command25"), true, Enabled::when(state, hasWords)},
+        {QStringLiteral("Command31"), true, Enabled::when(state, hasWords)},
         {QStringLiteral("Label14")},
         {QStringLiteral("HScroll1")},
     };

@@ -2,7 +2,9 @@
 
 #include "ui/main/Face.h"
 
+struct AppState;
+
 // The faces of the modes that work on the open list.
-Face enterFace();   // browsing, with Add, Correct, Delete, Sort and Mix
-Face addFace();     // typing a new entry
-Face correctFace(); // changing the entry on display
+Face enterFace(const AppState& state); // browsing, with Add, Correct, Delete, Sort and Mix
+Face addFace();                        // typing a new entry
+Face correctFace();                    // changing the entry on display

@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-
 namespace {
 
 } // namespace
@@ -22,7 +21,7 @@ EnterController::EnterController(Form1& form, AppState& state, Dialogs& dialogs,
     : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_modes(modes),
       m_collator(foreignWordCollator(QLocale())), m_random(clockSeededRandom)
 {
-    m_modes.setFace(Mode::Enter, enterFace());
+    m_modes.setFace(Mode::Enter, enterFace(m_state));
     connect(m_form.Command8, &QPushButton::clicked, this, &EnterController::startEnterMode);
     connect(m_form.Command12, &QPushButton::clicked, this,
             [this] { m_modes.switchTo(Mode::Idle); });

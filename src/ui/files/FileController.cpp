@@ -1,10 +1,11 @@
 #include "FileController.h"
 
+#include "Form4.h"
 #include "Form5.h"
+#include "Version.h"
 #include "commands/Census.h"
 #include "commands/Dialogs.h"
 #include "commands/PriorityFile.h"
-#include "Version.h"
 #include "model/AppState.h"
 #include "rules/RecentFiles.h"
 #include "ui/main/Form1.h"
@@ -13,7 +14,6 @@
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/ModalDialog.h"
 #include "ui/toolkit/Settings.h"
-#include "Form4.h"
 #include "wordfile/FileName.h"
 
 #include <QAction>
@@ -92,14 +92,14 @@ void FileController::follow(CommandOutcome outcome)
 
 Form5* FileController::openPrioritiesDialog()
 {
-    if (m_state.wordCount() <= 0)
+    if (!hasWords(m_state))
         return nullptr;
-    countPriorities(m_state, m_dialogs);
+    const PriorityCensus census = takeCensus(m_state, m_dialogs);
     auto* dialog = new Form5(&m_form);
     m_sizer.placeDialog(*dialog, Form5::designWidth, Form5::designHeight);
     for (int p = 1; p <= 5; ++p)
-        dialog->option(p)->setEnabled(m_state.priorityCountOf(p) != 0);
-    dialog->selectPriority(firstPriorityWithWords(m_state));
+        dialog->option(p)->setEnabled(census.of(p) != 0);
+    dialog->selectPriority(firstPriorityWithWords(census));
     connect(dialog->Command29, &QPushButton::clicked, this,
             [this, dialog] { acceptPrioritiesDialog(*dialog); });
     showModal(*dialog, m_form);
@@ -108,20 +108,18 @@ Form5* FileController::openPrioritiesDialog()
 
 void FileController::acceptPrioritiesDialog(Form5& dialog)
 {
-    m_state.savePriority = dialog.selectedPriority();
-    const CommandOutcome outcome =
-        savePriorityFile(m_state, m_dialogs, *this, m_commands.saveDialog());
-    clearWorkList(m_state);
+    const CommandOutcome outcome = savePriorityFile(m_state, dialog.selectedPriority(), m_dialogs,
+                                                    *this, m_commands.saveDialog());
     dialog.accept();
     follow(outcome);
 }
 
 void FileController::showStatistics()
 {
-    countPriorities(m_state, m_dialogs);
+    const PriorityCensus census = takeCensus(m_state, m_dialogs);
     auto* statistics = new Form4(displayedFileName(m_state.filePath));
     m_sizer.placeDialog(*statistics, Form4::designWidth, Form4::designHeight);
-    statistics->showCounts(m_state);
+    statistics->showCounts(census);
     showModal(*statistics, m_form);
 }
 

@@ -1,6 +1,6 @@
 #include "Form4.h"
 
-#include "model/AppState.h"
+#include "rules/PriorityCensus.h"
 #include "ui/toolkit/BlackBackground.h"
 #include "ui/toolkit/NormalState.h"
 #include "ui/toolkit/Twips.h"
@@ -50,19 +50,19 @@ Form4::Form4(const QString& filePath, QWidget* parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void Form4::showCounts(const AppState& state)
+void Form4::showCounts(const PriorityCensus& census)
 {
     const struct {
         QLabel* label;
         const char* text;
         int count;
     } lines[] = {
-        {Label1, "Total Number of Words: ", state.totalCount},
-        {Label2, "Words of Priority 1: ", state.priorityCountOf(1)},
-        {Label3, "Words of Priority 2: ", state.priorityCountOf(2)},
-        {Label4, "Words of Priority 3: ", state.priorityCountOf(3)},
-        {Label5, "Words of Priority 4: ", state.priorityCountOf(4)},
-        {Label6, "Words of Priority 5: ", state.priorityCountOf(5)},
+        {Label1, "Total Number of Words: ", census.total},
+        {Label2, "Words of Priority 1: ", census.of(1)},
+        {Label3, "Words of Priority 2: ", census.of(2)},
+        {Label4, "Words of Priority 3: ", census.of(3)},
+        {Label5, "Words of Priority 4: ", census.of(4)},
+        {Label6, "Words of Priority 5: ", census.of(5)},
     };
     // A line as long as "Total Number of Words: 32767" may not fit the
     // narrow window at the usual font; it then takes a font small enough.

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-struct AppState;
+struct PriorityCensus;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -18,7 +18,7 @@ public:
     static constexpr double designWidth = 2825; // twips
     static constexpr double designHeight = 4500;
 
-    void showCounts(const AppState& state);
+    void showCounts(const PriorityCensus& census);
 
     QPlainTextEdit* Text1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;

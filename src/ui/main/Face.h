@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-struct AppState;
+#include <functional>
 
 // The modes of the main window. The window is in exactly one at a time.
 // A question run is in one of three: asking (between words), answering (a
@@ -12,17 +12,20 @@ struct AppState;
 // just judged unlocked for correction).
 enum class Mode { Idle, Enter, Add, Correct, Learn, Asking, Answering, Amending };
 
-// Whether a control of a face is enabled (or shown), from the shared state alone.
-using EnabledRule = bool (*)(const AppState&);
+// Whether a control of a face is enabled (or shown), asked each time the
+// face is applied. A rule reads the state of the mode that made the face,
+// which outlives the face.
+using EnabledRule = std::function<bool()>;
 
 namespace Enabled {
-inline bool always(const AppState&)
-{
-    return true;
-}
-inline bool never(const AppState&)
+inline bool never()
 {
     return false;
+}
+// A rule that asks `holds` about `state`, as it stands when the face is applied.
+template <typename State> EnabledRule when(const State& state, bool (*holds)(const State&))
+{
+    return [&state, holds] { return holds(state); };
 }
 } // namespace Enabled
 
@@ -30,11 +33,12 @@ inline bool never(const AppState&)
 struct ControlFace {
     QString name;
     bool visible = true;
-    EnabledRule enabled = Enabled::always;
+    EnabledRule enabled = {}; // none: always enabled
     // When set, a visible control is shown only while this holds.
-    EnabledRule shownWhen = nullptr;
+    EnabledRule shownWhen = {};
 
-    bool shown(const AppState& state) const { return visible && (!shownWhen || shownWhen(state)); }
+    bool isEnabled() const { return !enabled || enabled(); }
+    bool shown() const { return visible && (!shownWhen || shownWhen()); }
 };
 
 // The entry boxes Text1..Text7 in record order.

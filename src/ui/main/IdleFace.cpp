@@ -4,16 +4,6 @@
 
 namespace {
 
-bool hasWords(const AppState& s)
-{
-    return s.wordCount() > 0;
-}
-
-bool isOpen(const AppState& s)
-{
-    return vocabularyOpen(s);
-}
-
 // Something the file lacks: words, or a file whose words were all deleted.
 bool isSaveable(const AppState& s)
 {
@@ -22,21 +12,21 @@ bool isSaveable(const AppState& s)
 
 } // namespace
 
-Face idleFace()
+Face idleFace(const AppState& state)
 {
     Face face;
     face.controls = {
         {QStringLiteral("Command1")},
-        {QStringLiteral("Command3"), true, hasWords},
+        {QStringLiteral("Command3"), true, Enabled::when(state, hasWords)},
         {QStringLiteral("Command4")},
-        {QStringLiteral("Command5"), true, isSaveable},
-        {QStringLiteral("Command6"), true, isOpen},
-        {QStringLiteral("Command7"), true, hasWords},
+        {QStringLiteral("Command5"), true, Enabled::when(state, isSaveable)},
+        {QStringLiteral("Command6"), true, Enabled::when(state, vocabularyOpen)},
+        {QStringLiteral("Command7"), true, Enabled::when(state, hasWords)},
         {QStringLiteral("Command8")},
-        {QStringLiteral("Command9"), true, hasWords},
-        {QStringLiteral("Command10"), true, isOpen},
+        {QStringLiteral("Command9"), true, Enabled::when(state, hasWords)},
+        {QStringLiteral("Command10"), true, Enabled::when(state, vocabularyOpen)},
         {QStringLiteral("Command11"), false, Enabled::never},
-        {QStringLiteral("Command26"), true, isOpen},
+        {QStringLiteral("Command26"), true, Enabled::when(state, vocabularyOpen)},
         {QStringLiteral("Image5")},
     };
     // Row by row as the buttons stand on the window, left to right.

@@ -35,15 +35,11 @@ MainController::~MainController()
 
 void MainController::startUp()
 {
-    m_state.answerShown = false;
     m_modes->prepare(Mode::Idle);
     m_sizer->setOuterSize(startWidth, startHeight);
     m_form.move(0, 0);
-    m_state.rightCount = 0;
-    m_state.wrongCount = 0;
     m_state.isSaved = true;
     m_sizer->layoutMainWindow();
-    m_state.learnSeconds = QStringLiteral("5");
 
     m_notice = new Form3(m_tickers);
     m_notice->setAttribute(Qt::WA_DeleteOnClose);

@@ -50,7 +50,7 @@ void empty(QWidget* control)
 ModeOwner::ModeOwner(Form1& form, const AppState& state)
     : QObject(&form), m_form(form), m_state(state)
 {
-    setFace(Mode::Idle, idleFace());
+    setFace(Mode::Idle, idleFace(state));
 }
 
 void ModeOwner::setFace(Mode mode, const Face& face)
@@ -91,8 +91,8 @@ void ModeOwner::refresh()
     Q_ASSERT(current);
     for (const ControlFace& c : current->controls) {
         if (QWidget* control = m_form.control(c.name)) {
-            control->setVisible(c.shown(m_state));
-            control->setEnabled(c.enabled(m_state));
+            control->setVisible(c.shown());
+            control->setEnabled(c.isEnabled());
         }
     }
     emit faceApplied();
@@ -148,8 +148,8 @@ void ModeOwner::apply(Mode mode, bool withFocus)
         if (!control)
             qFatal("The face of mode %d names no control of the window: %s", static_cast<int>(mode),
                    qPrintable(c.name));
-        control->setVisible(c.shown(m_state));
-        control->setEnabled(c.enabled(m_state));
+        control->setVisible(c.shown());
+        control->setEnabled(c.isEnabled());
     }
     for (QWidget* control : m_form.controls()) {
         if (!next->find(control->objectName()))

@@ -1,5 +1,6 @@
 #include "LearnMode.h"
 
+#include "TrainingFaces.h"
 #include "model/AppState.h"
 #include "rules/PrioritySelection.h"
 #include "ui/main/EntryBoxes.h"
@@ -12,40 +13,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-namespace {
-
-// The time button can start the slide show: a word follows the one shown.
-bool canMoveOn(const AppState& s)
-{
-    return s.workPos >= 1 && s.workPos < s.workCount();
-}
-
-} // namespace
-
-Face learnFace()
-{
-    Face face;
-    face.controls = {{QStringLiteral("Image5")},    {QStringLiteral("Command11"), true, canMoveOn},
-                     {QStringLiteral("Command17")}, {QStringLiteral("HScroll1")},
-                     {QStringLiteral("HScroll2")},  {QStringLiteral("Label14")}};
-    face.controls += captionedEntryBoxes();
-    face.lockedBoxes = entryBoxNames();
-    // Row by row: the seconds above the time button, Exit below, then the
-    // position at the bottom.
-    face.tabOrder = {QStringLiteral("HScroll2"), QStringLiteral("Command11"),
-                     QStringLiteral("Command17"), QStringLiteral("HScroll1")};
-    // Esc leaves learn mode, as it leaves every other mode; Enter presses
-    // only the button that has the focus.
-    face.cancelButton = QStringLiteral("Command17");
-    face.focus = {QStringLiteral("Command17")};
-    face.priorityMenu = PriorityMenu::Shown;
-    return face;
-}
-
-LearnController::LearnController(Form1& form, AppState& state, ModeOwner& modes)
+LearnController::LearnController(Form1& form, const AppState& state, ModeOwner& modes)
     : QObject(&form), m_form(form), m_state(state), m_modes(modes)
 {
-    m_modes.setFace(Mode::Learn, learnFace());
+    m_modes.setFace(Mode::Learn, learnFace(m_selection));
     connect(m_form.Command3, &QPushButton::clicked, this, &LearnController::startLearning);
     connect(m_form.Command11, &QPushButton::clicked, this, &LearnController::toggleSlideShow);
     connect(m_form.Command17, &QPushButton::clicked, this, &LearnController::leave);
@@ -70,14 +41,14 @@ QList<QAction*> LearnController::menuItems() const
 void LearnController::startLearning()
 {
     m_modes.switchTo(Mode::Learn);
-    countPriorities(m_state);
+    const PriorityCensus census = takeCensus(m_state.mainList);
     // The highest priority that has words, and only those that have words
     // can be chosen (All Priorities always).
-    const int start = startPriority(m_state);
+    const int start = startPriority(census);
     for (int priority = 1; priority <= 5; ++priority) {
         QAction* item = m_form.priorityItems()[priority - 1];
         item->setChecked(priority == start);
-        item->setEnabled(m_state.priorityCountOf(priority) > 0);
+        item->setEnabled(census.of(priority) > 0);
     }
     m_form.AllPriorities->setChecked(false);
     m_form.AllPriorities->setEnabled(true);
@@ -94,52 +65,53 @@ void LearnController::choosePriority(QAction* chosen)
 void LearnController::applyPrioritySelection()
 {
     const QList<QAction*> items = menuItems();
+    int priority = 0;
     for (int i = 0; i < items.size(); ++i) {
         if (items[i]->isChecked())
-            m_state.selectedPriority = i + 1; // All Priorities is the sixth
+            priority = i + 1; // All Priorities is the sixth
     }
-    buildSelection(m_state);
+    m_selection = selectWords(m_state.mainList, priority);
     {
         // The range first, then the position, with the handler kept out:
         // the entry is shown once, below.
         const QSignalBlocker quiet(m_form.HScroll1);
-        m_form.HScroll1->setRange(1, std::max(m_state.selectedCount, 1));
+        m_form.HScroll1->setRange(1, std::max(m_selection.count(), 1));
         m_form.HScroll1->setValue(1);
     }
-    m_form.Command11->setEnabled(m_state.workCount() > 1);
+    m_form.Command11->setEnabled(m_selection.count() > 1);
     m_form.Command17->setFocus();
     showLearnEntry();
 }
 
 void LearnController::showLearnEntry()
 {
-    if (m_state.workPos < 1 || m_state.workPos > m_state.workCount()) {
+    if (!m_selection.hasWord()) {
         // A selection without a word: nothing to show, nothing read.
         clearEntryBoxes(m_form);
         showPosition(m_form, 0, 0);
         return;
     }
-    putEntryTexts(m_form, entryAt(m_state.workList, m_state.workPos));
-    showPosition(m_form, m_state.workPos, m_state.selectedCount);
+    putEntryTexts(m_form, entryAt(m_selection.words, m_selection.position));
+    showPosition(m_form, m_selection.position, m_selection.count());
 }
 
 void LearnController::onScrolled(int position)
 {
-    if (m_modes.current() != Mode::Learn || position < 1 || position > m_state.workCount())
+    if (m_modes.current() != Mode::Learn || position < 1 || position > m_selection.count())
         return;
-    m_state.workPos = position;
+    m_selection.position = position;
     showLearnEntry();
-    m_form.Command11->setEnabled(m_state.workPos != m_state.workCount());
+    m_form.Command11->setEnabled(m_selection.canMoveOn());
 }
 
 void LearnController::onTick()
 {
     if (m_modes.current() != Mode::Learn)
         return;
-    m_form.Timer1->setInterval(m_form.HScroll2->value() * 1000);
-    if (m_state.workPos < m_state.workCount())
-        m_form.HScroll1->setValue(m_state.workPos + 1); // shows the next word
-    if (m_state.workPos >= m_state.workCount()) {
+    m_form.Timer1->setInterval(m_seconds * 1000);
+    if (m_selection.canMoveOn())
+        m_form.HScroll1->setValue(m_selection.position + 1); // shows the next word
+    if (!m_selection.canMoveOn()) {
         // The last word of the selection: the show stops, it never wraps.
         m_form.Timer1->stop();
         m_running = false;
@@ -154,9 +126,9 @@ void LearnController::toggleSlideShow()
         m_form.Timer1->stop();
         m_running = false;
         setTimeCaption();
-    } else if (m_state.workPos < m_state.workCount()) {
+    } else if (m_selection.canMoveOn()) {
         // The word shown stays one full interval before the first move.
-        m_form.Timer1->setInterval(m_form.HScroll2->value() * 1000);
+        m_form.Timer1->setInterval(m_seconds * 1000);
         m_form.Timer1->start();
         m_running = true;
         setTimeCaption();
@@ -166,7 +138,7 @@ void LearnController::toggleSlideShow()
 void LearnController::onSecondsChanged(int seconds)
 {
     m_form.Timer1->setInterval(seconds * 1000);
-    m_state.learnSeconds = QString::number(seconds);
+    m_seconds = seconds;
     setTimeCaption(); // a running show goes on at the new speed
 }
 
@@ -174,7 +146,7 @@ void LearnController::setTimeCaption()
 {
     m_form.Command11->setText(
         (m_running ? QStringLiteral("&Break - ") : QStringLiteral("&Time - ")) +
-        m_state.learnSeconds);
+        QString::number(m_seconds));
 }
 
 void LearnController::leave()
@@ -187,6 +159,6 @@ void LearnController::standStill()
     m_form.Timer1->stop();
     m_running = false;
     // Every stay in learn mode starts at 5 seconds a word.
-    m_form.HScroll2->setValue(5);
+    m_form.HScroll2->setValue(startSeconds);
     setTimeCaption();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/Face.h"
+#include "rules/PrioritySelection.h"
 
 #include <QObject>
 
@@ -8,10 +8,6 @@ class QAction;
 struct AppState;
 class Form1;
 class ModeOwner;
-
-// Learn mode's face: the selection's entry, read-only, with the position and
-// seconds scroll bars, the time button, Exit and the Priority menu.
-Face learnFace();
 
 // Learn mode: the words of one priority (or all) one at a time, paged with
 // HScroll1 or by the slide show of Timer1, one word every 1 to 30 seconds
@@ -21,12 +17,14 @@ class LearnController : public QObject {
     Q_OBJECT
 
 public:
-    LearnController(Form1& form, AppState& state, ModeOwner& modes);
+    LearnController(Form1& form, const AppState& state, ModeOwner& modes);
 
     void startLearning();
     void choosePriority(QAction* item);
     void toggleSlideShow();
     void leave();
+
+    const LearnSelection& selection() const { return m_selection; }
 
 private:
     void applyPrioritySelection();
@@ -35,11 +33,15 @@ private:
     void onSecondsChanged(int seconds);
     void onTick();
     void setTimeCaption();
-    void standStill(); // the show stopped, at 5 seconds, "&Time - 5"
+    void standStill();                 // the show stopped, at 5 seconds, "&Time - 5"
     QList<QAction*> menuItems() const; // Priority1..Priority5, AllPriorities
 
+    static constexpr int startSeconds = 5;
+
     Form1& m_form;
-    AppState& m_state;
+    const AppState& m_state;
     ModeOwner& m_modes;
+    LearnSelection m_selection;
+    int m_seconds = startSeconds; // a word's time on display in the slide show
     bool m_running = false;
 };

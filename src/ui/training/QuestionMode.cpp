@@ -1,6 +1,7 @@
 #include "QuestionMode.h"
 
 #include "Form2.h"
+#include "TrainingFaces.h"
 #include "commands/Census.h"
 #include "model/AppState.h"
 #include "rules/ListEdits.h"
@@ -29,90 +30,16 @@ namespace {
 const QString rightAnswers = QStringLiteral("Right answers");
 const QString wrongAnswers = QStringLiteral("Wrong answers");
 
-// What every face of a run shows: the entry with its captions, the answer
-// box, the counts, the words left and the two correction pictures.
-Face runFace()
-{
-    Face face;
-    face.controls = {{QStringLiteral("Image5")},  {QStringLiteral("Label2")},
-                     {QStringLiteral("Label3")},  {QStringLiteral("Label13")},
-                     {QStringLiteral("Label14")}, {QStringLiteral("Text8")},
-                     {QStringLiteral("Image1")},  {QStringLiteral("Image2")}};
-    face.controls += captionedEntryBoxes();
-    return face;
-}
-
-// The mark of the judged answer on display: a tick or a lightning bolt.
-bool rightMarkShown(const AppState& s)
-{
-    return s.answerShown && s.lastAnswerRight;
-}
-
-bool wrongMarkShown(const AppState& s)
-{
-    return s.answerShown && !s.lastAnswerRight;
-}
-
-// Ask, Cancel and Exit stand in a column, top to bottom.
-const QStringList askingButtons{QStringLiteral("Command23"), QStringLiteral("Command22"),
-                                QStringLiteral("Command21")};
-
 } // namespace
-
-Face askingFace()
-{
-    Face face = runFace();
-    face.controls += {{QStringLiteral("Command23"), true, canAsk},
-                      {QStringLiteral("Command22")},
-                      {QStringLiteral("Command21")},
-                      {.name = QStringLiteral("Image4"), .shownWhen = rightMarkShown},
-                      {.name = QStringLiteral("Image3"), .shownWhen = wrongMarkShown}};
-    face.lockedBoxes = entryBoxNames() << QStringLiteral("Text8");
-    face.tabOrder = askingButtons;
-    // Enter presses the focused button, Ask while a word is left; Esc drops the run.
-    face.defaultButton = QStringLiteral("Command21");
-    face.cancelButton = QStringLiteral("Command22");
-    face.focus = {QStringLiteral("Command23"), QStringLiteral("Command21")};
-    return face;
-}
-
-Face answeringFace()
-{
-    Face face = runFace();
-    // Ask stays hidden, disabled as soon as the word asked is the last.
-    face.controls += {{QStringLiteral("Command27")}, {QStringLiteral("Command23"), false, canAsk}};
-    face.lockedBoxes = entryBoxNames();
-    face.tabOrder = {QStringLiteral("Text8"), QStringLiteral("Command27")};
-    face.emptiedTexts = entryBoxNames() << QStringLiteral("Text8");
-    // Enter and Esc both confirm the answer as typed.
-    face.defaultButton = QStringLiteral("Command27");
-    face.cancelButton = QStringLiteral("Command27");
-    face.focus = {QStringLiteral("Text8")};
-    return face;
-}
-
-Face amendingFace()
-{
-    Face face = askingFace();
-    face.lockedBoxes = {QStringLiteral("Text8")};
-    face.tabOrder = entryBoxNames() + askingButtons;
-    // Neither Enter nor Esc in a box being corrected ends the run: that
-    // would drop the correction not yet stored. Enter does nothing there (a
-    // focused button still takes it); Esc gives up the correction.
-    face.defaultButton.clear();
-    face.cancelButton.clear();
-    face.focus = {QStringLiteral("Text1")};
-    return face;
-}
 
 QuestionController::QuestionController(Form1& form, AppState& state, Dialogs& dialogs,
                                        const MainWindowSizer& sizer, ModeOwner& modes)
     : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_sizer(sizer),
       m_modes(modes)
 {
-    m_modes.setFace(Mode::Asking, askingFace());
-    m_modes.setFace(Mode::Answering, answeringFace());
-    m_modes.setFace(Mode::Amending, amendingFace());
+    m_modes.setFace(Mode::Asking, askingFace(m_run));
+    m_modes.setFace(Mode::Answering, answeringFace(m_run));
+    m_modes.setFace(Mode::Amending, amendingFace(m_run));
     connect(m_form.Command9, &QPushButton::clicked, this, &QuestionController::openQuestionDialog);
     connect(m_form.Command23, &QPushButton::clicked, this, &QuestionController::ask);
     connect(m_form.Command27, &QPushButton::clicked, this, &QuestionController::confirmAnswer);
@@ -136,18 +63,18 @@ QuestionController::QuestionController(Form1& form, AppState& state, Dialogs& di
 
 Form2* QuestionController::openQuestionDialog()
 {
-    if (m_state.wordCount() <= 0)
+    if (!hasWords(m_state))
         return nullptr;
-    m_state.answerShown = false;
-    countPriorities(m_state, m_dialogs);
+    m_run.answerShown = false;
+    const PriorityCensus census = takeCensus(m_state, m_dialogs);
     auto* dialog = new Form2(&m_form);
     m_sizer.placeDialog(*dialog, Form2::designWidth, Form2::designHeight);
     for (int p = 1; p <= 5; ++p)
-        dialog->priorityOption(p)->setEnabled(m_state.priorityCountOf(p) != 0);
+        dialog->priorityOption(p)->setEnabled(census.of(p) != 0);
     dialog->Option1->setChecked(true);
     // The highest priority that has words; "Priority 1", though disabled,
     // when no word has a priority from 1 to 5.
-    const int selected = startPriority(m_state);
+    const int selected = startPriority(census);
     dialog->selectPriority(selected);
     // The keyboard starts on the selected priority, where the arrows choose
     // another, and its frame shows it.
@@ -168,8 +95,8 @@ void QuestionController::acceptQuestionDialog(Form2& dialog)
             mixWords(m_state, m_random());
         }
     clearEntryBoxes(m_form);
-    startQuestionRun(m_state, static_cast<AnswerLanguage>(dialog.selectedLanguage()),
-                     dialog.selectedPriority());
+    m_run = startQuestionRun(m_state, static_cast<AnswerLanguage>(dialog.selectedLanguage()),
+                             dialog.selectedPriority());
     dialog.accept();
 
     setCountText(m_form.Label2, rightAnswers, QString());
@@ -181,15 +108,15 @@ void QuestionController::acceptQuestionDialog(Form2& dialog)
 
 void QuestionController::showWordsLeft()
 {
-    setLabelText(m_form.Label14, wordsLeftText(m_state.selectedCount));
+    setLabelText(m_form.Label14, wordsLeftText(m_run.wordsLeft));
 }
 
 void QuestionController::ask()
 {
     const Mode mode = m_modes.current();
-    if ((mode != Mode::Asking && mode != Mode::Amending) || !canAsk(m_state))
+    if ((mode != Mode::Asking && mode != Mode::Amending) || !canAsk(m_run))
         return;
-    const int position = askNext(m_state);
+    const int position = askNext(m_state, m_run);
     // Edits not stored by now are dropped with the boxes.
     if (position == 0) {
         clearEntryBoxes(m_form);
@@ -199,8 +126,8 @@ void QuestionController::ask()
     }
     m_modes.switchTo(Mode::Answering);
     showWordsLeft();
-    const WordEntry& entry = entryAt(m_state.workList, position);
-    if (static_cast<AnswerLanguage>(m_state.questionLanguage) == AnswerLanguage::Foreign) {
+    const WordEntry& entry = entryAt(m_run.words, position);
+    if (m_run.language == AnswerLanguage::Foreign) {
         const QList<QWidget*> boxes = m_form.entryBoxes();
         const QString* translations[] = {&entry.translation1, &entry.translation2,
                                          &entry.translation3, &entry.translation4,
@@ -216,34 +143,30 @@ void QuestionController::confirmAnswer()
 {
     if (m_modes.current() != Mode::Answering)
         return;
-    const Judgement judged = judgeAnswer(m_state, m_form.Text8->text());
+    const Judgement judged = judgeAnswer(m_run, m_form.Text8->text());
     m_modes.switchTo(Mode::Asking);
     if (judged.right)
-        setCountText(m_form.Label2, rightAnswers, QString::number(m_state.rightCount));
+        setCountText(m_form.Label2, rightAnswers, QString::number(m_run.rightCount));
     else
-        setCountText(m_form.Label3, wrongAnswers, QString::number(m_state.wrongCount));
+        setCountText(m_form.Label3, wrongAnswers, QString::number(m_run.wrongCount));
     // The whole entry, as it stands after the judgement; the answer stays.
-    putEntryTexts(m_form, entryAt(m_state.workList, judged.position));
-}
-
-bool QuestionController::judgedEntryShown() const
-{
-    return m_state.answerShown && m_state.workPos > 1;
+    putEntryTexts(m_form, entryAt(m_run.words, judged.position));
 }
 
 void QuestionController::unlockCorrection()
 {
-    if (m_modes.current() != Mode::Asking || !judgedEntryShown())
+    if (m_modes.current() != Mode::Asking || !judgedEntry(m_run))
         return;
     m_modes.switchTo(Mode::Amending);
 }
 
 void QuestionController::storeCorrection()
 {
-    if (m_modes.current() != Mode::Amending || !judgedEntryShown())
+    const WordEntry* judged = judgedEntry(m_run);
+    if (m_modes.current() != Mode::Amending || !judged)
         return;
-    const WordEntry shown = entryAt(m_state.workList, m_state.workPos - 1);
-    correctJudgedEntry(m_state, entryTexts(m_form, &shown));
+    const WordEntry shown = *judged;
+    correctJudgedEntry(m_run, entryTexts(m_form, &shown));
     QToolTip::showText(m_form.Image2->mapToGlobal(QPoint(0, m_form.Image2->height())),
                        QStringLiteral("The correction is stored."), m_form.Image2, {}, 3000);
 }
@@ -253,24 +176,25 @@ void QuestionController::giveUpCorrection()
     if (m_modes.current() != Mode::Amending)
         return;
     // The boxes show the entry as it was last stored, locked again.
-    putEntryTexts(m_form, entryAt(m_state.workList, m_state.workPos - 1));
+    if (const WordEntry* judged = judgedEntry(m_run))
+        putEntryTexts(m_form, *judged);
     m_modes.switchTo(Mode::Asking);
 }
 
 void QuestionController::exitRun()
 {
-    keepQuestionRun(m_state);
+    keepQuestionRun(m_state, m_run);
     endRun();
 }
 
 void QuestionController::cancelRun()
 {
-    dropQuestionRun(m_state);
-    endRun();
+    endRun(); // the run's changes go with it
 }
 
 void QuestionController::endRun()
 {
+    m_run = QuestionRun{};
     setCountText(m_form.Label2, rightAnswers, QString());
     setCountText(m_form.Label3, wrongAnswers, QString());
     m_form.Text8->clear();

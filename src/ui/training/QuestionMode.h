@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/ListEdits.h"
-#include "ui/main/Face.h"
+#include "rules/Questioning.h"
 
 #include <QObject>
 
@@ -11,11 +11,6 @@ class Form1;
 class Form2;
 class MainWindowSizer;
 class ModeOwner;
-
-// The three faces of a question run.
-Face askingFace();    // between words: Ask, Cancel, Exit
-Face answeringFace(); // a word asked: the answer box and OK
-Face amendingFace();  // asking, with the entry just judged open for correction
 
 // Question mode: the Question dialog prepares a run over a copy of the list;
 // Ask shows one side of the next word of the chosen priority, OK judges the
@@ -49,10 +44,11 @@ public:
     void exitRun();
     void cancelRun();
 
+    const QuestionRun& run() const { return m_run; }
+
 private:
     void showWordsLeft();
     void endRun();
-    bool judgedEntryShown() const;
 
     Form1& m_form;
     AppState& m_state;
@@ -60,4 +56,5 @@ private:
     const MainWindowSizer& m_sizer;
     ModeOwner& m_modes;
     RandomSource m_random = clockSeededRandom;
+    QuestionRun m_run; // the run under way; empty between runs
 };
