@@ -29,7 +29,7 @@ BeforeReading askBeforeReading(const AppState& state, Dialogs& dialogs)
                          Answer::Yes))
         return {true, false};
     const bool merge =
-        state.wordCount() > 0 &&
+        hasWords(state) &&
         Messages::askYes(
             dialogs,
             QStringLiteral("Do you want to add the already entered words to the new file?"),
@@ -80,7 +80,7 @@ CommandOutcome FileCommands::offerUnfinishedSaves()
         if (offerOldContents(save) != OldContents::PutBack)
             continue;
         // Put back into the file, the words are shown, unless a list is open.
-        if (m_state.wordCount() == 0 && m_state.filePath.isEmpty() && !opened) {
+        if (!hasWords(m_state) && m_state.filePath.isEmpty() && !opened) {
             readIntoList(save.filePath, false);
             opened = true;
         }
@@ -137,7 +137,7 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
         return CommandOutcome::Ended;
     }
 
-    if (m_state.mainList.isEmpty())
+    if (!hasWords(m_state))
         m_state.mainList = std::move(read); // nothing to keep: take the list whole
     else
         m_state.mainList.append(read);
@@ -192,7 +192,7 @@ CommandOutcome FileCommands::saveAs()
 CommandOutcome FileCommands::newList(NewAsks asks)
 {
     const bool unsaved = !m_state.isSaved;
-    const bool worthAsking = m_state.wordCount() > 0 || (asks == NewAsks::WhenListOrFileUnsaved &&
+    const bool worthAsking = hasWords(m_state) || (asks == NewAsks::WhenListOrFileUnsaved &&
                                                          !m_state.filePath.isEmpty());
     if (unsaved && worthAsking &&
         !Messages::askYes(m_dialogs,

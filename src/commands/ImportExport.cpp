@@ -202,7 +202,7 @@ CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
 
 CommandOutcome ImportExport::exportList()
 {
-    if (m_state.wordCount() == 0)
+    if (!hasWords(m_state))
         return CommandOutcome::Kept;
     if (m_exportName.isEmpty() && !m_state.filePath.isEmpty())
         m_exportName = QFileInfo(m_state.filePath).completeBaseName() + QStringLiteral(".kvtml");

@@ -34,7 +34,7 @@ bool CorrectController::mayClose()
 
 void CorrectController::startCorrecting()
 {
-    if (m_state.wordCount() == 0)
+    if (!hasWords(m_state))
         return;
     m_shown = entryAt(m_state.mainList, m_state.browsePos);
     m_modes.switchTo(Mode::Correct);

@@ -33,7 +33,7 @@ EnterController::EnterController(Form1& form, AppState& state, Dialogs& dialogs,
 
 void EnterController::startEnterMode()
 {
-    if (m_state.wordCount() > 0)
+    if (hasWords(m_state))
         m_state.browsePos = 1;
     returnToBrowsePos();
 }
@@ -47,7 +47,7 @@ void EnterController::returnToBrowsePos()
 void EnterController::showBrowsePos()
 {
     setScrollBar();
-    if (m_state.wordCount() == 0) {
+    if (!hasWords(m_state)) {
         clearEntryBoxes(m_form);
         showPosition(m_form, 0, 0);
     } else {
@@ -65,7 +65,7 @@ void EnterController::setScrollBar()
 
 void EnterController::showEntry()
 {
-    if (m_state.wordCount() == 0)
+    if (!hasWords(m_state))
         return;
     putEntryTexts(m_form, entryAt(m_state.mainList, m_state.browsePos));
     showPosition(m_form, m_state.browsePos, m_state.wordCount());
@@ -83,7 +83,7 @@ void EnterController::onScrolled(int position)
 
 void EnterController::deleteEntry()
 {
-    if (m_state.wordCount() == 0)
+    if (!hasWords(m_state))
         return;
     if (!Messages::askYes(m_dialogs, QStringLiteral("Do you really want to delete the entry?"),
                           Dialogs::Answer::No)) {

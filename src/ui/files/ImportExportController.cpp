@@ -27,7 +27,7 @@ void ImportExportController::updateItems()
 {
     const bool idle = m_modes.current() == Mode::Idle;
     m_form.Import->setEnabled(idle);
-    m_form.Export->setEnabled(idle && m_state.wordCount() > 0);
+    m_form.Export->setEnabled(idle && hasWords(m_state));
 }
 
 void ImportExportController::follow(CommandOutcome outcome)
