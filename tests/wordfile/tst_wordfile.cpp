@@ -3,6 +3,7 @@
 #include "wordfile/FileName.h"
 #include "wordfile/WordFile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -365,6 +366,49 @@ private slots:
         // The folder holds that one name, which Qt itself cannot list or remove.
         QCOMPARE(namesIn(folder), QList<QByteArray>{name});
         QCOMPARE(::unlink((folder + '/' + name).constData()), 0);
+    }
+
+    // Two names of one file are told apart from two files, whatever the
+    // names look like; a name of no file is the same as nothing.
+    void sameFileThroughAnyName_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("the name itself") << QByteArray("words.dat") << true;
+        QTest::newRow("a hard link") << QByteArray("hard.dat") << true;
+        QTest::newRow("a symbolic link") << QByteArray("soft.dat") << true;
+        QTest::newRow("another spelling of the path") << QByteArray("sub/.././/words.dat") << true;
+        QTest::newRow("a Latin-1 name linked to it") << QByteArray("espa\xf1ol.dat") << true;
+        QTest::newRow("another file, the same bytes") << QByteArray("copy.dat") << false;
+        QTest::newRow("a missing file") << QByteArray("missing.dat") << false;
+        QTest::newRow("no name") << QByteArray() << false;
+    }
+
+    void sameFileThroughAnyName()
+    {
+        QFETCH(QByteArray, second);
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+        const QByteArray words = folder + "words.dat";
+        QVERIFY(writeBytes(QString::fromUtf8(words), "5,\"casa\"\r\n"));
+        QVERIFY(writeBytes(QString::fromUtf8(folder + "copy.dat"), "5,\"casa\"\r\n"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QCOMPARE(::link(words.constData(), (folder + "hard.dat").constData()), 0);
+        QCOMPARE(::link(words.constData(), (folder + "espa\xf1ol.dat").constData()), 0);
+        QCOMPARE(::symlink("words.dat", (folder + "soft.dat").constData()), 0);
+
+        const QString other = second.isEmpty() ? QString() : fileNameFromBytes(folder + second);
+        QTEST(sameFile(fileNameFromBytes(words), other), "same");
+        QTEST(sameFile(other, fileNameFromBytes(words)), "same");
+    }
+
+    // Neither name reaches a file: nothing is the same.
+    void missingFilesAreNeverTheSame()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("missing.dat"));
+        QVERIFY(!sameFile(missing, missing));
+        QVERIFY(!sameFile(QString(), QString()));
     }
 
     void wordLimit()
