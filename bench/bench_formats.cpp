@@ -16,8 +16,8 @@ const QList<WordEntry>& fullList()
 {
     static const QList<WordEntry> list = [] {
         QList<WordEntry> entries;
-        entries.reserve(AppState::maxWords);
-        for (int i = 0; i < AppState::maxWords; ++i) {
+        entries.reserve(maxWords);
+        for (int i = 0; i < maxWords; ++i) {
             WordEntry e;
             e.priority = static_cast<qint16>(i % 5 + 1);
             e.foreign = QStringLiteral("palabra%1 espa\u00f1ola").arg(i);
@@ -51,7 +51,7 @@ void BM_ImportFile(benchmark::State& st, bool csv)
     saveFileSafely(path, bytes);
     for (auto _ : st) {
         const ImportResult result = importFile(path);
-        if (!result.ok() || result.entries.size() != AppState::maxWords || !result.losses.isEmpty())
+        if (!result.ok() || result.entries.size() != maxWords || !result.losses.isEmpty())
             st.SkipWithError("import failed");
         benchmark::DoNotOptimize(result.entries.data());
     }

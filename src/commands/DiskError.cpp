@@ -3,6 +3,7 @@
 #include "Caption.h"
 #include "Version.h"
 #include "model/AppState.h"
+#include "model/Limits.h"
 
 std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code)
 {
@@ -38,10 +39,12 @@ std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code)
         return DiskErrorMessage{QStringLiteral("That path doesn't exist."), ok};
     case FailureCode::TooManyWords:
         return DiskErrorMessage{
-            QStringLiteral("The file holds more words than Lexiprobe can keep (32767)."), ok};
+            QStringLiteral("The file holds more words than Lexiprobe can keep (%1).").arg(maxWords),
+            ok};
     case FailureCode::MergeTooLarge:
         return DiskErrorMessage{
-            QStringLiteral("The two lists together would hold more than 32767 words."), ok};
+            QStringLiteral("The two lists together would hold more than %1 words.").arg(maxWords),
+            ok};
     case FailureCode::NotAFile:
         return DiskErrorMessage{
             QStringLiteral("That is not a file Lexiprobe can use: only ordinary files are read "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Limits.h"
 #include "WordEntry.h"
 
 #include <QList>
@@ -15,7 +16,7 @@
 // count past the entries.
 struct AppState {
     // The largest list a word file or the window's 16-bit counters can serve.
-    static constexpr int maxWords = 32767;
+    static constexpr int maxWords = ::maxWords;
 
     QList<WordEntry> mainList; // the open vocabulary, positions 1..wordCount()
     int browsePos = 0;

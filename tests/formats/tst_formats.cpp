@@ -155,8 +155,8 @@ private slots:
                                 entry(5, "g", "1")}
             << QList<ImportLoss>{{Kind::ExtraTranslation, 1, 1}};
         QTest::newRow("a text longer than an entry box holds is cut")
-            << QByteArray("x," + QByteArray(maxImportedTextLength + 5, 'y') + "\n")
-            << QList<WordEntry>{entry(5, "x", QString(maxImportedTextLength, QLatin1Char('y')))}
+            << QByteArray("x," + QByteArray(maxTextLength + 5, 'y') + "\n")
+            << QList<WordEntry>{entry(5, "x", QString(maxTextLength, QLatin1Char('y')))}
             << QList<ImportLoss>{{Kind::TooLong, 1, 1}};
         QTest::newRow("empty rows are skipped")
             << QByteArray("a,b\n\n ,\nc,d\n")
@@ -225,7 +225,7 @@ private slots:
                    QByteArray("<container>").repeated(300)
             << FailureCode::DamagedFile << 1 << 30 + 11 * (maxKvtmlDepth - 1);
         QByteArray emptyEntries = "<kvtml version=\"2.0\"><entries>";
-        for (int i = 0; i < 2 * maxWordFileEntries + 3; ++i)
+        for (int i = 0; i < 2 * maxWords + 3; ++i)
             emptyEntries += "<entry id=\"" + QByteArray::number(i) + "\"/>";
         QTest::newRow("KVTML: more entries than twice a list, empty ones too")
             << emptyEntries + "</entries></kvtml>" << FailureCode::TooManyWords << 0 << 0;
@@ -257,7 +257,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QByteArray csv;
         QByteArray kvtml = "<kvtml version=\"2.0\"><entries>";
-        for (int i = 0; i <= maxWordFileEntries; ++i) {
+        for (int i = 0; i <= maxWords; ++i) {
             csv += "w\n";
             kvtml += "<entry id=\"" + QByteArray::number(i) +
                      "\"><translation id=\"0\"><text>w</text></translation></entry>";
@@ -278,7 +278,7 @@ private slots:
         QByteArray fewer = bytes.first(lastRow);
         if (bytes.startsWith('<'))
             fewer += "</entries></kvtml>";
-        QCOMPARE(importBytes(fewer).entries.size(), maxWordFileEntries);
+        QCOMPARE(importBytes(fewer).entries.size(), maxWords);
     }
 
     // The program's own word file is read as Load reads it, priorities and

@@ -202,6 +202,36 @@ private slots:
         QCOMPARE(f.state.mainList.last().translation5, QStringLiteral("4"));
     }
 
+    // A text longer than an entry box holds is named with the limit.
+    void tooLongTextsAreTold_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one") << 1 << "1 entry has a text longer than 32767 characters (entry 1).";
+        QTest::newRow("two") << 2
+                             << "2 entries have a text longer than 32767 characters (entries "
+                                "1, 2).";
+    }
+
+    void tooLongTextsAreTold()
+    {
+        QFETCH(int, count);
+        Fixture f;
+        f.main.modes().switchTo(Mode::Idle);
+        const QByteArray row = "a," + QByteArray(32768, 'y') + "\n";
+        const QString csv = f.write("long.csv", row.repeated(count));
+        f.dialogs.answers = {A::No};
+        f.dialogs.chosenFiles = {csv};
+        f.choose(f.form.Import);
+        QFETCH(QString, line);
+        QCOMPARE(f.dialogs.messageTexts().last(),
+                 "Not everything in \"long.csv\" can be taken into the list as it is:\n\n• " +
+                     line +
+                     " Such a text will be cut there.\n\nDo you want to import the file "
+                     "without them?");
+        QCOMPARE(f.state.wordCount(), 0);
+    }
+
     // A file that cannot be imported is reported, and the list stays as it
     // was, even when the import would have replaced it.
     void failuresLeaveTheList_data()

@@ -415,9 +415,9 @@ private slots:
     {
         const QByteArray record = "5,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
         QList<WordEntry> entries;
-        QVERIFY(decodeWordFile(record.repeated(maxWordFileEntries), entries).ok());
-        QCOMPARE(entries.size(), maxWordFileEntries);
-        QCOMPARE(decodeWordFile(record.repeated(maxWordFileEntries + 1), entries).code,
+        QVERIFY(decodeWordFile(record.repeated(maxWords), entries).ok());
+        QCOMPARE(entries.size(), maxWords);
+        QCOMPARE(decodeWordFile(record.repeated(maxWords + 1), entries).code,
                  FailureCode::TooManyWords);
         QVERIFY(entries.isEmpty());
     }
