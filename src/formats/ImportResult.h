@@ -37,7 +37,7 @@ struct ImportResult {
     // None on success. DamagedFile for a malformed file, with `line`,
     // `column` and `reason`; TooManyWords past the word file's limit; the
     // codes of reading a file (NotAFile, FileTooLarge, ...) from
-    // readImportFile().
+    // importFile().
     FailureCode code = FailureCode::None;
     int line = 0;
     int column = 0;
