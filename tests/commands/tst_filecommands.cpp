@@ -5,6 +5,7 @@
 #include "model/AppState.h"
 #include "support/RecordingCaption.h"
 #include "support/RecordingDialogs.h"
+#include "support/WordLists.h"
 #include "wordfile/UnfinishedSave.h"
 #include "wordfile/WordFile.h"
 
@@ -73,28 +74,12 @@ struct Fixture {
     RecordingCaption caption;
     FileCommands commands{state, dialogs, caption};
 
-    QString copyOf(const QString& fixture)
-    {
-        const QString path = dir.filePath(fixture);
-        QFile::copy(testDataPath(fixture), path);
-        return path;
-    }
-
+    QString copyOf(const QString& fixture) { return copyFixture(fixture, dir.path()); }
     void addWord(const QString& foreign, qint16 priority = 5)
     {
-        growMainList(state);
-        WordEntry& e = entryAt(state.mainList, state.wordCount());
-        e.foreign = foreign;
-        e.priority = priority;
+        state.mainList << wordEntry(priority, foreign);
     }
-
-    QStringList foreignWords() const
-    {
-        QStringList words;
-        for (const WordEntry& e : state.mainList)
-            words << e.foreign;
-        return words;
-    }
+    QStringList foreignWords() const { return ::foreignWords(state.mainList); }
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "rules/ListEdits.h"
 #include "rules/PrioritySelection.h"
+#include "support/WordLists.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -21,14 +22,6 @@ QList<WordEntry> entries(const QStringList& words)
     for (const QString& w : words)
         list << entry(w);
     return list;
-}
-
-QStringList foreignWords(const QList<WordEntry>& list)
-{
-    QStringList words;
-    for (const WordEntry& e : list)
-        words << e.foreign;
-    return words;
 }
 
 // English collation without regard to case, as a user with an English

@@ -4,6 +4,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingUi.h"
+#include "support/WordLists.h"
 #include "ui/editing/Editing.h"
 #include "ui/files/FileController.h"
 #include "ui/files/ImportExportController.h"
@@ -38,11 +39,7 @@ struct Fixture : MainWindowFixture {
 
     void addWord(const QString& foreign, qint16 priority = 5, const QString& translation = {})
     {
-        WordEntry e;
-        e.priority = priority;
-        e.foreign = foreign;
-        e.translation1 = translation;
-        state.mainList.append(e);
+        state.mainList << wordEntry(priority, foreign, translation);
     }
 
     QString write(const QString& name, const QByteArray& bytes)
@@ -58,14 +55,7 @@ struct Fixture : MainWindowFixture {
         emit form.File->aboutToShow();
         item->trigger();
     }
-
-    QStringList foreignWords() const
-    {
-        QStringList words;
-        for (const WordEntry& e : state.mainList)
-            words << e.foreign;
-        return words;
-    }
+    QStringList foreignWords() const { return ::foreignWords(state.mainList); }
 };
 
 } // namespace
