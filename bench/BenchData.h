@@ -7,8 +7,8 @@
 inline AppState largeVocabulary()
 {
     AppState state;
-    state.mainList.reserve(AppState::maxWords);
-    for (int i = 0; i < AppState::maxWords; ++i) {
+    state.mainList.reserve(maxWords);
+    for (int i = 0; i < maxWords; ++i) {
         WordEntry e;
         e.priority = static_cast<qint16>(i % 5 + 1);
         e.foreign = QStringLiteral("palabra%1 espa\u00f1ola").arg(i);

@@ -39,7 +39,7 @@ void BM_LoadCommand(benchmark::State& st)
         AppState state;
         FileCommands commands(state, dialogs, caption);
         commands.load();
-        if (state.wordCount() != AppState::maxWords)
+        if (state.wordCount() != maxWords)
             st.SkipWithError("load failed");
     }
 }

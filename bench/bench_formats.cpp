@@ -1,3 +1,4 @@
+#include "BenchData.h"
 #include "formats/DelimitedText.h"
 #include "formats/Import.h"
 #include "formats/Kvtml.h"
@@ -10,26 +11,17 @@
 
 namespace {
 
-// The largest list with every translation used and a two-line phrase:
-// 32767 entries, graded, about 19 MB as KVTML.
+// The largest list with every translation used, markup characters among
+// them, and a two-line phrase: 32767 entries, graded, about 19 MB as KVTML.
 const QList<WordEntry>& fullList()
 {
     static const QList<WordEntry> list = [] {
-        QList<WordEntry> entries;
-        entries.reserve(AppState::maxWords);
-        for (int i = 0; i < AppState::maxWords; ++i) {
-            WordEntry e;
-            e.priority = static_cast<qint16>(i % 5 + 1);
-            e.foreign = QStringLiteral("palabra%1 espa\u00f1ola").arg(i);
-            e.translation1 = QStringLiteral("word number %1").arg(i);
-            e.translation2 = QStringLiteral("term & expression");
-            e.translation3 = QStringLiteral("expression, phrase");
-            e.translation4 = QStringLiteral("saying <idiom>");
+        QList<WordEntry> entries = largeVocabulary().mainList;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            WordEntry& e = entries[i];
+            e.translation2 += QStringLiteral(" & expression");
+            e.translation4 += QStringLiteral(" <idiom>");
             e.translation5 = QStringLiteral("locution %1").arg(i);
-            e.phrases =
-                QStringLiteral("una frase con la palabra, y otra m\u00e1s larga para practicar\r\n"
-                               "a second line with notes on usage and grammar");
-            entries.append(e);
         }
         return entries;
     }();
@@ -51,7 +43,7 @@ void BM_ImportFile(benchmark::State& st, bool csv)
     saveFileSafely(path, bytes);
     for (auto _ : st) {
         const ImportResult result = importFile(path);
-        if (!result.ok() || result.entries.size() != AppState::maxWords || !result.losses.isEmpty())
+        if (!result.ok() || result.entries.size() != maxWords || !result.losses.isEmpty())
             st.SkipWithError("import failed");
         benchmark::DoNotOptimize(result.entries.data());
     }

@@ -1,5 +1,6 @@
 #include "BenchData.h"
 #include "rules/ListEdits.h"
+#include "support/Collation.h"
 
 #include <QRandomGenerator>
 
@@ -14,13 +15,6 @@ AppState shuffledVocabulary()
     QRandomGenerator generator(1);
     mixEntries(state.mainList, [&generator] { return generator.generateDouble(); });
     return state;
-}
-
-QCollator englishCollator()
-{
-    QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
 }
 
 // "Sort" on 32767 entries: copy to the working list, sort by the foreign

@@ -25,7 +25,7 @@ void BM_ReadWordFile(benchmark::State& st)
     QList<WordEntry> entries;
     for (auto _ : st) {
         const WordFileResult result = readWordFile(path, entries);
-        if (!result.ok() || entries.size() != AppState::maxWords)
+        if (!result.ok() || entries.size() != maxWords)
             st.SkipWithError("read failed");
     }
     st.SetBytesProcessed(st.iterations() * bytes.size());

@@ -24,7 +24,7 @@ bool fitsOutsideFiles(const QList<WordEntry>& entries)
         if (e.priority < 1 || e.priority > 5)
             return false;
         for (int field = 0; field < WordEntry::textCount; ++field)
-            if (e.text(field).size() > maxImportedTextLength)
+            if (e.text(field).size() > maxTextLength)
                 return false;
     }
     return true;
@@ -40,7 +40,7 @@ void checkImport(const ImportResult& result)
               "a failed import leaves no entries and no losses");
         return;
     }
-    check(result.entries.size() <= maxWordFileEntries, "no more entries than a word file holds");
+    check(result.entries.size() <= maxWords, "no more entries than a word file holds");
     for (const ImportLoss& loss : result.losses) {
         check(loss.entry >= 0 && loss.entry <= result.entries.size(),
               "a loss names an entry of the list or none");

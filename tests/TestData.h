@@ -26,6 +26,14 @@ inline QString testDataPath(const QString& name)
     return testDataDir() + QLatin1Char('/') + name;
 }
 
+// Copies the fixture `name` into `folder`; returns the copy's path.
+inline QString copyFixture(const QString& name, const QString& folder)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile::copy(testDataPath(name), path);
+    return path;
+}
+
 // Used first in every test that opens a fixture: without the folder (a source
 // tree moved after the build, a wrong override) the test is skipped with the
 // reason, rather than failing on an unreadable file. Under CI a skip would

@@ -2,7 +2,7 @@
 
 #include "Dialogs.h"
 #include "model/AppState.h"
-#include "rules/PriorityCensus.h"
+#include "model/PriorityCensus.h"
 
 // The priority census of the open list as a window takes it: under the busy
 // pointer.

@@ -3,6 +3,7 @@
 #include "Caption.h"
 #include "Version.h"
 #include "model/AppState.h"
+#include "model/Limits.h"
 
 std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code)
 {
@@ -38,10 +39,12 @@ std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code)
         return DiskErrorMessage{QStringLiteral("That path doesn't exist."), ok};
     case FailureCode::TooManyWords:
         return DiskErrorMessage{
-            QStringLiteral("The file holds more words than Lexiprobe can keep (32767)."), ok};
+            QStringLiteral("The file holds more words than Lexiprobe can keep (%1).").arg(maxWords),
+            ok};
     case FailureCode::MergeTooLarge:
         return DiskErrorMessage{
-            QStringLiteral("The two lists together would hold more than 32767 words."), ok};
+            QStringLiteral("The two lists together would hold more than %1 words.").arg(maxWords),
+            ok};
     case FailureCode::NotAFile:
         return DiskErrorMessage{
             QStringLiteral("That is not a file Lexiprobe can use: only ordinary files are read "
@@ -66,24 +69,6 @@ std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code)
 
 namespace {
 
-DiskErrorAnswer classify(Dialogs::Answer answer)
-{
-    switch (answer) {
-    case Dialogs::Answer::Ok:
-    case Dialogs::Answer::Retry:
-        return DiskErrorAnswer::OkOrRetry;
-    case Dialogs::Answer::Ignore:
-        return DiskErrorAnswer::Ignore;
-    case Dialogs::Answer::Cancel:
-    case Dialogs::Answer::Abort:
-        return DiskErrorAnswer::CancelOrAbort;
-    case Dialogs::Answer::Yes:
-    case Dialogs::Answer::No:
-        break;
-    }
-    return DiskErrorAnswer::Other;
-}
-
 Dialogs::Answer firstButton(Dialogs::Buttons buttons)
 {
     switch (buttons) {
@@ -98,10 +83,10 @@ Dialogs::Answer firstButton(Dialogs::Buttons buttons)
     return Dialogs::Answer::Ok;
 }
 
-// The box of a code with a message and the button pressed; nothing for a
-// code without one.
-std::optional<Dialogs::Answer> showDiskError(FailureCode code, AppState& state, Dialogs& dialogs,
-                                             WindowCaption& caption)
+} // namespace
+
+std::optional<Dialogs::Answer> reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs,
+                                               WindowCaption& caption)
 {
     // The box itself shows the normal pointer over any busy work around it.
     const std::optional<DiskErrorMessage> message = diskErrorMessage(code);
@@ -115,15 +100,6 @@ std::optional<Dialogs::Answer> showDiskError(FailureCode code, AppState& state, 
     state.filePath.clear();
     caption.setCaption(captionFor(state.filePath));
     return answer;
-}
-
-} // namespace
-
-DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs,
-                                WindowCaption& caption)
-{
-    const std::optional<Dialogs::Answer> answer = showDiskError(code, state, dialogs, caption);
-    return answer ? classify(*answer) : DiskErrorAnswer::Other;
 }
 
 QString unstorableTextMessage(int entryPosition, int field, const QString& character)
@@ -154,7 +130,7 @@ bool reportWordFileFailure(const WordFileResult& result, AppState& state, Dialog
     case FailureCode::ListTooLarge:
         return refusal(listTooLargeMessage());
     default:
-        return showDiskError(result.code, state, dialogs, caption) == Dialogs::Answer::Yes;
+        return reportDiskError(result.code, state, dialogs, caption) == Dialogs::Answer::Yes;
     }
 }
 

@@ -11,21 +11,12 @@
 struct AppState;
 class WindowCaption;
 
-// The user's answer to a "Disk Error" box, classified. The numbers are those
-// the answer has always been counted as.
-enum class DiskErrorAnswer {
-    OkOrRetry = 0,
-    Ignore = 1,
-    CancelOrAbort = 2,
-    Other = 3, // Yes, No, or nothing shown at all
-};
-
 // The "Disk Error" box for a failed file operation. For a code with a message
 // it shows the message, detaches the list from its file (isSaved False,
-// filePath empty, caption updated) and returns the classified answer. A code
-// without a message shows nothing, changes nothing and returns Other.
-DiskErrorAnswer reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs,
-                                WindowCaption& caption);
+// filePath empty, caption updated) and returns the button pressed. A code
+// without a message shows nothing, changes nothing and returns nothing.
+std::optional<Dialogs::Answer> reportDiskError(FailureCode code, AppState& state, Dialogs& dialogs,
+                                               WindowCaption& caption);
 
 // Reports a failed read or write of a word file. A text the file cannot hold
 // and a list too large for a word file are no disk failures: nothing was

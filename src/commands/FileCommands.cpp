@@ -61,7 +61,7 @@ bool FileCommands::openWithoutQuestions(const QString& path)
     if (!findUnfinishedSaves(path).isEmpty())
         return false;
     QList<WordEntry> read;
-    if (!readWordFile(path, read).ok() || read.size() > AppState::maxWords)
+    if (!readWordFile(path, read).ok() || read.size() > maxWords)
         return false;
     m_openDialogFileName = path;
     clearList(m_state);
@@ -129,7 +129,7 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
     m_state.filePath = path;
     QList<WordEntry> read;
     WordFileResult result = readWordFile(m_state.filePath, read);
-    if (result.ok() && m_state.wordCount() + read.size() > AppState::maxWords)
+    if (result.ok() && m_state.wordCount() + read.size() > maxWords)
         result = {FailureCode::MergeTooLarge};
     if (!result.ok()) {
         // A merge leaves the list as it was; a replacing load has emptied it.

@@ -8,6 +8,7 @@
 #include "formats/Import.h"
 #include "formats/Kvtml.h"
 #include "model/AppState.h"
+#include "model/Limits.h"
 #include "wordfile/WordFile.h"
 
 #include <QFile>
@@ -34,28 +35,37 @@ constexpr int namedPlaces = 5;
 
 struct LossLine {
     ImportLoss::Kind kind;
-    const char* one;  // "1 entry holds ..."
-    const char* many; // "%1 entries hold ..."
-    const char* consequence;
+    QString one;  // "1 entry holds ..."
+    QString many; // "%1 entries hold ..."
+    QString consequence;
 };
 
-constexpr LossLine lossLines[] = {
-    {ImportLoss::Kind::Unstorable,
-     "1 entry holds characters that a word file cannot store (a double quote, or one outside "
-     "Windows-1252)",
-     "%1 entries hold characters that a word file cannot store (a double quote, or one outside "
-     "Windows-1252)",
-     "These characters will be left out."},
-    {ImportLoss::Kind::ExtraTranslation, "1 entry has more than five translations",
-     "%1 entries have more than five translations",
-     "The translations after the fifth will be left out."},
-    {ImportLoss::Kind::TooLong, "1 entry has a text longer than 32767 characters",
-     "%1 entries have a text longer than 32767 characters", "Such a text will be cut there."},
-    {ImportLoss::Kind::EmptyRow, "1 row holds no words", "%1 rows hold no words",
-     "They will be skipped."},
-    {ImportLoss::Kind::UnreadableRow, "1 entry cannot be read", "%1 entries cannot be read",
-     "They will be skipped."},
-};
+// The kinds of loss in the order the question names them.
+const QList<LossLine>& lossLines()
+{
+    static const QString tooLong =
+        QStringLiteral(" a text longer than %1 characters").arg(maxTextLength);
+    static const QList<LossLine> lines{
+        {ImportLoss::Kind::Unstorable,
+         QStringLiteral("1 entry holds characters that a word file cannot store (a double quote, "
+                        "or one outside Windows-1252)"),
+         QStringLiteral("%1 entries hold characters that a word file cannot store (a double "
+                        "quote, or one outside Windows-1252)"),
+         QStringLiteral("These characters will be left out.")},
+        {ImportLoss::Kind::ExtraTranslation,
+         QStringLiteral("1 entry has more than five translations"),
+         QStringLiteral("%1 entries have more than five translations"),
+         QStringLiteral("The translations after the fifth will be left out.")},
+        {ImportLoss::Kind::TooLong, QStringLiteral("1 entry has") + tooLong,
+         QStringLiteral("%1 entries have") + tooLong,
+         QStringLiteral("Such a text will be cut there.")},
+        {ImportLoss::Kind::EmptyRow, QStringLiteral("1 row holds no words"),
+         QStringLiteral("%1 rows hold no words"), QStringLiteral("They will be skipped.")},
+        {ImportLoss::Kind::UnreadableRow, QStringLiteral("1 entry cannot be read"),
+         QStringLiteral("%1 entries cannot be read"), QStringLiteral("They will be skipped.")},
+    };
+    return lines;
+}
 
 // "entries 2, 7, 9" or "lines 5, 12, ..." for the losses of one kind.
 QString places(const QList<const ImportLoss*>& losses, int firstPosition)
@@ -79,17 +89,16 @@ QString lossQuestion(const QString& fileName, const QList<ImportLoss>& losses, i
 {
     QString text = QStringLiteral("Not everything in \"%1\" can be taken into the list as it is:\n")
                        .arg(fileName);
-    for (const LossLine& line : lossLines) {
+    for (const LossLine& line : lossLines()) {
         QList<const ImportLoss*> ofKind;
         for (const ImportLoss& loss : losses)
             if (loss.kind == line.kind)
                 ofKind << &loss;
         if (ofKind.isEmpty())
             continue;
-        const QString count = ofKind.size() == 1 ? QString::fromUtf8(line.one)
-                                                 : QString::fromUtf8(line.many).arg(ofKind.size());
+        const QString count = ofKind.size() == 1 ? line.one : line.many.arg(ofKind.size());
         text += QStringLiteral("\n• %1 (%2). %3")
-                    .arg(count, places(ofKind, firstPosition), QString::fromUtf8(line.consequence));
+                    .arg(count, places(ofKind, firstPosition), line.consequence);
     }
     text += QStringLiteral("\n\nDo you want to import the file without them?");
     return text;
@@ -170,7 +179,7 @@ CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
     BusyPointer busy(m_dialogs);
     const QString fileName = QFileInfo(path).fileName();
     ImportResult result = ::importFile(path);
-    if (result.ok() && merge && m_state.wordCount() + result.entries.size() > AppState::maxWords)
+    if (result.ok() && merge && m_state.wordCount() + result.entries.size() > maxWords)
         result.code = FailureCode::MergeTooLarge;
     if (!result.ok()) {
         showProblem(failureText(result, fileName));

@@ -8,24 +8,6 @@
 #include "wordfile/FileName.h"
 #include "wordfile/WordFile.h"
 
-#include <sys/stat.h>
-
-namespace {
-
-// The same file, also under another name (a link, a hard link).
-bool sameFile(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    struct stat first {
-    }, second{};
-    return ::stat(fileNameBytes(a).constData(), &first) == 0 &&
-           ::stat(fileNameBytes(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
-}
-
-} // namespace
-
 int firstPriorityWithWords(const PriorityCensus& census)
 {
     for (int p = 1; p <= 5; ++p) {

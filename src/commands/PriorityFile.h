@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommandOutcome.h"
-#include "rules/PriorityCensus.h"
+#include "model/PriorityCensus.h"
 #include "wordfile/SafeSave.h"
 
 struct AppState;

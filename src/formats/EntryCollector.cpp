@@ -31,7 +31,7 @@ QString storablePart(const QString& text)
 // Cuts `text` at the limit, never between the halves of a surrogate pair.
 void cutToLimit(QString& text)
 {
-    qsizetype length = maxImportedTextLength;
+    qsizetype length = maxTextLength;
     if (text[length - 1].isHighSurrogate())
         --length;
     text.truncate(length);
@@ -73,7 +73,7 @@ bool EntryCollector::add(RawEntry& raw)
     bool blank = true;
     for (int field = 0; field < WordEntry::textCount; ++field) {
         QString& text = entry.text(field);
-        if (text.size() > maxImportedTextLength) {
+        if (text.size() > maxTextLength) {
             cutToLimit(text);
             tooLong = true;
         }
@@ -91,7 +91,7 @@ bool EntryCollector::add(RawEntry& raw)
         note(ImportLoss::Kind::EmptyRow, 0, raw.line);
         return true;
     }
-    if (m_result.entries.size() == maxWordFileEntries) {
+    if (m_result.entries.size() == maxWords) {
         m_result.code = FailureCode::TooManyWords;
         return false;
     }

@@ -16,7 +16,7 @@ struct RawEntry {
 
 // Fits the rows of a file into entries a word file can hold and notes every
 // loss on the way: characters a word file cannot store are left out, texts
-// are cut at maxImportedTextLength, words past the fifth translation are left
+// are cut at maxTextLength, words past the fifth translation are left
 // out, rows without any text are skipped.
 class EntryCollector {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Limits.h"
 #include "model/WordEntry.h"
 #include "wordfile/FailureCode.h"
 
@@ -18,7 +19,7 @@ struct ImportLoss {
     enum class Kind {
         Unstorable,       // characters a word file cannot hold: left out
         ExtraTranslation, // more than five translations: those past the fifth left out
-        TooLong,          // a text longer than maxImportedTextLength: cut there
+        TooLong,          // a text longer than maxTextLength: cut there
         EmptyRow,         // a row or entry without any text: skipped
         UnreadableRow,    // a row or entry that cannot be made sense of: skipped
     };
@@ -32,15 +33,11 @@ struct ImportLoss {
     friend bool operator==(const ImportLoss&, const ImportLoss&) = default;
 };
 
-// The longest text an entry takes from an outside file. The entry boxes hold
-// 32767 characters; a longer text could not be shown or corrected whole.
-inline constexpr qsizetype maxImportedTextLength = 32767;
-
 struct ImportResult {
     // None on success. DamagedFile for a malformed file, with `line`,
     // `column` and `reason`; TooManyWords past the word file's limit; the
     // codes of reading a file (NotAFile, FileTooLarge, ...) from
-    // readImportFile().
+    // importFile().
     FailureCode code = FailureCode::None;
     int line = 0;
     int column = 0;

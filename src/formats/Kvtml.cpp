@@ -91,7 +91,7 @@ public:
         // An entry with its translations, its place in a lesson and the
         // file's indentation takes some 500 bytes; a list reserved from that
         // seldom grows, and an overestimate costs memory on the largest files.
-        m_entries.reserve(std::min<qsizetype>(bytes.size() / 500 + 1, maxWordFileEntries + 1));
+        m_entries.reserve(std::min<qsizetype>(bytes.size() / 500 + 1, maxWords + 1));
     }
 
     ImportResult read()
@@ -347,7 +347,7 @@ private:
     {
         // Past twice the entries a list may hold, even of empty ones, the
         // file is refused rather than read on into the memory.
-        if (m_entries.size() >= 2 * maxWordFileEntries + 2) {
+        if (m_entries.size() >= 2 * maxWords + 2) {
             m_tooMany = true;
             duplicate = false;
             return;
@@ -442,7 +442,7 @@ private:
         while (nextChild(depth)) {
             const auto name = m_xml.name();
             if (name == "entry"_L1) {
-                if (m_lessonOrder.size() >= 4 * maxWordFileEntries)
+                if (m_lessonOrder.size() >= 4 * maxWords)
                     m_tooMany = true;
                 else
                     m_lessonOrder.append(readId());
@@ -493,7 +493,7 @@ private:
 
     void collectInOrder(ImportResult& result)
     {
-        result.entries.reserve(std::min<qsizetype>(m_entries.size(), maxWordFileEntries));
+        result.entries.reserve(std::min<qsizetype>(m_entries.size(), maxWords));
         EntryCollector collector(result);
         auto take = [&](qsizetype index) {
             Entry& entry = m_entries[index];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Limits.h"
 #include "WordEntry.h"
 
 #include <QList>
@@ -12,9 +13,6 @@
 // program shows them; entryAt() is the only place that knows the storage
 // starts at 0.
 struct AppState {
-    // The largest list a word file or the window's 16-bit counters can serve.
-    static constexpr int maxWords = 32767;
-
     QList<WordEntry> mainList; // the open vocabulary, positions 1..wordCount()
     int browsePos = 0;         // the entry shown while browsing; 0 for none
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PriorityCensus.h"
+#include "model/PriorityCensus.h"
 
 // The selection of learn mode: the words of one priority (1..5) or all of
 // them (allPriorities), in list order, paged one at a time.

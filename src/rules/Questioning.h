@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PriorityCensus.h"
+#include "model/PriorityCensus.h"
 #include "model/AppState.h"
 
 #include <QString>

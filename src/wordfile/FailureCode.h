@@ -18,7 +18,7 @@ enum class FailureCode : qint16 {
     DeviceUnavailable = 68,
     DiskNotReady = 71,
     PathNotFound = 76,
-    TooManyWords = 1001,       // a word file of more than maxWordFileEntries records
+    TooManyWords = 1001,       // a word file of more than maxWords records
     Unrepresentable = 1002,    // a text the word file cannot hold
     MergeTooLarge = 1003,      // the list in memory and the file together pass the limit
     NotAFile = 1004,           // a pipe, a device or another special file

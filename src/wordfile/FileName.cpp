@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <climits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -118,4 +119,15 @@ QString absoluteFileName(const QString& name)
     if (::getcwd(buffer, sizeof buffer) == nullptr)
         return name;
     return QDir::cleanPath(fileNameFromBytes(QByteArrayView(buffer)) + QLatin1Char('/') + name);
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    struct stat first {
+    }, second{};
+    return ::stat(fileNameBytes(a).constData(), &first) == 0 &&
+           ::stat(fileNameBytes(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }

@@ -17,3 +17,8 @@ QString displayedFileName(const QString& name);
 
 // `name` as an absolute path: a relative one counts from the current folder.
 QString absoluteFileName(const QString& name);
+
+// Whether two names reach the same file, also through a symbolic or hard
+// link or another spelling of the path. False when either is empty or
+// missing.
+bool sameFile(const QString& a, const QString& b);

@@ -50,5 +50,9 @@ struct SaveOutcome {
 // - Through a symbolic link the link's target is saved. Anything that is not
 //   a regular file (a pipe, a device, a folder) is refused untouched.
 // - The path is taken byte for byte (FileName.h).
+// Not QSaveFile: its rename drops the owner and group, splits the file from
+// its other hard links and loses its extended attributes (ACLs), and in a
+// folder that takes no new files it fails, or writes over the file with no
+// copy of the old contents.
 SaveOutcome saveFileSafely(const QString& path, const QByteArray& bytes,
                            const SaveCalls& calls = SaveCalls::system());

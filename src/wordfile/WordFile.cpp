@@ -189,10 +189,10 @@ WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries
     QList<WordEntry> read;
     // Records are at least 24 bytes; reserving from that keeps the list
     // from growing in steps on large files.
-    read.reserve(std::min<qsizetype>(bytes.size() / 24 + 1, maxWordFileEntries));
+    read.reserve(std::min<qsizetype>(bytes.size() / 24 + 1, maxWords));
     RecordReader reader(bytes);
     while (!reader.atEnd()) {
-        if (read.size() == maxWordFileEntries)
+        if (read.size() == maxWords)
             return {FailureCode::TooManyWords};
         WordEntry& entry = read.emplace_back();
         if (!reader.readRecord(entry))

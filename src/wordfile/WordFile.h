@@ -2,6 +2,7 @@
 
 #include "FailureCode.h"
 #include "SafeSave.h"
+#include "model/Limits.h"
 #include "model/WordEntry.h"
 
 #include <QByteArray>
@@ -28,9 +29,6 @@ struct WordFileResult {
     bool ok() const { return code == FailureCode::None; }
 };
 
-// The most records a word file may hold: the window counts in 16 bits.
-inline constexpr int maxWordFileEntries = 32767;
-
 // The largest file taken for a word file: ten times a full list of long
 // entries. Anything larger is refused before it is read.
 inline constexpr qint64 maxWordFileBytes = 64 * 1024 * 1024;
@@ -54,7 +52,7 @@ inline constexpr int allEntries = -1;
 WordFileResult encodeWordFile(const QList<WordEntry>& entries, int filter, QByteArray& bytes);
 
 // Entries of a whole file. Fails with DamagedFile for anything that is not a
-// complete list of records and with TooManyWords past maxWordFileEntries;
+// complete list of records and with TooManyWords past maxWords;
 // `entries` is empty after a failure.
 WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries);
 

@@ -8,7 +8,6 @@
 
 using A = Dialogs::Answer;
 using B = Dialogs::Buttons;
-using R = DiskErrorAnswer;
 
 class TestDiskError : public QObject {
     Q_OBJECT
@@ -20,53 +19,48 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<B>("buttons");
         QTest::addColumn<A>("answer");
-        QTest::addColumn<R>("result");
-        QTest::newRow("52") << 52 << "That filename is illegal." << B::Ok << A::Ok << R::OkOrRetry;
+        QTest::newRow("52") << 52 << "That filename is illegal." << B::Ok << A::Ok;
         QTest::newRow("54") << 54 << "Can't open your file for that type of access." << B::Ok
-                            << A::Ok << R::OkOrRetry;
-        QTest::newRow("55") << 55 << "That file is already open." << B::Ok << A::Ok << R::OkOrRetry;
-        QTest::newRow("57") << 57 << "The disk is full." << B::Ok << A::Ok << R::OkOrRetry;
+                            << A::Ok;
+        QTest::newRow("55") << 55 << "That file is already open." << B::Ok << A::Ok;
+        QTest::newRow("57") << 57 << "The disk is full." << B::Ok << A::Ok;
         QTest::newRow("58 Yes") << 58 << "File already exists. Continue?" << B::YesNoCancel
-                                << A::Yes << R::Other;
-        QTest::newRow("61 Yes") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Yes
-                                << R::Other;
-        QTest::newRow("61 No") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::No
-                               << R::Other;
+                                << A::Yes;
+        QTest::newRow("61 Yes") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Yes;
+        QTest::newRow("61 No") << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::No;
         QTest::newRow("61 Cancel")
-            << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Cancel << R::CancelOrAbort;
+            << 61 << "Disk is full. Continue?" << B::YesNoCancel << A::Cancel;
         QTest::newRow("62")
             << 62
             << "It seems that the content of the file is not that what it should be! "
                "Probably there is an '' or an ENTER too many! "
-            << B::Ok << A::Ok << R::OkOrRetry;
-        QTest::newRow("64") << 64 << "That filename is illegal." << B::Ok << A::Ok << R::OkOrRetry;
+            << B::Ok << A::Ok;
+        QTest::newRow("64") << 64 << "That filename is illegal." << B::Ok << A::Ok;
         QTest::newRow("68 Retry") << 68 << "That device appears to be unavailable."
-                                  << B::RetryCancel << A::Retry << R::OkOrRetry;
-        QTest::newRow("68 Cancel") << 68 << "That device appears to be unavailable."
-                                   << B::RetryCancel << A::Cancel << R::CancelOrAbort;
-        QTest::newRow("71") << 71 << "The disk is not ready." << B::Ok << A::Ok << R::OkOrRetry;
-        QTest::newRow("76") << 76 << "That path doesn't exist." << B::Ok << A::Ok << R::OkOrRetry;
+                                  << B::RetryCancel << A::Retry;
+        QTest::newRow("68 Cancel")
+            << 68 << "That device appears to be unavailable." << B::RetryCancel << A::Cancel;
+        QTest::newRow("71") << 71 << "The disk is not ready." << B::Ok << A::Ok;
+        QTest::newRow("76") << 76 << "That path doesn't exist." << B::Ok << A::Ok;
         QTest::newRow("too many words")
             << int(FailureCode::TooManyWords)
-            << "The file holds more words than Lexiprobe can keep (32767)." << B::Ok << A::Ok
-            << R::OkOrRetry;
+            << "The file holds more words than Lexiprobe can keep (32767)." << B::Ok << A::Ok;
         QTest::newRow("merge too large")
             << int(FailureCode::MergeTooLarge)
-            << "The two lists together would hold more than 32767 words." << B::Ok << A::Ok
-            << R::OkOrRetry;
+            << "The two lists together would hold more than 32767 words." << B::Ok << A::Ok;
         QTest::newRow("not a file")
             << int(FailureCode::NotAFile)
             << "That is not a file Lexiprobe can use: only ordinary files are read and "
                "written, no pipes, devices or other special files."
-            << B::Ok << A::Ok << R::OkOrRetry;
-        QTest::newRow("file too large") << int(FailureCode::FileTooLarge)
-                                        << "The file is larger than a word file can be (64 MB)."
-                                        << B::Ok << A::Ok << R::OkOrRetry;
+            << B::Ok << A::Ok;
+        QTest::newRow("file too large")
+            << int(FailureCode::FileTooLarge)
+            << "The file is larger than a word file can be (64 MB)." << B::Ok << A::Ok;
         QTest::newRow("old contents not kept")
             << int(FailureCode::OldContentsNotKept)
             << "This file can only be written over in place, and Lexiprobe could not first keep "
                "a copy of its old contents in its state folder. Nothing was written."
-            << B::Ok << A::Ok << R::OkOrRetry;
+            << B::Ok << A::Ok;
     }
 
     void table()
@@ -80,9 +74,12 @@ private slots:
         dialogs.answers = {answer};
         RecordingCaption caption;
 
-        const R result = reportDiskError(static_cast<FailureCode>(code), state, dialogs, caption);
+        const std::optional<A> result =
+            reportDiskError(static_cast<FailureCode>(code), state, dialogs, caption);
 
-        QTEST(result, "result");
+        // The caller learns which button was pressed.
+        QVERIFY(result);
+        QCOMPARE(*result, answer);
         QCOMPARE(dialogs.shown.size(), 1);
         const Dialogs::Message& m = dialogs.shown.first().message;
         QTEST(m.text, "text");
@@ -114,8 +111,7 @@ private slots:
         state.isSaved = true;
         RecordingDialogs dialogs;
         RecordingCaption caption;
-        QCOMPARE(reportDiskError(static_cast<FailureCode>(code), state, dialogs, caption),
-                 R::Other);
+        QVERIFY(!reportDiskError(static_cast<FailureCode>(code), state, dialogs, caption));
         QVERIFY(dialogs.shown.isEmpty());
         QCOMPARE(state.filePath, QStringLiteral("/w/open.dat"));
         QCOMPARE(state.isSaved, true);

@@ -5,6 +5,7 @@
 #include "model/AppState.h"
 #include "support/RecordingCaption.h"
 #include "support/RecordingDialogs.h"
+#include "support/WordLists.h"
 #include "wordfile/UnfinishedSave.h"
 #include "wordfile/WordFile.h"
 
@@ -73,27 +74,12 @@ struct Fixture {
     RecordingCaption caption;
     FileCommands commands{state, dialogs, caption};
 
-    QString copyOf(const QString& fixture)
-    {
-        const QString path = dir.filePath(fixture);
-        QFile::copy(testDataPath(fixture), path);
-        return path;
-    }
-
+    QString copyOf(const QString& fixture) { return copyFixture(fixture, dir.path()); }
     void addWord(const QString& foreign, qint16 priority = 5)
     {
-        WordEntry& e = state.mainList.emplaceBack();
-        e.foreign = foreign;
-        e.priority = priority;
+        state.mainList << wordEntry(priority, foreign);
     }
-
-    QStringList foreignWords() const
-    {
-        QStringList words;
-        for (const WordEntry& e : state.mainList)
-            words << e.foreign;
-        return words;
-    }
+    QStringList foreignWords() const { return ::foreignWords(state.mainList); }
 };
 
 } // namespace
@@ -262,7 +248,7 @@ private slots:
         Fixture f;
         const QByteArray record = "5,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
         const QString path = f.dir.filePath("full.dat");
-        QVERIFY(writeBytes(path, record.repeated(AppState::maxWords)));
+        QVERIFY(writeBytes(path, record.repeated(maxWords)));
         f.addWord("one more");
         f.dialogs.answers = {A::Yes, A::Ok};
         f.dialogs.chosenFiles = {path};

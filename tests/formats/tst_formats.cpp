@@ -3,6 +3,7 @@
 #include "formats/HtmlText.h"
 #include "formats/Import.h"
 #include "formats/Kvtml.h"
+#include "support/WordLists.h"
 #include "wordfile/WordFile.h"
 
 #include <QTemporaryDir>
@@ -18,18 +19,6 @@ Q_DECLARE_METATYPE(ImportLoss)
 using Kind = ImportLoss::Kind;
 
 namespace {
-
-WordEntry entry(qint16 priority, const QString& foreign, const QString& first = {},
-                const QString& phrases = {}, const QString& second = {})
-{
-    WordEntry e;
-    e.priority = priority;
-    e.foreign = foreign;
-    e.translation1 = first;
-    e.translation2 = second;
-    e.phrases = phrases;
-    return e;
-}
 
 QString describe(const WordEntry& e)
 {
@@ -80,40 +69,42 @@ private slots:
 
         QTest::newRow("KWordQuiz: grades, an entity, one lesson")
             << "kwordquiz.kvtml" << ImportFormat::Kvtml
-            << QList<WordEntry>{entry(3, "hablar", "to speak"),
-                                entry(5, "comer", "to eat & to dine"), entry(1, u("año"), "year")}
+            << QList<WordEntry>{wordEntry(3, "hablar", "to speak"),
+                                wordEntry(5, "comer", "to eat & to dine"),
+                                wordEntry(1, u("año"), "year")}
             << QList<ImportLoss>{};
         // Nested lessons in document order, then the entry no lesson lists;
         // the word types' reference to entry 3 is no lesson.
         QTest::newRow("Parley: three languages, nested lessons, notes, grades")
             << "parley.kvtml" << ImportFormat::Kvtml
-            << QList<WordEntry>{entry(5, u("l'hôtel"), "", "", "das Hotel"),
-                                entry(2, "le billet", "the ticket",
-                                      u("ce qu'on achète pour voyager"), "die Fahrkarte"),
-                                entry(4, "la gare", "the station", u("f.\r\nJe vais à la gare."),
-                                      "der Bahnhof"),
-                                entry(5, "la valise", "the suitcase")}
+            << QList<WordEntry>{wordEntry(5, u("l'hôtel"), "", "", "das Hotel"),
+                                wordEntry(2, "le billet", "the ticket",
+                                          u("ce qu'on achète pour voyager"), "die Fahrkarte"),
+                                wordEntry(4, "la gare", "the station",
+                                          u("f.\r\nJe vais à la gare."), "der Bahnhof"),
+                                wordEntry(5, "la valise", "the suitcase")}
             << QList<ImportLoss>{};
         QTest::newRow("one language with comments")
             << "single-language.kvtml" << ImportFormat::Kvtml
-            << QList<WordEntry>{entry(5, u("Bär"), "", u("ein großes Raubtier")),
-                                entry(5, "Katze", "", "ein Haustier")}
+            << QList<WordEntry>{wordEntry(5, u("Bär"), "", u("ein großes Raubtier")),
+                                wordEntry(5, "Katze", "", "ein Haustier")}
             << QList<ImportLoss>{};
         QTest::newRow("KVTML 1.x")
             << "version1.kvtml" << ImportFormat::Kvtml
-            << QList<WordEntry>{entry(3, "rosso", "red"), entry(5, "verde", "green")}
+            << QList<WordEntry>{wordEntry(3, "rosso", "red"), wordEntry(5, "verde", "green")}
             << QList<ImportLoss>{};
         QTest::newRow("spreadsheet CSV: BOM, semicolons, names row, quotes")
             << "spreadsheet.csv" << ImportFormat::Csv
-            << QList<WordEntry>{entry(5, u("Straße"), "street", "Die Straße ist lang; sehr lang."),
-                                entry(5, "Haus", "house", "Er sagte: Komm!\r\nZweite Zeile"),
-                                entry(5, u("Äpfel"), "apples")}
+            << QList<WordEntry>{wordEntry(5, u("Straße"), "street",
+                                          "Die Straße ist lang; sehr lang."),
+                                wordEntry(5, "Haus", "house", "Er sagte: Komm!\r\nZweite Zeile"),
+                                wordEntry(5, u("Äpfel"), "apples")}
             << QList<ImportLoss>{{Kind::Unstorable, 2, 3}};
         QTest::newRow("flash-card export: header lines, HTML, tags column")
             << "flashcards.txt" << ImportFormat::FlashCards
-            << QList<WordEntry>{entry(5, "la maison", "the house\r\nthe home"),
-                                entry(5, "oui", "yes & indeed"),
-                                entry(5, "tab here", u("déjà été"))}
+            << QList<WordEntry>{wordEntry(5, "la maison", "the house\r\nthe home"),
+                                wordEntry(5, "oui", "yes & indeed"),
+                                wordEntry(5, "tab here", u("déjà été"))}
             << QList<ImportLoss>{{Kind::Unstorable, 2, 5}};
     }
     void readsFilesOfOtherPrograms()
@@ -141,26 +132,26 @@ private slots:
 
         QTest::newRow("characters outside Windows-1252 and double quotes are left out")
             << u("a,b\n\"say \"\"hi\"\"\",\u4e2d\u6587 Chinese\n").toUtf8()
-            << QList<WordEntry>{entry(5, "a", "b"), entry(5, "say hi", " Chinese")}
+            << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "say hi", " Chinese")}
             << QList<ImportLoss>{{Kind::Unstorable, 2, 2}};
         QTest::newRow("more than five translations")
             << QByteArray("f,1,2,3,4,5,6,7\ng,1,,,,,,\n")
             << QList<WordEntry>{[] {
-                                    WordEntry e = entry(5, "f", "1", "", "2");
+                                    WordEntry e = wordEntry(5, "f", "1", "", "2");
                                     e.translation3 = "3";
                                     e.translation4 = "4";
                                     e.translation5 = "5";
                                     return e;
                                 }(),
-                                entry(5, "g", "1")}
+                                wordEntry(5, "g", "1")}
             << QList<ImportLoss>{{Kind::ExtraTranslation, 1, 1}};
         QTest::newRow("a text longer than an entry box holds is cut")
-            << QByteArray("x," + QByteArray(maxImportedTextLength + 5, 'y') + "\n")
-            << QList<WordEntry>{entry(5, "x", QString(maxImportedTextLength, QLatin1Char('y')))}
+            << QByteArray("x," + QByteArray(maxTextLength + 5, 'y') + "\n")
+            << QList<WordEntry>{wordEntry(5, "x", QString(maxTextLength, QLatin1Char('y')))}
             << QList<ImportLoss>{{Kind::TooLong, 1, 1}};
         QTest::newRow("empty rows are skipped")
             << QByteArray("a,b\n\n ,\nc,d\n")
-            << QList<WordEntry>{entry(5, "a", "b"), entry(5, "c", "d")}
+            << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "c", "d")}
             << QList<ImportLoss>{{Kind::EmptyRow, 0, 2}, {Kind::EmptyRow, 0, 3}};
         QTest::newRow("KVTML entries without an id or twice the same are unreadable")
             << QByteArray(
@@ -170,7 +161,7 @@ private slots:
                    "<entry id=\"0\"><translation id=\"0\"><text>c</text></translation></entry>\n"
                    "<entry id=\"1\"/>"
                    "</entries></kvtml>")
-            << QList<WordEntry>{entry(5, "a")}
+            << QList<WordEntry>{wordEntry(5, "a")}
             << QList<ImportLoss>{{Kind::UnreadableRow, 0, 2},
                                  {Kind::UnreadableRow, 0, 3},
                                  {Kind::EmptyRow, 0, 4}};
@@ -179,7 +170,8 @@ private slots:
                           "<translation id=\"0\"><text>a</text></translation>"
                           "<translation id=\"6\"><text>far</text></translation>"
                           "</entry></entries></kvtml>")
-            << QList<WordEntry>{entry(5, "a")} << QList<ImportLoss>{{Kind::ExtraTranslation, 1, 1}};
+            << QList<WordEntry>{wordEntry(5, "a")}
+            << QList<ImportLoss>{{Kind::ExtraTranslation, 1, 1}};
     }
     void reportsEachLoss()
     {
@@ -225,7 +217,7 @@ private slots:
                    QByteArray("<container>").repeated(300)
             << FailureCode::DamagedFile << 1 << 30 + 11 * (maxKvtmlDepth - 1);
         QByteArray emptyEntries = "<kvtml version=\"2.0\"><entries>";
-        for (int i = 0; i < 2 * maxWordFileEntries + 3; ++i)
+        for (int i = 0; i < 2 * maxWords + 3; ++i)
             emptyEntries += "<entry id=\"" + QByteArray::number(i) + "\"/>";
         QTest::newRow("KVTML: more entries than twice a list, empty ones too")
             << emptyEntries + "</entries></kvtml>" << FailureCode::TooManyWords << 0 << 0;
@@ -257,7 +249,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QByteArray csv;
         QByteArray kvtml = "<kvtml version=\"2.0\"><entries>";
-        for (int i = 0; i <= maxWordFileEntries; ++i) {
+        for (int i = 0; i <= maxWords; ++i) {
             csv += "w\n";
             kvtml += "<entry id=\"" + QByteArray::number(i) +
                      "\"><translation id=\"0\"><text>w</text></translation></entry>";
@@ -278,15 +270,15 @@ private slots:
         QByteArray fewer = bytes.first(lastRow);
         if (bytes.startsWith('<'))
             fewer += "</entries></kvtml>";
-        QCOMPARE(importBytes(fewer).entries.size(), maxWordFileEntries);
+        QCOMPARE(importBytes(fewer).entries.size(), maxWords);
     }
 
     // The program's own word file is read as Load reads it, priorities and
     // all, whatever the file is called.
     void readsTheWordFile()
     {
-        const QList<WordEntry> entries{entry(0, "a", "b", "line 1\r\nline 2, more"),
-                                       entry(7, "", "", "")};
+        const QList<WordEntry> entries{wordEntry(0, "a", "b", "line 1\r\nline 2, more"),
+                                       wordEntry(7, "", "", "")};
         QByteArray bytes;
         QVERIFY(encodeWordFile(entries, allEntries, bytes).ok());
         const ImportResult result = importBytes(bytes);
@@ -317,24 +309,24 @@ private slots:
     {
         QTest::addColumn<QList<WordEntry>>("entries");
 
-        WordEntry full = entry(2, "a", "b", "line 1\r\nline 2", "c");
+        WordEntry full = wordEntry(2, "a", "b", "line 1\r\nline 2", "c");
         full.translation3 = "d";
         full.translation4 = "e";
         full.translation5 = "f";
         QTest::newRow("every field") << QList<WordEntry>{full};
         QTest::newRow("every priority")
-            << QList<WordEntry>{entry(1, "one"), entry(2, "two"), entry(3, "three"),
-                                entry(4, "four"), entry(5, "five")};
+            << QList<WordEntry>{wordEntry(1, "one"), wordEntry(2, "two"), wordEntry(3, "three"),
+                                wordEntry(4, "four"), wordEntry(5, "five")};
         QTest::newRow("markup characters, separators, blanks at the ends")
-            << QList<WordEntry>{entry(5, "<b>&amp;</b>", " padded ", "a,b;c\td"),
-                                entry(4, u("€ Œ é ß"), "", "\rlone CR\nlone LF\r\n")};
+            << QList<WordEntry>{wordEntry(5, "<b>&amp;</b>", " padded ", "a,b;c\td"),
+                                wordEntry(4, u("€ Œ é ß"), "", "\rlone CR\nlone LF\r\n")};
         QTest::newRow("a gap among the translations") << QList<WordEntry>{[] {
-            WordEntry e = entry(3, "gap");
+            WordEntry e = wordEntry(3, "gap");
             e.translation4 = "fourth";
             return e;
         }()};
         QTest::newRow("an entry of empty texts")
-            << QList<WordEntry>{entry(3, ""), entry(5, "word")};
+            << QList<WordEntry>{wordEntry(3, ""), wordEntry(5, "word")};
         QTest::newRow("empty list") << QList<WordEntry>{};
     }
     void roundTrips()
@@ -359,7 +351,8 @@ private slots:
     void writesKvtmlThatItsProgramsRead()
     {
         const KvtmlEncoding kvtml = encodeKvtml(
-            {entry(4, "casa", "house", "la casa\r\nmi casa"), entry(5, "perro", "dog")}, "Spanish");
+            {wordEntry(4, "casa", "house", "la casa\r\nmi casa"), wordEntry(5, "perro", "dog")},
+            "Spanish");
         QVERIFY(kvtml.ok());
         const QByteArray& xml = kvtml.bytes;
         QVERIFY(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
@@ -375,7 +368,7 @@ private slots:
     void refusesKvtmlOfControlCharacters()
     {
         const KvtmlEncoding kvtml =
-            encodeKvtml({entry(5, "a"), entry(5, "b", QString("x") + QChar(0x01))}, "T");
+            encodeKvtml({wordEntry(5, "a"), wordEntry(5, "b", QString("x") + QChar(0x01))}, "T");
         QVERIFY(!kvtml.ok());
         QCOMPARE(kvtml.entryPosition, 2);
         QCOMPARE(kvtml.field, 1);
@@ -384,7 +377,7 @@ private slots:
 
     void writesCsvAsSpreadsheetsRead()
     {
-        const QByteArray csv = encodeCsv({entry(3, "a \"b\"", "c,d", "e\r\nf")});
+        const QByteArray csv = encodeCsv({wordEntry(3, "a \"b\"", "c,d", "e\r\nf")});
         QCOMPARE(csv, QByteArray("\xEF\xBB\xBF"
                                  "Foreign word,Translation 1,Translation 2,Translation 3,"
                                  "Translation 4,Translation 5,Phrases,Priority\r\n"
@@ -418,27 +411,30 @@ private slots:
         QTest::addColumn<QList<WordEntry>>("entries");
 
         QTest::newRow("Windows-1252 text of a spreadsheet")
-            << QByteArray("caf\xe9;coffee\r\n") << QList<WordEntry>{entry(5, u("café"), "coffee")};
-        QTest::newRow("UTF-16 with its byte order mark") << QByteArray("\xFF\xFE"
-                                                                       "a\0\t\0b\0\n\0",
-                                                                       10)
-                                                         << QList<WordEntry>{entry(5, "a", "b")};
+            << QByteArray("caf\xe9;coffee\r\n")
+            << QList<WordEntry>{wordEntry(5, u("café"), "coffee")};
+        QTest::newRow("UTF-16 with its byte order mark")
+            << QByteArray("\xFF\xFE"
+                          "a\0\t\0b\0\n\0",
+                          10)
+            << QList<WordEntry>{wordEntry(5, "a", "b")};
         QTest::newRow("tabs win over commas")
-            << QByteArray("a, b\tc, d\n") << QList<WordEntry>{entry(5, "a, b", "c, d")};
+            << QByteArray("a, b\tc, d\n") << QList<WordEntry>{wordEntry(5, "a, b", "c, d")};
         QTest::newRow("separators inside quotes do not count")
-            << QByteArray("\"a;b;c\",d\n") << QList<WordEntry>{entry(5, "a;b;c", "d")};
+            << QByteArray("\"a;b;c\",d\n") << QList<WordEntry>{wordEntry(5, "a;b;c", "d")};
         QTest::newRow("a number and quoted texts: CSV, not a word file")
             << QByteArray("1,\"apple\",\"Apfel\"\r\n2,\"pear\",\"Birne\"\r\n")
-            << QList<WordEntry>{entry(5, "1", "apple", "", "Apfel"),
-                                entry(5, "2", "pear", "", "Birne")};
+            << QList<WordEntry>{wordEntry(5, "1", "apple", "", "Apfel"),
+                                wordEntry(5, "2", "pear", "", "Birne")};
         QTest::newRow("a lone CR ends a row")
-            << QByteArray("a,b\rc,d") << QList<WordEntry>{entry(5, "a", "b"), entry(5, "c", "d")};
+            << QByteArray("a,b\rc,d")
+            << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "c", "d")};
         QTest::newRow("#columns: names the columns")
             << QByteArray("#separator:semicolon\n#columns:Front;Back;Notes;Tags\nx;y;z;t1 t2\n")
-            << QList<WordEntry>{entry(5, "x", "y", "z")};
+            << QList<WordEntry>{wordEntry(5, "x", "y", "z")};
         QTest::newRow("a first row of names with a priority column")
             << QByteArray("Priority,Word,Meaning\n2,a,b\n,c,d\n")
-            << QList<WordEntry>{entry(2, "a", "b"), entry(5, "c", "d")};
+            << QList<WordEntry>{wordEntry(2, "a", "b"), wordEntry(5, "c", "d")};
     }
     void readsEncodingsAndSeparators()
     {

@@ -1,5 +1,7 @@
 #include "rules/ListEdits.h"
 #include "rules/PrioritySelection.h"
+#include "support/Collation.h"
+#include "support/WordLists.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -21,23 +23,6 @@ QList<WordEntry> entries(const QStringList& words)
     for (const QString& w : words)
         list << entry(w);
     return list;
-}
-
-QStringList foreignWords(const QList<WordEntry>& list)
-{
-    QStringList words;
-    for (const WordEntry& e : list)
-        words << e.foreign;
-    return words;
-}
-
-// English collation without regard to case, as a user with an English
-// locale has it; CI itself runs in the C locale.
-QCollator englishCollator()
-{
-    QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
 }
 
 // The exchange sort the order is defined by: a fixed number of passes over

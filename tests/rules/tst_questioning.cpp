@@ -1,5 +1,5 @@
 #include "rules/Questioning.h"
-#include "support/NamedWords.h"
+#include "support/WordLists.h"
 
 #include <QTest>
 
@@ -25,14 +25,6 @@ AppState listOf(const QList<qint16>& priorities)
     AppState state;
     state.mainList = wordsNamedByPriority(priorities);
     return state;
-}
-
-QList<qint16> priorities(const QList<WordEntry>& list)
-{
-    QList<qint16> all;
-    for (const WordEntry& e : list)
-        all << e.priority;
-    return all;
 }
 
 } // namespace

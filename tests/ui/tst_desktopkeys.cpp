@@ -30,12 +30,7 @@ struct Fixture : MainWindowFixture {
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
     }
-    QString copyOf(const QString& fixture, const QString& name = {})
-    {
-        const QString path = dir.filePath(name.isEmpty() ? fixture : name);
-        QFile::copy(testDataPath(fixture), path);
-        return path;
-    }
+    QString copyOf(const QString& fixture) { return copyFixture(fixture, dir.path()); }
     QStringList recentItems()
     {
         files.fillRecentMenu();

@@ -3,6 +3,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingUi.h"
+#include "support/WordLists.h"
 #include "ui/editing/Editing.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
@@ -64,13 +65,7 @@ struct Fixture : MainWindowFixture {
     }
 
     Mode mode() { return main.modes().current(); }
-    QStringList words() const
-    {
-        QStringList all;
-        for (const WordEntry& e : state.mainList)
-            all << e.foreign;
-        return all;
-    }
+    QStringList words() const { return foreignWords(state.mainList); }
     void enter() { form.Command8->click(); }
 };
 
@@ -205,7 +200,7 @@ private slots:
     void noAddingToAFullList()
     {
         Fixture f;
-        f.state.mainList = QList<WordEntry>(AppState::maxWords);
+        f.state.mainList = QList<WordEntry>(maxWords);
         f.enter();
         QVERIFY(!f.form.Command16->isEnabled());
         f.editing.add.startAdding();

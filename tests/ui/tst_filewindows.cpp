@@ -3,6 +3,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingUi.h"
+#include "support/WordLists.h"
 #include "ui/files/FileController.h"
 #include "ui/files/Form5.h"
 #include "ui/main/Form1.h"
@@ -40,28 +41,11 @@ struct Fixture : MainWindowFixture {
 
     void setWords(const QList<qint16>& priorities)
     {
-        for (qint16 p : priorities) {
-            WordEntry e;
-            e.priority = p;
-            e.foreign = QStringLiteral("w%1").arg(state.mainList.size() + 1);
-            state.mainList.append(e);
-        }
+        for (qint16 p : priorities)
+            state.mainList << wordEntry(p, QStringLiteral("w%1").arg(state.mainList.size() + 1));
     }
-
-    QString copyOf(const QString& fixture)
-    {
-        const QString path = dir.filePath(fixture);
-        QFile::copy(testDataPath(fixture), path);
-        return path;
-    }
-
-    QStringList foreignWords() const
-    {
-        QStringList words;
-        for (const WordEntry& e : state.mainList)
-            words << e.foreign;
-        return words;
-    }
+    QString copyOf(const QString& fixture) { return copyFixture(fixture, dir.path()); }
+    QStringList foreignWords() const { return ::foreignWords(state.mainList); }
 
     // The start-up, with `path` named on the command line, up to the moment
     // the notice's 3000 ms are over.
@@ -76,14 +60,7 @@ struct Fixture : MainWindowFixture {
         static_cast<ManualTicker*>(main.startupNotice()->Timer1)->tick();
         QVERIFY(form.isVisible());
     }
-
-    QList<qint16> priorities() const
-    {
-        QList<qint16> list;
-        for (const WordEntry& e : state.mainList)
-            list << e.priority;
-        return list;
-    }
+    QList<qint16> priorities() const { return ::priorities(state.mainList); }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingUi.h"
+#include "support/WordLists.h"
 #include "ui/editing/Editing.h"
 #include "ui/files/FileController.h"
 #include "ui/files/ImportExportController.h"
@@ -38,11 +39,7 @@ struct Fixture : MainWindowFixture {
 
     void addWord(const QString& foreign, qint16 priority = 5, const QString& translation = {})
     {
-        WordEntry e;
-        e.priority = priority;
-        e.foreign = foreign;
-        e.translation1 = translation;
-        state.mainList.append(e);
+        state.mainList << wordEntry(priority, foreign, translation);
     }
 
     QString write(const QString& name, const QByteArray& bytes)
@@ -58,14 +55,7 @@ struct Fixture : MainWindowFixture {
         emit form.File->aboutToShow();
         item->trigger();
     }
-
-    QStringList foreignWords() const
-    {
-        QStringList words;
-        for (const WordEntry& e : state.mainList)
-            words << e.foreign;
-        return words;
-    }
+    QStringList foreignWords() const { return ::foreignWords(state.mainList); }
 };
 
 } // namespace
@@ -202,6 +192,36 @@ private slots:
         QCOMPARE(f.state.mainList.last().translation5, QStringLiteral("4"));
     }
 
+    // A text longer than an entry box holds is named with the limit.
+    void tooLongTextsAreTold_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one") << 1 << "1 entry has a text longer than 32767 characters (entry 1).";
+        QTest::newRow("two") << 2
+                             << "2 entries have a text longer than 32767 characters (entries "
+                                "1, 2).";
+    }
+
+    void tooLongTextsAreTold()
+    {
+        QFETCH(int, count);
+        Fixture f;
+        f.main.modes().switchTo(Mode::Idle);
+        const QByteArray row = "a," + QByteArray(32768, 'y') + "\n";
+        const QString csv = f.write("long.csv", row.repeated(count));
+        f.dialogs.answers = {A::No};
+        f.dialogs.chosenFiles = {csv};
+        f.choose(f.form.Import);
+        QFETCH(QString, line);
+        QCOMPARE(f.dialogs.messageTexts().last(),
+                 "Not everything in \"long.csv\" can be taken into the list as it is:\n\n• " +
+                     line +
+                     " Such a text will be cut there.\n\nDo you want to import the file "
+                     "without them?");
+        QCOMPARE(f.state.wordCount(), 0);
+    }
+
     // A file that cannot be imported is reported, and the list stays as it
     // was, even when the import would have replaced it.
     void failuresLeaveTheList_data()
@@ -217,7 +237,7 @@ private slots:
             << "It seems that the content of the file is not that what it should be! Probably "
                "there is an '' or an ENTER too many! ";
         QTest::newRow("the merged list would pass the limit")
-            << QByteArray("a\nb\n") << AppState::maxWords - 2
+            << QByteArray("a\nb\n") << maxWords - 2
             << "The two lists together would hold more than 32767 words.";
         QTest::newRow("no words") << QByteArray("\n") << 0 << "";
     }

@@ -1,5 +1,5 @@
 #include "support/MainWindowFixture.h"
-#include "support/NamedWords.h"
+#include "support/WordLists.h"
 #include "ui/editing/Editing.h"
 #include "ui/files/FileController.h"
 #include "ui/main/ModeOwner.h"

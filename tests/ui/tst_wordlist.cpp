@@ -1,4 +1,4 @@
-#include "support/NamedWords.h"
+#include "support/WordLists.h"
 #include "ui/toolkit/Settings.h"
 #include "ui/wordlist/WordListModel.h"
 #include "ui/wordlist/WordListWindow.h"

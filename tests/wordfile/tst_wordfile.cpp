@@ -1,8 +1,10 @@
 #include "TestData.h"
 #include "model/AppState.h"
+#include "support/WordLists.h"
 #include "wordfile/FileName.h"
 #include "wordfile/WordFile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,17 +15,6 @@
 Q_DECLARE_METATYPE(FailureCode)
 
 namespace {
-
-WordEntry makeEntry(qint16 priority, const QString& foreign = {}, const QString& first = {},
-                    const QString& phrases = {})
-{
-    WordEntry e;
-    e.priority = priority;
-    e.foreign = foreign;
-    e.translation1 = first;
-    e.phrases = phrases;
-    return e;
-}
 
 // The names in a folder, as bytes.
 QList<QByteArray> namesIn(const QByteArray& folder)
@@ -59,12 +50,12 @@ private slots:
 
         QTest::newRow("empty list") << QList<WordEntry>{} << QByteArray();
         QTest::newRow("priority 5, all texts empty")
-            << QList<WordEntry>{makeEntry(5)}
+            << QList<WordEntry>{wordEntry(5)}
             << QByteArray("5,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
-        QTest::newRow("casa") << QList<WordEntry>{makeEntry(3, "casa", "house")}
+        QTest::newRow("casa") << QList<WordEntry>{wordEntry(3, "casa", "house")}
                               << QByteArray("3,\"casa\",\"house\",\"\",\"\",\"\",\"\",\"\"\r\n");
         QTest::newRow("all seven fields in order") << QList<WordEntry>{[] {
-            WordEntry e = makeEntry(2, "a", "b", "g");
+            WordEntry e = wordEntry(2, "a", "b", "g");
             e.translation2 = "c";
             e.translation3 = "d";
             e.translation4 = "e";
@@ -72,11 +63,11 @@ private slots:
             return e;
         }()} << QByteArray("2,\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\"\r\n");
         QTest::newRow("Windows-1252 letters and the euro sign")
-            << QList<WordEntry>{makeEntry(1, QString::fromUtf8("\u00e9t\u00e9"),
+            << QList<WordEntry>{wordEntry(1, QString::fromUtf8("\u00e9t\u00e9"),
                                           QString::fromUtf8("\u20ac\u0153"))}
             << QByteArray("1,\"\xe9t\xe9\",\"\x80\x9c\",\"\",\"\",\"\",\"\",\"\"\r\n");
         QTest::newRow("negative, zero and large priorities")
-            << QList<WordEntry>{makeEntry(-3), makeEntry(0), makeEntry(32767)}
+            << QList<WordEntry>{wordEntry(-3), wordEntry(0), wordEntry(32767)}
             << QByteArray("-3,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
                           "0,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
                           "32767,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
@@ -107,13 +98,13 @@ private slots:
         // One digit, seven empty quoted texts after commas, CR LF.
         QFETCH(qint16, priority);
         QByteArray bytes;
-        QVERIFY(encodeWordFile({makeEntry(priority)}, allEntries, bytes).ok());
+        QVERIFY(encodeWordFile({wordEntry(priority)}, allEntries, bytes).ok());
         QCOMPARE(bytes.size(), 24);
     }
 
     void phrasesWithLineBreakAndCommaRoundTrip()
     {
-        const WordEntry e = makeEntry(4, {}, {}, "el perro, la perra\r\nsecond line");
+        const WordEntry e = wordEntry(4, {}, {}, "el perro, la perra\r\nsecond line");
         const QByteArray bytes = encoded({e});
         QCOMPARE(bytes.count("\r\n"), 2); // one record over two physical lines
         QList<WordEntry> back;
@@ -138,11 +129,11 @@ private slots:
 
     void priorityFilter()
     {
-        const QList<WordEntry> entries{makeEntry(5, "a"), makeEntry(3, "b"), makeEntry(1, "c"),
-                                       makeEntry(3, "d")};
+        const QList<WordEntry> entries{wordEntry(5, "a"), wordEntry(3, "b"), wordEntry(1, "c"),
+                                       wordEntry(3, "d")};
         QList<WordEntry> back;
         QVERIFY(decodeWordFile(encoded(entries, 3), back).ok());
-        QCOMPARE(back, (QList<WordEntry>{makeEntry(3, "b"), makeEntry(3, "d")}));
+        QCOMPARE(back, (QList<WordEntry>{wordEntry(3, "b"), wordEntry(3, "d")}));
     }
 
     void unrepresentableTextIsRefused_data()
@@ -156,7 +147,7 @@ private slots:
     void unrepresentableTextIsRefused()
     {
         QFETCH(QString, text);
-        QList<WordEntry> entries{makeEntry(5, "fine"), makeEntry(5, "ok"), makeEntry(2)};
+        QList<WordEntry> entries{wordEntry(5, "fine"), wordEntry(5, "ok"), wordEntry(2)};
         entries[1].translation4 = text;
         QByteArray bytes("untouched");
         const WordFileResult result = encodeWordFile(entries, allEntries, bytes);
@@ -212,7 +203,7 @@ private slots:
     void readerRules()
     {
         QFETCH(QByteArray, bytes);
-        QList<WordEntry> entries{makeEntry(9, "stale")};
+        QList<WordEntry> entries{wordEntry(9, "stale")};
         const WordFileResult result = decodeWordFile(bytes, entries);
         QTEST(result.code, "code");
         QTEST(int(entries.size()), "count");
@@ -274,7 +265,7 @@ private slots:
     {
         REQUIRE_TEST_DATA();
         QFETCH(QString, name);
-        QList<WordEntry> entries{makeEntry(1)};
+        QList<WordEntry> entries{wordEntry(1)};
         const WordFileResult result = readWordFile(testDataPath(name), entries);
         QTEST(result.code, "code");
         QTEST(int(entries.size()), "count");
@@ -311,7 +302,7 @@ private slots:
             REQUIRE_TEST_DATA();
             QVERIFY(QFile::link(testDataPath("three.dat"), path));
         }
-        QList<WordEntry> entries{makeEntry(1)};
+        QList<WordEntry> entries{wordEntry(1)};
         QTEST(readWordFile(path, entries).code, "code");
         QCOMPARE(entries.size(), kind == "link" ? 3 : 0);
     }
@@ -356,7 +347,7 @@ private slots:
         QTemporaryDir dir;
         const QByteArray folder = QFile::encodeName(dir.path());
         const QString path = fileNameFromBytes(folder + '/' + name);
-        const QList<WordEntry> written{makeEntry(3, QStringLiteral("casa"))};
+        const QList<WordEntry> written{wordEntry(3, QStringLiteral("casa"))};
         QVERIFY(writeWordFile(written, path).ok());
         QVERIFY(writeWordFile(written, path).ok()); // over itself, not beside it
         QList<WordEntry> back;
@@ -367,13 +358,56 @@ private slots:
         QCOMPARE(::unlink((folder + '/' + name).constData()), 0);
     }
 
+    // Two names of one file are told apart from two files, whatever the
+    // names look like; a name of no file is the same as nothing.
+    void sameFileThroughAnyName_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("the name itself") << QByteArray("words.dat") << true;
+        QTest::newRow("a hard link") << QByteArray("hard.dat") << true;
+        QTest::newRow("a symbolic link") << QByteArray("soft.dat") << true;
+        QTest::newRow("another spelling of the path") << QByteArray("sub/.././/words.dat") << true;
+        QTest::newRow("a Latin-1 name linked to it") << QByteArray("espa\xf1ol.dat") << true;
+        QTest::newRow("another file, the same bytes") << QByteArray("copy.dat") << false;
+        QTest::newRow("a missing file") << QByteArray("missing.dat") << false;
+        QTest::newRow("no name") << QByteArray() << false;
+    }
+
+    void sameFileThroughAnyName()
+    {
+        QFETCH(QByteArray, second);
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+        const QByteArray words = folder + "words.dat";
+        QVERIFY(writeBytes(QString::fromUtf8(words), "5,\"casa\"\r\n"));
+        QVERIFY(writeBytes(QString::fromUtf8(folder + "copy.dat"), "5,\"casa\"\r\n"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QCOMPARE(::link(words.constData(), (folder + "hard.dat").constData()), 0);
+        QCOMPARE(::link(words.constData(), (folder + "espa\xf1ol.dat").constData()), 0);
+        QCOMPARE(::symlink("words.dat", (folder + "soft.dat").constData()), 0);
+
+        const QString other = second.isEmpty() ? QString() : fileNameFromBytes(folder + second);
+        QTEST(sameFile(fileNameFromBytes(words), other), "same");
+        QTEST(sameFile(other, fileNameFromBytes(words)), "same");
+    }
+
+    // Neither name reaches a file: nothing is the same.
+    void missingFilesAreNeverTheSame()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("missing.dat"));
+        QVERIFY(!sameFile(missing, missing));
+        QVERIFY(!sameFile(QString(), QString()));
+    }
+
     void wordLimit()
     {
         const QByteArray record = "5,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
         QList<WordEntry> entries;
-        QVERIFY(decodeWordFile(record.repeated(maxWordFileEntries), entries).ok());
-        QCOMPARE(entries.size(), maxWordFileEntries);
-        QCOMPARE(decodeWordFile(record.repeated(maxWordFileEntries + 1), entries).code,
+        QVERIFY(decodeWordFile(record.repeated(maxWords), entries).ok());
+        QCOMPARE(entries.size(), maxWords);
+        QCOMPARE(decodeWordFile(record.repeated(maxWords + 1), entries).code,
                  FailureCode::TooManyWords);
         QVERIFY(entries.isEmpty());
     }

@@ -34,7 +34,7 @@ bool AddController::mayGiveUp()
 
 void AddController::startAdding()
 {
-    if (m_state.wordCount() >= AppState::maxWords)
+    if (m_state.wordCount() >= maxWords)
         return;
     clearEntryBoxes(m_form);
     m_modes.switchTo(Mode::Add);

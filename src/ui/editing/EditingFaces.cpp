@@ -7,7 +7,7 @@ namespace {
 // A list holds at most as many words as a word file can.
 bool hasRoom(const AppState& s)
 {
-    return s.wordCount() < AppState::maxWords;
+    return s.wordCount() < maxWords;
 }
 
 bool canReorder(const AppState& s)

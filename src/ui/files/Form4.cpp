@@ -1,6 +1,6 @@
 #include "Form4.h"
 
-#include "rules/PriorityCensus.h"
+#include "model/PriorityCensus.h"
 #include "ui/toolkit/BlackBackground.h"
 #include "ui/toolkit/NormalState.h"
 #include "ui/toolkit/Twips.h"

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/toolkit/PriorityOptions.h"
+
 #include <QDialog>
 
-class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
@@ -16,13 +17,11 @@ public:
     static constexpr double designWidth = 3375; // twips
     static constexpr double designHeight = 4500;
 
-    QGroupBox* Frame3;
+    PriorityOptions* Frame3;
     QRadioButton *Option10, *Option11, *Option9, *Option12, *Option8;
     QPushButton* Command29;
     QPushButton* Command22;
 
-    // Priority 1..5, in this order.
-    QList<QRadioButton*> options() const;
     // The option of priority 1..5.
     QRadioButton* option(int priority) const;
     // The priority of the selected option, 0 when none is selected.

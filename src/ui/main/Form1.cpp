@@ -4,6 +4,7 @@
 #include "ui/toolkit/BlackBackground.h"
 #include "ui/toolkit/ButtonItem.h"
 #include "ui/toolkit/FilteredBoxes.h"
+#include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/ForwardScrollBar.h"
 #include "ui/toolkit/PictureBox.h"
 #include "ui/toolkit/WindowButtons.h"
@@ -30,10 +31,7 @@ QFont labelFont()
 
 QFont textBoxFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(9.75);
+    QFont font = sansSerifFont(9.75);
     font.setBold(true);
     return font;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 // The proportional layout of the main window, as a pure function of the
-// window's outer size in twips. Applying it is MainLayoutApplier's job.
+// window's outer size in twips. MainWindowSizer applies it.
 
 enum class WindowState { Normal, Minimized, Maximized };
 

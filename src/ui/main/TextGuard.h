@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Limits.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,7 +26,7 @@ class TextGuard : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int lineLimit = 32767;
+    static constexpr int lineLimit = maxTextLength;
     static constexpr int phrasesLimit = 100000;
 
     explicit TextGuard(QObject* parent = nullptr);

@@ -1,7 +1,8 @@
 #include "Form2.h"
 
+#include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/NormalState.h"
-#include "ui/toolkit/OptionButtons.h"
+#include "ui/toolkit/PriorityOptions.h"
 #include "ui/toolkit/Twips.h"
 #include "ui/toolkit/WindowFlags.h"
 
@@ -28,13 +29,7 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Question"));
     setWindowFlags(fixedDialogFlags());
     keepNormalState(*this);
-    // The small dialog font the positions were made for; where it is
-    // missing, the nearest metric-compatible one.
-    QFont small;
-    small.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    small.setPointSizeF(8.25);
-    setFont(small);
+    setFont(sansSerifFont(8.25)); // the small dialog font the positions were made for
 
     const double dpi = logicalDpiY();
     auto px = [dpi](double twips) { return Twips::toWholePixels(twips, dpi); };
@@ -54,21 +49,19 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
 
     // Created column by column, so Tab goes down the left column, then down
     // the right one.
-    Frame2 = new QGroupBox(QStringLiteral("Priority to Question"), this);
+    Frame2 = new PriorityOptions(
+        QStringLiteral("Priority to Question"),
+        {"Option5", "Option4", "Option6", "Option3", "Option7", "Option13"}, this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setAccessibleName(Frame2->title());
     Frame2->setGeometry(px(240), px(240), px(1575), px(4215));
-    auto priority = [this](const char* name, const QString& caption) {
-        return named(new QRadioButton(caption, Frame2), name);
-    };
-    Option5 = priority("Option5", QStringLiteral("Priority 1"));
-    Option4 = priority("Option4", QStringLiteral("Priority 2"));
-    Option6 = priority("Option6", QStringLiteral("Priority 3"));
-    Option3 = priority("Option3", QStringLiteral("Priority 4"));
-    Option7 = priority("Option7", QStringLiteral("Priority 5"));
-    Option13 = priority("Option13", QStringLiteral("All Priorities"));
+    Option5 = Frame2->option(1);
+    Option4 = Frame2->option(2);
+    Option6 = Frame2->option(3);
+    Option3 = Frame2->option(4);
+    Option7 = Frame2->option(5);
+    Option13 = Frame2->option(6);
     for (int p = 1; p <= 6; ++p)
-        place(priorityOption(p), 360, 600 * p, 1095, 495);
+        place(Frame2->option(p), 360, 600 * p, 1095, 495);
 
     Frame1 = new QGroupBox(QStringLiteral("Language of Question"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -80,7 +73,7 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     place(Option2, 360, 1200, 1695, 495);
     // The left frame may take the gap between the two, the right one the
     // dialog's margin.
-    enclose(Frame2, priorityOptions(), Frame1->x() - px(120));
+    enclose(Frame2, Frame2->options(), Frame1->x() - px(120));
     enclose(Frame1, {Option1, Option2}, px(designWidth - 240));
     Option1->setChecked(true);
 
@@ -96,24 +89,19 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     connect(Command22, &QPushButton::clicked, this, &QDialog::reject); // Esc as well
 }
 
-QList<QRadioButton*> Form2::priorityOptions() const
-{
-    return {Option5, Option4, Option6, Option3, Option7, Option13};
-}
-
 QRadioButton* Form2::priorityOption(int priority) const
 {
-    return priority >= 1 && priority <= 6 ? priorityOptions()[priority - 1] : nullptr;
+    return Frame2->option(priority);
 }
 
 int Form2::selectedPriority() const
 {
-    return selectedPlace(priorityOptions());
+    return Frame2->selectedPriority();
 }
 
 void Form2::selectPriority(int priority)
 {
-    selectOnly(priorityOptions(), priorityOption(priority));
+    Frame2->selectPriority(priority);
 }
 
 int Form2::selectedLanguage() const

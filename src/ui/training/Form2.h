@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/toolkit/PriorityOptions.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -20,14 +22,13 @@ public:
     static constexpr double designWidth = 4600; // twips
     static constexpr double designHeight = 5000;
 
-    QGroupBox *Frame2, *Frame1;
+    PriorityOptions* Frame2;
+    QGroupBox* Frame1;
     QRadioButton *Option5, *Option4, *Option6, *Option3, *Option7, *Option13;
     QRadioButton *Option1, *Option2;
     QCheckBox* Check1;
     QPushButton *Command22, *Command29;
 
-    // Priority 1..5 and All Priorities, in this order.
-    QList<QRadioButton*> priorityOptions() const;
     // The option of priority 1..5, or of all priorities (6).
     QRadioButton* priorityOption(int priority) const;
     // The priority of the selected option (6 for all), 0 when none is.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WordEntry.h"
+#include "WordEntry.h"
 
 #include <QList>
 
