@@ -82,7 +82,7 @@ private slots:
         QVERIFY(f.form.Command17->isVisible());
         QVERIFY(f.form.HScroll2->isVisible());
         QCOMPARE(QApplication::focusWidget(), f.form.Command17);
-        QCOMPARE(shownButtons(f.form), QStringLiteral("Command11 Command17"));
+        QCOMPARE(shownButtons(f.form), (ShownButtons{C::Command11, C::Command17}));
         for (QWidget* box : f.form.entryBoxes()) {
             QVERIFY(box->isVisible());
             QCOMPARE(box->focusPolicy() & Qt::TabFocus, 0);

@@ -132,28 +132,31 @@ private slots:
         QTest::addColumn<int>("words");
         QTest::addColumn<QString>("filePath");
         QTest::addColumn<bool>("isSaved");
-        QTest::addColumn<QString>("buttons");
+        QTest::addColumn<ShownButtons>("buttons");
 
         QTest::newRow("no file, no words")
             << 0 << QString() << true
-            << "Command1 Command3(off) Command4 Command5(off) Command6(off) Command7(off) "
-               "Command8 Command9(off) Command10(off) Command26(off)";
+            << ShownButtons{C::Command1,       off(C::Command3), C::Command4, off(C::Command5),
+                            off(C::Command6),  off(C::Command7), C::Command8, off(C::Command9),
+                            off(C::Command10), off(C::Command26)};
         QTest::newRow("file with no words, saved")
             << 0 << "/w/a.dat" << true
-            << "Command1 Command3(off) Command4 Command5(off) Command6 Command7(off) "
-               "Command8 Command9(off) Command10 Command26";
+            << ShownButtons{C::Command1,  off(C::Command3), C::Command4, off(C::Command5),
+                            C::Command6,  off(C::Command7), C::Command8, off(C::Command9),
+                            C::Command10, C::Command26};
         QTest::newRow("file with no words, unsaved")
             << 0 << "/w/a.dat" << false
-            << "Command1 Command3(off) Command4 Command5 Command6 Command7(off) "
-               "Command8 Command9(off) Command10 Command26";
+            << ShownButtons{C::Command1,  off(C::Command3), C::Command4, C::Command5,
+                            C::Command6,  off(C::Command7), C::Command8, off(C::Command9),
+                            C::Command10, C::Command26};
         QTest::newRow("words, saved")
             << 3 << "/w/a.dat" << true
-            << "Command1 Command3 Command4 Command5(off) Command6 Command7 Command8 Command9 "
-               "Command10 Command26";
+            << ShownButtons{C::Command1, C::Command3, C::Command4, off(C::Command5), C::Command6,
+                            C::Command7, C::Command8, C::Command9, C::Command10,     C::Command26};
         QTest::newRow("words without a file, unsaved")
             << 1 << QString() << false
-            << "Command1 Command3 Command4 Command5 Command6 Command7 Command8 Command9 "
-               "Command10 Command26";
+            << ShownButtons{C::Command1, C::Command3, C::Command4, C::Command5,  C::Command6,
+                            C::Command7, C::Command8, C::Command9, C::Command10, C::Command26};
     }
 
     void idleMode()
@@ -205,19 +208,19 @@ private slots:
     // focus between the two.)
     void idleAltKeysClickTheirButtons_data()
     {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<Control>("button");
         QTest::addColumn<int>("key");
-        QTest::newRow("E&xit") << "Command1" << int(Qt::Key_X);
-        QTest::newRow("Save &As") << "Command6" << int(Qt::Key_A);
-        QTest::newRow("Save &Priority") << "Command7" << int(Qt::Key_P);
-        QTest::newRow("&Enter") << "Command8" << int(Qt::Key_E);
-        QTest::newRow("&Question") << "Command9" << int(Qt::Key_Q);
-        QTest::newRow("&New") << "Command26" << int(Qt::Key_N);
+        QTest::newRow("E&xit") << C::Command1 << int(Qt::Key_X);
+        QTest::newRow("Save &As") << C::Command6 << int(Qt::Key_A);
+        QTest::newRow("Save &Priority") << C::Command7 << int(Qt::Key_P);
+        QTest::newRow("&Enter") << C::Command8 << int(Qt::Key_E);
+        QTest::newRow("&Question") << C::Command9 << int(Qt::Key_Q);
+        QTest::newRow("&New") << C::Command26 << int(Qt::Key_N);
     }
 
     void idleAltKeysClickTheirButtons()
     {
-        QFETCH(QString, button);
+        QFETCH(Control, button);
         QFETCH(int, key);
         AppState state;
         addWords(state, 2);
@@ -230,7 +233,7 @@ private slots:
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
-        auto* target = form.findChild<QPushButton*>(button);
+        auto* target = qobject_cast<QPushButton*>(form.control(button));
         QVERIFY(target);
         QSignalSpy clicked(target, &QPushButton::clicked);
         QTest::keyClick(&form, Qt::Key(key), Qt::AltModifier);
@@ -434,28 +437,33 @@ private slots:
         QCOMPARE(f.form->frameGeometry().width(), Twips::toWholePixels(5856 * 1.328, dpi));
     }
 
-    // The layout places every control of the window, and names no control
-    // the window lacks.
+    // Every control is made once, on the window, under its own name, and
+    // the layout places each of them once.
     void everyControlHasALayoutRow()
     {
         Form1 form;
-        QStringList controls;
-        for (QWidget* control : form.controls())
-            controls << control->objectName();
-        QStringList rows;
+        QList<QWidget*> made;
+        for (Control control : allControls()) {
+            QWidget* widget = form.control(control);
+            QVERIFY2(widget, qPrintable(controlName(control) + QStringLiteral(" is not made")));
+            QCOMPARE(widget->objectName(), controlName(control));
+            QCOMPARE(widget->parentWidget(), form.clientArea());
+            QVERIFY2(!made.contains(widget), qPrintable(controlName(control)));
+            made << widget;
+        }
+        QList<Control> rows;
         for (const ControlPlacement& row :
              computeMainLayout(9620, 7220, WindowState::Normal).controls)
-            rows << row.name;
-        controls.sort();
-        rows.sort();
-        QCOMPARE(controls, rows);
+            rows << row.control;
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(namesOf(rows), namesOf(allControls()));
         // Nothing placed on the window escapes the list of controls.
         for (QWidget* child : form.clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(controls.contains(child->objectName()), qPrintable(child->objectName()));
+            QVERIFY2(made.contains(child), qPrintable(child->objectName()));
     }
 
-    // Every mode has a face, and every name it mentions is a control of the
-    // right kind.
+    // Every mode has a face, and every control it names in a role is of the
+    // kind the role takes.
     void facesNameRealControls_data()
     {
         QTest::addColumn<Mode>("mode");
@@ -475,19 +483,17 @@ private slots:
         Fixture f;
         const Face* face = f.controller.modes().face(mode);
         QVERIFY2(face, "no face registered for this mode");
-        for (const QString& name : face->names())
-            QVERIFY2(f.form->control(name), qPrintable(QStringLiteral("no control %1").arg(name)));
-        for (const QString& button : {face->defaultButton, face->cancelButton})
-            QVERIFY2(button.isEmpty() || qobject_cast<QPushButton*>(f.form->control(button)),
-                     qPrintable(button));
-        for (const QString& box : face->lockedBoxes)
-            QVERIFY2(f.form->entryBoxes().contains(f.form->control(box)) ||
-                         box == QLatin1String("Text8"),
-                     qPrintable(box));
-        for (const QString& stop : face->tabOrder) {
+        for (const std::optional<Control>& button : {face->defaultButton, face->cancelButton})
+            QVERIFY2(!button || qobject_cast<QPushButton*>(f.form->control(*button)),
+                     qPrintable(controlName(*button)));
+        for (Control box : face->lockedBoxes)
+            QVERIFY2(entryBoxControls().contains(box) || box == C::Text8,
+                     qPrintable(controlName(box)));
+        for (Control stop : face->tabOrder) {
             const ControlFace* shown = face->find(stop);
-            QVERIFY2(shown && shown->visible,
-                     qPrintable(stop + QStringLiteral(" is a tab stop but not shown")));
+            QVERIFY2(
+                shown && shown->visible,
+                qPrintable(controlName(stop) + QStringLiteral(" is a tab stop but not shown")));
         }
     }
 
@@ -514,9 +520,9 @@ private slots:
         const Face* face = f.controller.modes().face(mode);
         QVERIFY(face);
         QMap<QChar, int> buttonsOf;
-        for (const QString& name : face->names()) {
-            const ControlFace* shown = face->find(name);
-            auto* button = qobject_cast<QPushButton*>(f.form->control(name));
+        for (Control control : face->mentioned()) {
+            const ControlFace* shown = face->find(control);
+            auto* button = qobject_cast<QPushButton*>(f.form->control(control));
             if (!button || !shown || !shown->visible)
                 continue;
             const QString caption = button->text();
@@ -597,7 +603,8 @@ private slots:
                                   std::pair{"amending", Mode::Amending}}) {
             for (double height : {7220.0, 5856.0}) {
                 for (int box : {0, 4, 6}) {
-                    QTest::addRow("%s, %g twips, Text%d", name, height, box + 1)
+                    QTest::addRow("%s, %g twips, %s", name, height,
+                                  qPrintable(controlName(entryBoxControls()[box])))
                         << mode << height << box;
                 }
             }
@@ -640,55 +647,46 @@ private slots:
         QApplication::setActiveWindow(f.form.get());
         QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
         f.form->Command26->setFocus();
-        QStringList order{f.form->focusWidget()->objectName()};
+        QList<QWidget*> order{f.form->focusWidget()};
         for (int i = 0; i < 10; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
+            order << QApplication::focusWidget();
         }
         // New, Save; Load, Learn, Save As; Enter, Save Priority; Question,
         // Statistics; Exit; and round again.
-        QCOMPARE(order, (QStringList{"Command26", "Command5", "Command4", "Command3", "Command6",
-                                     "Command8", "Command7", "Command9", "Command10", "Command1",
-                                     "Command26"}));
+        QCOMPARE(namesOf(order), namesOf({C::Command26, C::Command5, C::Command4, C::Command3,
+                                          C::Command6, C::Command8, C::Command7, C::Command9,
+                                          C::Command10, C::Command1, C::Command26}));
     }
 
     void accessibleNames_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<Control>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Text1") << "Text1"
-                               << "Foreign Word";
-        QTest::newRow("Text4") << "Text4"
-                               << "Third Translation";
-        QTest::newRow("Text7") << "Text7"
-                               << "Phrases and Information";
-        QTest::newRow("Text8") << "Text8"
-                               << "Suggestion";
-        QTest::newRow("HScroll1") << "HScroll1"
-                                  << "Number";
-        QTest::newRow("HScroll2") << "HScroll2"
-                                  << "Seconds";
-        QTest::newRow("Image1") << "Image1"
-                                << "Unlock correction";
-        QTest::newRow("Image2") << "Image2"
-                                << "Store correction";
-        QTest::newRow("Image3") << "Image3"
-                                << "Wrong";
-        QTest::newRow("Image4") << "Image4"
-                                << "Right";
-        QTest::newRow("banner") << "Image5"
-                                << "Lexiprobe";
-        QTest::newRow("button by caption") << "Command7"
-                                           << "Save Priority";
-        QTest::newRow("label by text") << "Label12"
-                                       << "Foreign Word:";
+        const std::pair<Control, const char*> rows[] = {
+            {C::Text1, "Foreign Word"},
+            {C::Text4, "Third Translation"},
+            {C::Text7, "Phrases and Information"},
+            {C::Text8, "Suggestion"},
+            {C::HScroll1, "Number"},
+            {C::HScroll2, "Seconds"},
+            {C::Image1, "Unlock correction"},
+            {C::Image2, "Store correction"},
+            {C::Image3, "Wrong"},
+            {C::Image4, "Right"},
+            {C::Image5, "Lexiprobe"},       // the banner
+            {C::Command7, "Save Priority"}, // a button by its caption
+            {C::Label12, "Foreign Word:"},  // a label by its text
+        };
+        for (const auto& [control, name] : rows)
+            QTest::addRow("%s", qPrintable(controlName(control))) << control << QString(name);
     }
 
     void accessibleNames()
     {
-        QFETCH(QString, control);
+        QFETCH(Control, control);
         Fixture f;
-        auto* widget = f.form->findChild<QWidget*>(control);
+        QWidget* widget = f.form->control(control);
         QVERIFY(widget);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(iface);
