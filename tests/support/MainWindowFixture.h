@@ -6,19 +6,26 @@
 #include "model/AppState.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
+#include "ui/main/MainWindowSizer.h"
+#include "ui/main/ModeOwner.h"
+#include "ui/main/WindowContext.h"
 
 #include <QPushButton>
 #include <QStringList>
 
 // The main window with its start-up controller, on scripted dialogs and
-// tickers that tick only when told. Tests add the controllers they need.
+// tickers that tick only when told. Tests add the controllers they need,
+// each made from `window` as the program makes it.
 struct MainWindowFixture {
     AppState state;
     RecordingDialogs dialogs;
     RecordingUi ui;
     ManualTickers tickers;
     Form1 form{tickers.factory()};
-    MainController main{form, state, dialogs, ui, tickers.factory()};
+    MainWindowSizer sizer{form};
+    ModeOwner modes{form, state};
+    WindowContext window{form, state, dialogs, ui, sizer, modes};
+    MainController main{window, tickers.factory()};
 };
 
 // Tests name the window's controls briefly: C::Command4.

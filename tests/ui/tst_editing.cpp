@@ -47,7 +47,7 @@ QString unbroken(qsizetype length)
 }
 
 struct Fixture : MainWindowFixture {
-    Editing editing{form, state, dialogs, ui, main.modes()};
+    Editing editing{window};
 
     explicit Fixture(const QStringList& words = {})
     {
@@ -63,7 +63,7 @@ struct Fixture : MainWindowFixture {
         QApplication::setActiveWindow(&form);
     }
 
-    Mode mode() { return main.modes().current(); }
+    Mode mode() { return modes.current(); }
     QStringList words() const
     {
         QStringList all;
@@ -94,8 +94,11 @@ struct TypingFixture {
     ManualTickers tickers;
     Form1 form{tickers.factory()};
     QtToolkit toolkit{&form};
-    MainController main{form, state, dialogs, toolkit, tickers.factory()};
-    Editing editing{form, state, dialogs, toolkit, main.modes()};
+    MainWindowSizer sizer{form};
+    ModeOwner modes{form, state};
+    WindowContext window{form, state, dialogs, toolkit, sizer, modes};
+    MainController main{window, tickers.factory()};
+    Editing editing{window};
 
     TypingFixture()
     {

@@ -36,7 +36,7 @@ const ShownButtons idleWithoutWords{
 
 struct Fixture : MainWindowFixture {
     QTemporaryDir dir;
-    FileController files{form, state, dialogs, main.sizer(), main.modes()};
+    FileController files{window};
 
     void setWords(const QList<qint16>& priorities)
     {
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(f.state.filePath, path);
         QCOMPARE(f.state.isSaved, true);
         QCOMPARE(f.state.browsePos, 1);
-        QCOMPARE(f.main.modes().current(), Mode::Idle);
+        QCOMPARE(f.modes.current(), Mode::Idle);
         QCOMPARE(shownButtons(f.form),
                  (ShownButtons{C::Command1, C::Command3, C::Command4, off(C::Command5), C::Command6,
                                C::Command7, C::Command8, C::Command9, C::Command10, C::Command26}));
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(f.state.filePath.isEmpty());
         QCOMPARE(f.state.isSaved, false);
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Lexiprobe 2.3: "));
-        QCOMPARE(f.main.modes().current(), Mode::Idle);
+        QCOMPARE(f.modes.current(), Mode::Idle);
         QCOMPARE(shownButtons(f.form), idleWithoutWords);
 
         // Load of the same file shows the same box.
@@ -316,7 +316,7 @@ private slots:
         f.state.filePath = f.dir.filePath("open.dat");
         f.dialogs.chosenFiles = {f.dir.filePath("gone/p.dat")};
         f.dialogs.answers = {A::Ok};
-        f.main.modes().switchTo(Mode::Idle);
+        f.modes.switchTo(Mode::Idle);
         QVERIFY(!f.form.Command5->isEnabled()); // saved
         f.files.openPrioritiesDialog()->Command29->click();
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"That path doesn't exist."});

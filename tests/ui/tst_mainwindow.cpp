@@ -42,14 +42,13 @@ struct Fixture {
     RecordingUi ui;
     ManualTickers tickers;
     std::unique_ptr<Form1> form = std::make_unique<Form1>(tickers.factory());
-    MainController controller{*form, state, dialogs, ui, tickers.factory()};
-    Editing editing{*form, state, dialogs, ui, controller.modes()};
-    LearnController learn{*form, state, controller.modes()};
-    QuestionController question{*form,
-                                state,
-                                dialogs,
-                                controller.sizer(),
-                                controller.modes()};
+    MainWindowSizer sizer{*form};
+    ModeOwner modes{*form, state};
+    WindowContext window{*form, state, dialogs, ui, sizer, modes};
+    MainController controller{window, tickers.factory()};
+    Editing editing{window};
+    LearnController learn{window};
+    QuestionController question{window};
 
     // The window with three words, at `height` twips, in `mode`.
     void showAt(Mode mode, double height)
@@ -59,9 +58,9 @@ struct Fixture {
         state.mainList = {word, word, word};
         controller.startUp();
         controller.endStartupNotice();
-        controller.sizer().setOuterSize(height * 1.328, height);
-        controller.sizer().layoutMainWindow();
-        controller.modes().switchTo(mode);
+        sizer.setOuterSize(height * 1.328, height);
+        sizer.layoutMainWindow();
+        modes.switchTo(mode);
     }
 
     ManualTicker* timer1() const { return static_cast<ManualTicker*>(form->Timer1); }
@@ -124,7 +123,7 @@ private slots:
         QVERIFY(f.timer1()->isActive());
         f.timer1()->tick(); // its first tick finds no learn run
         QVERIFY(!f.timer1()->isActive());
-        QCOMPARE(f.controller.modes().current(), Mode::Idle);
+        QCOMPARE(f.modes.current(), Mode::Idle);
     }
 
     void idleMode_data()
@@ -179,8 +178,8 @@ private slots:
         f.form->Label14->setText("Number: 3");
         f.form->show();
 
-        QSignalSpy changed(&f.controller.modes(), &ModeOwner::modeChanged);
-        f.controller.modes().switchTo(Mode::Idle);
+        QSignalSpy changed(&f.modes, &ModeOwner::modeChanged);
+        f.modes.switchTo(Mode::Idle);
 
         QTEST(shownButtons(*f.form), "buttons");
         QCOMPARE(changed.count(), 0); // it was idle already
@@ -383,8 +382,8 @@ private slots:
         QTest::keyClick(f.form->Command8, Qt::Key_Return);
         QCOMPARE(enter.count(), 1);
         QCOMPARE(load.count(), 0);
-        QCOMPARE(f.controller.modes().current(), Mode::Enter);
-        f.controller.modes().switchTo(Mode::Idle);
+        QCOMPARE(f.modes.current(), Mode::Enter);
+        f.modes.switchTo(Mode::Idle);
 
         // In a text box Enter goes to the default button.
         f.form->Text2->show();
@@ -420,8 +419,8 @@ private slots:
         Fixture f;
         f.controller.startUp();
         f.controller.endStartupNotice();
-        const double dpi = f.controller.sizer().dpi();
-        const QSizeF outer = f.controller.sizer().outerSize();
+        const double dpi = f.sizer.dpi();
+        const QSizeF outer = f.sizer.outerSize();
         QCOMPARE(outer.height(), 7220.0);
         QVERIFY(qAbs(outer.width() - 9588.16) < 1e-6);
         QCOMPARE(f.form->frameGeometry().height(), Twips::toWholePixels(7220, dpi));
@@ -481,7 +480,7 @@ private slots:
     {
         QFETCH(Mode, mode);
         Fixture f;
-        const Face* face = f.controller.modes().face(mode);
+        const Face* face = f.modes.face(mode);
         QVERIFY2(face, "no face registered for this mode");
         for (const std::optional<Control>& button : {face->defaultButton, face->cancelButton})
             QVERIFY2(!button || qobject_cast<QPushButton*>(f.form->control(*button)),
@@ -517,7 +516,7 @@ private slots:
     {
         QFETCH(Mode, mode);
         Fixture f;
-        const Face* face = f.controller.modes().face(mode);
+        const Face* face = f.modes.face(mode);
         QVERIFY(face);
         QMap<QChar, int> buttonsOf;
         for (Control control : face->mentioned()) {

@@ -33,8 +33,8 @@ QString readerName(QWidget* widget)
 }
 
 struct Fixture : MainWindowFixture {
-    Editing editing{form, state, dialogs, ui, main.modes()};
-    QuestionController question{form, state, dialogs, main.sizer(), main.modes()};
+    Editing editing{window};
+    QuestionController question{window};
 
     explicit Fixture(const QList<qint16>& priorities)
     {
@@ -76,7 +76,7 @@ struct Fixture : MainWindowFixture {
         form.Command27->click();
     }
 
-    Mode mode() { return main.modes().current(); }
+    Mode mode() { return modes.current(); }
     QStringList mainWords() const { return words(state.mainList); }
     static QStringList words(const QList<WordEntry>& list)
     {
