@@ -26,6 +26,13 @@ struct MainWindowFixture {
     ModeOwner modes{form, state};
     WindowContext window{form, state, dialogs, ui, sizer, modes};
     MainController main{window, tickers.factory()};
+
+    // Through the start-up notice: the window shown, in idle mode.
+    void passStartUp()
+    {
+        main.startUp();
+        main.endStartupNotice();
+    }
 };
 
 // Tests name the window's controls briefly: C::Command4.

@@ -58,8 +58,7 @@ struct Fixture : MainWindowFixture {
             e.priority = 2;
             state.mainList << e;
         }
-        main.startUp();
-        main.endStartupNotice();
+        passStartUp();
         QApplication::setActiveWindow(&form);
     }
 
@@ -74,6 +73,16 @@ struct Fixture : MainWindowFixture {
     void enter() { form.Command8->click(); }
 };
 
+// Add mode from idle mode, with the keyboard in `box`.
+QWidget* startAddingIn(Form1& form, Control box)
+{
+    form.Command8->click();  // enter mode
+    form.Command16->click(); // add mode: the boxes take typing
+    QWidget* target = form.control(box);
+    target->setFocus();
+    return target;
+}
+
 // Types `text` as a keyboard would, one character (code point) a key press,
 // whatever the character.
 void typeText(QWidget* box, const QString& text)
@@ -87,26 +96,16 @@ void typeText(QWidget* box, const QString& text)
 }
 
 // The accent keys need the real keystroke injection: what reaches the box
-// is the point.
-struct TypingFixture {
-    AppState state;
-    RecordingDialogs dialogs;
-    ManualTickers tickers;
-    Form1 form{tickers.factory()};
+// is the point. The editing modes get the real toolkit; add mode is on.
+struct TypingFixture : MainWindowFixture {
     QtToolkit toolkit{&form};
-    MainWindowSizer sizer{form};
-    ModeOwner modes{form, state};
-    WindowContext window{form, state, dialogs, toolkit, sizer, modes};
-    MainController main{window, tickers.factory()};
-    Editing editing{window};
+    Editing editing{{form, state, dialogs, toolkit, sizer, modes}};
 
     TypingFixture()
     {
-        main.startUp();
-        main.endStartupNotice();
+        passStartUp();
         QApplication::setActiveWindow(&form);
-        form.Command8->click();
-        form.Command16->click(); // add mode: the boxes take typing
+        startAddingIn(form, C::Text1);
     }
 };
 
@@ -568,10 +567,7 @@ private slots:
         QFETCH(Control, box);
         QFETCH(QString, input);
         Fixture f;
-        f.enter();
-        f.form.Command16->click();
-        QWidget* target = f.form.control(box);
-        target->setFocus();
+        QWidget* target = startAddingIn(f.form, box);
         QSignalSpy notes(&f.editing.guard, &TextGuard::refused);
         QApplication::clipboard()->setText(input);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
@@ -618,10 +614,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, offered);
         Fixture f;
-        f.enter();
-        f.form.Command16->click();
-        QWidget* target = f.form.control(box);
-        target->setFocus();
+        QWidget* target = startAddingIn(f.form, box);
         QTest::keyClicks(target, "ab");
         // The most the phrases box's document was given at once.
         int largestInsert = 0;
@@ -877,10 +870,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, input);
         Fixture f;
-        f.enter();
-        f.form.Command16->click();
-        QWidget* target = f.form.control(box);
-        target->setFocus();
+        QWidget* target = startAddingIn(f.form, box);
         QSignalSpy refusals(&f.editing.guard, &TextGuard::refused);
         if (how == "type") {
             typeText(target, input);
