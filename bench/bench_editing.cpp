@@ -5,6 +5,7 @@
 #include "ui/editing/Editing.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
+#include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/QtToolkit.h"
 
@@ -24,8 +25,11 @@ struct Window {
     AppState state;
     Form1 form;
     QtToolkit toolkit{&form};
-    MainController main{form, state, toolkit, toolkit};
-    Editing editing{form, state, toolkit, toolkit, main.modes()};
+    MainWindowSizer sizer{form};
+    ModeOwner modes{form, state};
+    WindowContext window{form, state, toolkit, toolkit, sizer, modes};
+    MainController main{window};
+    Editing editing{window};
 
     explicit Window(const QList<WordEntry>& words = {})
     {

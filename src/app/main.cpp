@@ -6,6 +6,7 @@
 #include "ui/files/ImportExportController.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
+#include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/QtToolkit.h"
 #include "ui/training/LearnMode.h"
@@ -44,18 +45,20 @@ int main(int argc, char** argv)
     AppState state;
     Form1 form;
     QtToolkit toolkit(&form);
-    MainController main(form, state, toolkit, toolkit);
-    FileController files(form, state, toolkit, main.sizer(), main.modes());
-    ImportExportController imports(form, state, toolkit, files, main.modes());
-    Editing editing(form, state, toolkit, toolkit, main.modes());
-    LearnController learn(form, state, main.modes());
-    QuestionController question(form, state, toolkit, main.sizer(), main.modes());
+    MainWindowSizer sizer(form);
+    ModeOwner modes(form, state);
+    const WindowContext window{form, state, toolkit, toolkit, sizer, modes};
+    MainController main(window);
+    FileController files(window);
+    ImportExportController imports(window, files);
+    Editing editing(window);
+    LearnController learn(window);
+    QuestionController question(window);
     QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
 
     // The whole list in a window of its own; an entry chosen there is shown
     // in enter mode, from idle or enter mode.
-    ModeOwner& modes = main.modes();
     WordListWindow wordList(
         state.mainList,
         [&modes] { return modes.current() == Mode::Idle || modes.current() == Mode::Enter; },
@@ -71,6 +74,7 @@ int main(int argc, char** argv)
         form.raise();
         form.activateWindow();
     });
+
     files.offerUnfinishedSavesWhenStarted(main);
     if (commandLine.file)
         imports.openWhenStarted(main, files, *commandLine.file);

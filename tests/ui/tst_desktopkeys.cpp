@@ -20,8 +20,8 @@ namespace {
 
 struct Fixture : MainWindowFixture {
     QTemporaryDir dir;
-    FileController files{form, state, dialogs, main.sizer(), main.modes()};
-    Editing editing{form, state, dialogs, ui, main.modes()};
+    FileController files{window};
+    Editing editing{window};
 
     Fixture() { main.startUp(); }
     void showWindow()
@@ -68,13 +68,13 @@ private slots:
         f.state.mainList = {WordEntry{}};
         f.state.isSaved = false;
         f.showWindow();
-        f.main.modes().refresh();
+        f.modes.refresh();
         for (QAction* item : {f.form.Load, f.form.Save, f.form.SaveAs})
             QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         QVERIFY(f.form.Recent->menuAction()->isEnabled());
 
         f.form.Command8->click(); // enter mode: no file buttons
-        QCOMPARE(f.main.modes().current(), Mode::Enter);
+        QCOMPARE(f.modes.current(), Mode::Enter);
         for (QAction* item : {f.form.Load, f.form.Save, f.form.SaveAs, f.form.Recent->menuAction()})
             QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
         QTest::keyClick(&f.form, Qt::Key_O, Qt::ControlModifier); // nothing: no dialog asked
@@ -175,9 +175,9 @@ private slots:
     void commandLineFileReadDuringTheNotice()
     {
         // Not the fixture: the file must be named before the start-up.
-        MainWindowFixture window;
-        auto& [state, dialogs, ui, tickers, form, main] = window;
-        FileController files{form, state, dialogs, main.sizer(), main.modes()};
+        MainWindowFixture fixture;
+        auto& [state, dialogs, ui, tickers, form, sizer, modes, window, main] = fixture;
+        FileController files{window};
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("three.dat"));
         QVERIFY(QFile::copy(testDataPath(QStringLiteral("three.dat")), path));
@@ -207,12 +207,12 @@ private slots:
         WordListWindow list(
             f.state.mainList,
             [&f] {
-                const Mode m = f.main.modes().current();
+                const Mode m = f.modes.current();
                 return m == Mode::Idle || m == Mode::Enter;
             },
             &f.form);
         connect(f.form.WordList, &QAction::triggered, &list, &WordListWindow::showForSearch);
-        connect(&f.main.modes(), &ModeOwner::faceApplied, &list, [&list] {
+        connect(&f.modes, &ModeOwner::faceApplied, &list, [&list] {
             if (list.isVisible())
                 list.listChanged();
         });
@@ -228,7 +228,7 @@ private slots:
         QTest::keyClicks(list.searchBox(), QStringLiteral("tre"));
         QCOMPARE(list.table()->model()->rowCount(), 1);
         QTest::keyClick(list.searchBox(), Qt::Key_Return);
-        QCOMPARE(f.main.modes().current(), Mode::Enter);
+        QCOMPARE(f.modes.current(), Mode::Enter);
         QCOMPARE(f.form.Text1->text(), QStringLiteral("tres"));
 
         // Deleting the entry shown: the table follows.

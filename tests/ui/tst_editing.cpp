@@ -48,7 +48,7 @@ QString unbroken(qsizetype length)
 }
 
 struct Fixture : MainWindowFixture {
-    Editing editing{form, state, dialogs, ui, main.modes()};
+    Editing editing{window};
 
     explicit Fixture(const QStringList& words = {})
     {
@@ -59,15 +59,24 @@ struct Fixture : MainWindowFixture {
             e.priority = 2;
             state.mainList << e;
         }
-        main.startUp();
-        main.endStartupNotice();
+        passStartUp();
         QApplication::setActiveWindow(&form);
     }
 
-    Mode mode() { return main.modes().current(); }
+    Mode mode() { return modes.current(); }
     QStringList words() const { return foreignWords(state.mainList); }
     void enter() { form.Command8->click(); }
 };
+
+// Add mode from idle mode, with the keyboard in `box`.
+QWidget* startAddingIn(Form1& form, Control box)
+{
+    form.Command8->click();  // enter mode
+    form.Command16->click(); // add mode: the boxes take typing
+    QWidget* target = form.control(box);
+    target->setFocus();
+    return target;
+}
 
 // Types `text` as a keyboard would, one character (code point) a key press,
 // whatever the character.
@@ -82,23 +91,16 @@ void typeText(QWidget* box, const QString& text)
 }
 
 // The accent keys need the real keystroke injection: what reaches the box
-// is the point.
-struct TypingFixture {
-    AppState state;
-    RecordingDialogs dialogs;
-    ManualTickers tickers;
-    Form1 form{tickers.factory()};
+// is the point. The editing modes get the real toolkit; add mode is on.
+struct TypingFixture : MainWindowFixture {
     QtToolkit toolkit{&form};
-    MainController main{form, state, dialogs, toolkit, tickers.factory()};
-    Editing editing{form, state, dialogs, toolkit, main.modes()};
+    Editing editing{{form, state, dialogs, toolkit, sizer, modes}};
 
     TypingFixture()
     {
-        main.startUp();
-        main.endStartupNotice();
+        passStartUp();
         QApplication::setActiveWindow(&form);
-        form.Command8->click();
-        form.Command16->click(); // add mode: the boxes take typing
+        startAddingIn(form, C::Text1);
     }
 };
 
@@ -143,24 +145,25 @@ private slots:
     void enterFace_data()
     {
         QTest::addColumn<QStringList>("words");
-        QTest::addColumn<QString>("buttons");
+        QTest::addColumn<ShownButtons>("buttons");
         QTest::addColumn<QString>("number");
         QTest::addColumn<int>("scrollMaximum");
         QTest::newRow("empty list")
             << QStringList{}
-            << "Command2(off) Command12 Command16 Command24(off) Command25(off) Command31(off)"
+            << ShownButtons{off(C::Command2),  C::Command12,      C::Command16,
+                            off(C::Command24), off(C::Command25), off(C::Command31)}
             << "Number: " << 0;
         QTest::newRow("one entry")
-            << QStringList{"a"}
-            << "Command2(off) Command12 Command16 Command24(off) Command25 Command31"
+            << QStringList{"a"} << ShownButtons{off(C::Command2),  C::Command12, C::Command16,
+                                                off(C::Command24), C::Command25, C::Command31}
             << "Number: 1 of 1" << 1;
         QTest::newRow("two entries")
-            << QStringList{"a", "b"}
-            << "Command2(off) Command12 Command16 Command24(off) Command25 Command31"
+            << QStringList{"a", "b"} << ShownButtons{off(C::Command2),  C::Command12, C::Command16,
+                                                     off(C::Command24), C::Command25, C::Command31}
             << "Number: 1 of 2" << 2;
         QTest::newRow("three entries")
-            << QStringList{"a", "b", "c"}
-            << "Command2 Command12 Command16 Command24 Command25 Command31"
+            << QStringList{"a", "b", "c"} << ShownButtons{C::Command2,  C::Command12, C::Command16,
+                                                          C::Command24, C::Command25, C::Command31}
             << "Number: 1 of 3" << 3;
     }
 
@@ -536,33 +539,30 @@ private slots:
     // A paste past what a box takes is cut, and the note says so.
     void pasteCutIsNoted_data()
     {
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<Control>("box");
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("kept");
         QTest::addColumn<QString>("note");
         QTest::newRow("one-line box")
-            << "Text1" << unbroken(40000) << TextGuard::lineLimit
+            << C::Text1 << unbroken(40000) << TextGuard::lineLimit
             << TextGuard::cutText(40000 - TextGuard::lineLimit, TextGuard::lineLimit);
-        QTest::newRow("phrases box") << "Text7" << unbroken(150000) << TextGuard::phrasesLimit
+        QTest::newRow("phrases box") << C::Text7 << unbroken(150000) << TextGuard::phrasesLimit
                                      << TextGuard::cutText(50000, TextGuard::phrasesLimit);
         QTest::newRow("an emoji left out, then the end cut")
-            << "Text3" << QString::fromUtf8("\U0001F600") + unbroken(TextGuard::lineLimit + 1)
+            << C::Text3 << QString::fromUtf8("\U0001F600") + unbroken(TextGuard::lineLimit + 1)
             << TextGuard::lineLimit
             << TextGuard::refusalText(QString::fromUtf8("\U0001F600")) + "\n" +
                    TextGuard::cutText(1, TextGuard::lineLimit);
         QTest::newRow("just fits")
-            << "Text2" << unbroken(TextGuard::lineLimit) << TextGuard::lineLimit << QString();
+            << C::Text2 << unbroken(TextGuard::lineLimit) << TextGuard::lineLimit << QString();
     }
 
     void pasteCutIsNoted()
     {
-        QFETCH(QString, box);
+        QFETCH(Control, box);
         QFETCH(QString, input);
         Fixture f;
-        f.enter();
-        f.form.Command16->click();
-        QWidget* target = f.form.control(box);
-        target->setFocus();
+        QWidget* target = startAddingIn(f.form, box);
         QSignalSpy notes(&f.editing.guard, &TextGuard::refused);
         QApplication::clipboard()->setText(input);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
@@ -582,7 +582,7 @@ private slots:
     // holds it whole and one Ctrl+Z takes the whole paste back.
     void hugePasteIsCutBeforeItGoesIn_data()
     {
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<Control>("box");
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("offered");
         QTest::addColumn<int>("kept");
@@ -592,30 +592,24 @@ private slots:
         const QString phrasesNote = QStringLiteral("The box holds at most 100000 characters: the "
                                                    "last 50002 characters that came in were left "
                                                    "out.");
-        QTest::newRow("one-line box, Ctrl+V") << "Text1"
-                                              << "Ctrl+V" << 40000 << 32765 << lineNote;
-        QTest::newRow("one-line box, Shift+Insert") << "Text5"
-                                                    << "Shift+Insert" << 40000 << 32765 << lineNote;
-        QTest::newRow("one-line box, drop") << "Text2"
-                                            << "drop" << 40000 << 32765 << lineNote;
-        QTest::newRow("one-line box, context menu") << "Text3"
-                                                    << "menu" << 40000 << 32765 << lineNote;
-        QTest::newRow("phrases box, Ctrl+V") << "Text7"
-                                             << "Ctrl+V" << 150000 << 99998 << phrasesNote;
-        QTest::newRow("phrases box, drop") << "Text7"
-                                           << "drop" << 150000 << 99998 << phrasesNote;
+        QTest::newRow("one-line box, Ctrl+V") << C::Text1 << "Ctrl+V" << 40000 << 32765 << lineNote;
+        QTest::newRow("one-line box, Shift+Insert")
+            << C::Text5 << "Shift+Insert" << 40000 << 32765 << lineNote;
+        QTest::newRow("one-line box, drop") << C::Text2 << "drop" << 40000 << 32765 << lineNote;
+        QTest::newRow("one-line box, context menu")
+            << C::Text3 << "menu" << 40000 << 32765 << lineNote;
+        QTest::newRow("phrases box, Ctrl+V")
+            << C::Text7 << "Ctrl+V" << 150000 << 99998 << phrasesNote;
+        QTest::newRow("phrases box, drop") << C::Text7 << "drop" << 150000 << 99998 << phrasesNote;
     }
 
     void hugePasteIsCutBeforeItGoesIn()
     {
-        QFETCH(QString, box);
+        QFETCH(Control, box);
         QFETCH(QString, how);
         QFETCH(int, offered);
         Fixture f;
-        f.enter();
-        f.form.Command16->click();
-        QWidget* target = f.form.control(box);
-        target->setFocus();
+        QWidget* target = startAddingIn(f.form, box);
         QTest::keyClicks(target, "ab");
         // The most the phrases box's document was given at once.
         int largestInsert = 0;
@@ -631,7 +625,7 @@ private slots:
             const QPointF end(target->width() - 4, target->height() / 2.0);
             QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
                                   Qt::NoModifier);
-            QWidget* receiver = box == "Text7" ? f.form.Text7->viewport() : target;
+            QWidget* receiver = box == C::Text7 ? f.form.Text7->viewport() : target;
             QApplication::sendEvent(receiver, &enter);
             QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(receiver, &drop);
@@ -749,12 +743,15 @@ private slots:
         QTest::addColumn<A>("answer");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<QString>("number");
-        QTest::addColumn<QString>("buttons");
-        const QString all = "Command2 Command12 Command16 Command24 Command25 Command31";
-        const QString few = "Command2(off) Command12 Command16 Command24(off) Command25 Command31";
-        QTest::newRow("the only")
-            << QStringList{"a"} << 1 << A::Yes << QStringList{} << "Number: "
-            << "Command2(off) Command12 Command16 Command24(off) Command25(off) Command31(off)";
+        QTest::addColumn<ShownButtons>("buttons");
+        const ShownButtons all = {C::Command2,  C::Command12, C::Command16,
+                                  C::Command24, C::Command25, C::Command31};
+        const ShownButtons few = {off(C::Command2),  C::Command12, C::Command16,
+                                  off(C::Command24), C::Command25, C::Command31};
+        QTest::newRow("the only") << QStringList{"a"} << 1 << A::Yes << QStringList{} << "Number: "
+                                  << ShownButtons{off(C::Command2),  C::Command12,
+                                                  C::Command16,      off(C::Command24),
+                                                  off(C::Command25), off(C::Command31)};
         QTest::newRow("the first") << QStringList{"a", "b", "c"} << 1 << A::Yes
                                    << QStringList{"b", "c"} << "Number: 1 of 2" << few;
         QTest::newRow("a middle one") << QStringList{"a", "b", "c", "d"} << 3 << A::Yes
@@ -823,36 +820,32 @@ private slots:
     // What a word file cannot store never reaches a box, however it comes.
     void textGuard_data()
     {
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<Control>("box");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("refused");
         const QString quoteInside = QStringLiteral("say \"hi\" now");
         const QString polish = QString::fromUtf8("gw\u00f3\u017ad\u017a");
-        QTest::newRow("quote typed") << "Text1"
-                                     << "type" << quoteInside << "say hi now"
+        QTest::newRow("quote typed") << C::Text1 << "type" << quoteInside << "say hi now"
                                      << "\"";
-        QTest::newRow("paste with a quote inside") << "Text2"
-                                                   << "paste" << quoteInside << "say hi now"
-                                                   << "\"";
-        QTest::newRow("letters outside the code page")
-            << "Text3"
-            << "paste" << polish << QString::fromUtf8("gw\u00f3d") << QString::fromUtf8("\u017a");
-        QTest::newRow("phrases: paste keeps the rest")
-            << "Text7"
-            << "paste" << QStringLiteral("a \"b\"\nc") << "a b\nc"
+        QTest::newRow("paste with a quote inside")
+            << C::Text2 << "paste" << quoteInside << "say hi now"
             << "\"";
-        QTest::newRow("phrases: an emoji typed") << "Text7"
-                                                 << "type" << QString::fromUtf8("x\U0001F600y")
-                                                 << "xy" << QString::fromUtf8("\U0001F600");
+        QTest::newRow("letters outside the code page")
+            << C::Text3 << "paste" << polish << QString::fromUtf8("gw\u00f3d")
+            << QString::fromUtf8("\u017a");
+        QTest::newRow("phrases: paste keeps the rest")
+            << C::Text7 << "paste" << QStringLiteral("a \"b\"\nc") << "a b\nc"
+            << "\"";
+        QTest::newRow("phrases: an emoji typed")
+            << C::Text7 << "type" << QString::fromUtf8("x\U0001F600y") << "xy"
+            << QString::fromUtf8("\U0001F600");
         QTest::newRow("line breaks pasted into a one-line box become blanks")
-            << "Text1"
-            << "paste" << QStringLiteral("a\nb\r\nc") << "a b c"
+            << C::Text1 << "paste" << QStringLiteral("a\nb\r\nc") << "a b c"
             << "";
         QTest::newRow("Windows-1252 letters pass")
-            << "Text4"
-            << "paste" << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153")
+            << C::Text4 << "paste" << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153")
             << QString::fromUtf8("\u00e9t\u00e9 \u20ac \u0153") << "";
     }
 
@@ -868,14 +861,11 @@ private slots:
 
     void textGuard()
     {
-        QFETCH(QString, box);
+        QFETCH(Control, box);
         QFETCH(QString, how);
         QFETCH(QString, input);
         Fixture f;
-        f.enter();
-        f.form.Command16->click();
-        QWidget* target = f.form.control(box);
-        target->setFocus();
+        QWidget* target = startAddingIn(f.form, box);
         QSignalSpy refusals(&f.editing.guard, &TextGuard::refused);
         if (how == "type") {
             typeText(target, input);
@@ -883,8 +873,8 @@ private slots:
             QApplication::clipboard()->setText(input);
             QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         }
-        const QString text =
-            box == "Text7" ? f.form.Text7->toPlainText() : qobject_cast<QLineEdit*>(target)->text();
+        const QString text = box == C::Text7 ? f.form.Text7->toPlainText()
+                                             : qobject_cast<QLineEdit*>(target)->text();
         QTEST(text, "kept");
         QFETCH(QString, refused);
         if (refused.isEmpty()) {
@@ -898,46 +888,47 @@ private slots:
     // What the accent keys leave in the box, with the real injection.
     void accentKeysInTheBox_data()
     {
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<Control>("box");
         QTest::addColumn<QList<Key>>("keys");
         QTest::addColumn<QString>("result");
         const Key f2{Qt::Key_F2, {}}, f3{Qt::Key_F3, {}}, f6{Qt::Key_F6, {}}, f7{Qt::Key_F7, {}};
         const Key a{Qt::Key_A, "a"}, capitalA{Qt::Key_A, "A", Qt::ShiftModifier};
         const Key shift{Qt::Key_Shift, {}, Qt::ShiftModifier};
-        QTest::newRow("F2 a") << "Text1" << QList<Key>{f2, a} << QString::fromUtf8("\u00e1");
+        QTest::newRow("F2 a") << C::Text1 << QList<Key>{f2, a} << QString::fromUtf8("\u00e1");
         QTest::newRow("Shift held: F2, A")
-            << "Text2" << QList<Key>{shift, {Qt::Key_F2, {}, Qt::ShiftModifier}, capitalA}
+            << C::Text2 << QList<Key>{shift, {Qt::Key_F2, {}, Qt::ShiftModifier}, capitalA}
             << QString::fromUtf8("\u00c1");
         QTest::newRow("F2, then Shift, then A")
-            << "Text1" << QList<Key>{f2, shift, capitalA} << "A";
+            << C::Text1 << QList<Key>{f2, shift, capitalA} << "A";
         QTest::newRow("Caps Lock: A without Shift")
-            << "Text1" << QList<Key>{f2, {Qt::Key_A, "A"}} << QString::fromUtf8("\u00e1");
-        QTest::newRow("F2 F3 a") << "Text1" << QList<Key>{f2, f3, a} << QString::fromUtf8("\u00e0");
-        QTest::newRow("F7 e") << "Text1" << QList<Key>{f7, {Qt::Key_E, "e"}} << "e";
-        QTest::newRow("F6 1") << "Text1" << QList<Key>{f6, {Qt::Key_1, "1"}} << "1";
-        QTest::newRow("Shift: F6 !") << "Text1"
+            << C::Text1 << QList<Key>{f2, {Qt::Key_A, "A"}} << QString::fromUtf8("\u00e1");
+        QTest::newRow("F2 F3 a") << C::Text1 << QList<Key>{f2, f3, a}
+                                 << QString::fromUtf8("\u00e0");
+        QTest::newRow("F7 e") << C::Text1 << QList<Key>{f7, {Qt::Key_E, "e"}} << "e";
+        QTest::newRow("F6 1") << C::Text1 << QList<Key>{f6, {Qt::Key_1, "1"}} << "1";
+        QTest::newRow("Shift: F6 !") << C::Text1
                                      << QList<Key>{shift,
                                                    {Qt::Key_F6, {}, Qt::ShiftModifier},
                                                    {Qt::Key_Exclam, "!", Qt::ShiftModifier}}
                                      << QString::fromUtf8("\u00a1");
-        QTest::newRow("F6 s") << "Text7" << QList<Key>{f6, {Qt::Key_S, "s"}}
+        QTest::newRow("F6 s") << C::Text7 << QList<Key>{f6, {Qt::Key_S, "s"}}
                               << QString::fromUtf8("\u00df");
-        QTest::newRow("Shift: F6 S") << "Text7"
+        QTest::newRow("Shift: F6 S") << C::Text7
                                      << QList<Key>{shift,
                                                    {Qt::Key_F6, {}, Qt::ShiftModifier},
                                                    {Qt::Key_S, "S", Qt::ShiftModifier}}
                                      << QString::fromUtf8("\u00df");
         QTest::newRow("key repeat after F2")
-            << "Text1" << QList<Key>{f2, a, a, a} << QString::fromUtf8("\u00e1aa");
+            << C::Text1 << QList<Key>{f2, a, a, a} << QString::fromUtf8("\u00e1aa");
         QTest::newRow("in the phrases box")
-            << "Text7" << QList<Key>{{Qt::Key_X, "x"}, f2, {Qt::Key_E, "e"}}
+            << C::Text7 << QList<Key>{{Qt::Key_X, "x"}, f2, {Qt::Key_E, "e"}}
             << QString::fromUtf8("x\u00e9");
-        QTest::newRow("the first key of the run") << "Text1" << QList<Key>{a} << "a";
+        QTest::newRow("the first key of the run") << C::Text1 << QList<Key>{a} << "a";
     }
 
     void accentKeysInTheBox()
     {
-        QFETCH(QString, box);
+        QFETCH(Control, box);
         QFETCH(QList<Key>, keys);
         TypingFixture f;
         QWidget* target = f.form.control(box);

@@ -31,13 +31,13 @@ namespace {
 const QString removeQuestion =
     QStringLiteral("Do you want to delete this Priority in the present File?");
 
-const QString idleWithoutWords =
-    QStringLiteral("Command1 Command3(off) Command4 Command5(off) Command6(off) Command7(off) "
-                   "Command8 Command9(off) Command10(off) Command26(off)");
+const ShownButtons idleWithoutWords{
+    C::Command1,      off(C::Command3), C::Command4,      off(C::Command5),  off(C::Command6),
+    off(C::Command7), C::Command8,      off(C::Command9), off(C::Command10), off(C::Command26)};
 
 struct Fixture : MainWindowFixture {
     QTemporaryDir dir;
-    FileController files{form, state, dialogs, main.sizer(), main.modes()};
+    FileController files{window};
 
     void setWords(const QList<qint16>& priorities)
     {
@@ -80,10 +80,10 @@ private slots:
         QCOMPARE(f.state.filePath, path);
         QCOMPARE(f.state.isSaved, true);
         QCOMPARE(f.state.browsePos, 1);
-        QCOMPARE(f.main.modes().current(), Mode::Idle);
+        QCOMPARE(f.modes.current(), Mode::Idle);
         QCOMPARE(shownButtons(f.form),
-                 QStringLiteral("Command1 Command3 Command4 Command5(off) Command6 Command7 "
-                                "Command8 Command9 Command10 Command26"));
+                 (ShownButtons{C::Command1, C::Command3, C::Command4, off(C::Command5), C::Command6,
+                               C::Command7, C::Command8, C::Command9, C::Command10, C::Command26}));
         QVERIFY(f.dialogs.shown.isEmpty());
         QVERIFY(f.dialogs.fileRequests.isEmpty());
         QCOMPARE(f.dialogs.busyDepth, 0);
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(f.state.filePath.isEmpty());
         QCOMPARE(f.state.isSaved, false);
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Lexiprobe 2.3: "));
-        QCOMPARE(f.main.modes().current(), Mode::Idle);
+        QCOMPARE(f.modes.current(), Mode::Idle);
         QCOMPARE(shownButtons(f.form), idleWithoutWords);
 
         // Load of the same file shows the same box.
@@ -293,7 +293,7 @@ private slots:
         f.state.filePath = f.dir.filePath("open.dat");
         f.dialogs.chosenFiles = {f.dir.filePath("gone/p.dat")};
         f.dialogs.answers = {A::Ok};
-        f.main.modes().switchTo(Mode::Idle);
+        f.modes.switchTo(Mode::Idle);
         QVERIFY(!f.form.Command5->isEnabled()); // saved
         f.files.openPrioritiesDialog()->Command29->click();
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"That path doesn't exist."});

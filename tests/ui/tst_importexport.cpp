@@ -31,11 +31,11 @@ const QString mergeQuestion =
 
 struct Fixture : MainWindowFixture {
     QTemporaryDir dir;
-    FileController files{form, state, dialogs, main.sizer(), main.modes()};
-    ImportExportController imports{form, state, dialogs, files, main.modes()};
-    Editing editing{form, state, dialogs, ui, main.modes()};
+    FileController files{window};
+    ImportExportController imports{window, files};
+    Editing editing{window};
 
-    Fixture() { main.modes().prepare(Mode::Idle); }
+    Fixture() { modes.prepare(Mode::Idle); }
 
     void addWord(const QString& foreign, qint16 priority = 5, const QString& translation = {})
     {
@@ -81,14 +81,14 @@ private slots:
     void itemsApplyInIdleMode()
     {
         Fixture f;
-        f.main.modes().switchTo(Mode::Idle);
+        f.modes.switchTo(Mode::Idle);
         QVERIFY(f.form.Import->isEnabled());
         QVERIFY(!f.form.Export->isEnabled());
         f.addWord("casa");
         emit f.form.File->aboutToShow();
         QVERIFY(f.form.Export->isEnabled());
         f.form.Command8->click(); // Enter
-        QCOMPARE(f.main.modes().current(), Mode::Enter);
+        QCOMPARE(f.modes.current(), Mode::Enter);
         QVERIFY(!f.form.Import->isEnabled());
         QVERIFY(!f.form.Export->isEnabled());
         f.choose(f.form.Import); // not in idle mode: nothing is asked
@@ -103,7 +103,7 @@ private slots:
     {
         REQUIRE_TEST_DATA();
         Fixture f;
-        f.main.modes().switchTo(Mode::Idle);
+        f.modes.switchTo(Mode::Idle);
         f.state.filePath = f.dir.filePath("empty.dat"); // a word file without words
         f.dialogs.chosenFiles = {testDataPath("formats/kwordquiz.kvtml")};
         f.choose(f.form.Import);
@@ -131,7 +131,7 @@ private slots:
     void importAsksWhatLoadAsks()
     {
         Fixture f;
-        f.main.modes().switchTo(Mode::Idle);
+        f.modes.switchTo(Mode::Idle);
         f.addWord("alt");
         f.state.isSaved = false;
         const QString csv = f.write("list.csv", "neu,new\n");
@@ -163,7 +163,7 @@ private slots:
     void lossesAreToldBeforeTheListChanges()
     {
         Fixture f;
-        f.main.modes().switchTo(Mode::Idle);
+        f.modes.switchTo(Mode::Idle);
         f.addWord("alt");
         f.addWord("older");
         const QString csv =
@@ -207,7 +207,7 @@ private slots:
     {
         QFETCH(int, count);
         Fixture f;
-        f.main.modes().switchTo(Mode::Idle);
+        f.modes.switchTo(Mode::Idle);
         const QByteArray row = "a," + QByteArray(32768, 'y') + "\n";
         const QString csv = f.write("long.csv", row.repeated(count));
         f.dialogs.answers = {A::No};
@@ -247,7 +247,7 @@ private slots:
         QFETCH(int, extraWords);
         QFETCH(QString, message);
         Fixture f;
-        f.main.modes().switchTo(Mode::Idle);
+        f.modes.switchTo(Mode::Idle);
         f.addWord("keep", 3);
         for (int i = 0; i < extraWords; ++i)
             f.addWord("more");
@@ -285,7 +285,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(ImportFormat, format);
         Fixture f;
-        f.main.modes().switchTo(Mode::Idle);
+        f.modes.switchTo(Mode::Idle);
         f.addWord("casa", 3, "house");
         f.addWord(QString::fromUtf8("año"), 1, "year");
         f.state.filePath = f.dir.filePath("spanish.dat");
@@ -319,7 +319,7 @@ private slots:
     void exportFailuresAreReported()
     {
         Fixture f;
-        f.main.modes().switchTo(Mode::Idle);
+        f.modes.switchTo(Mode::Idle);
         f.addWord("casa");
         f.state.filePath = f.dir.filePath("spanish.dat");
         f.dialogs.chosenFiles = {f.dir.filePath("missing/out.kvtml")};

@@ -20,8 +20,8 @@
 namespace {
 
 struct Fixture : MainWindowFixture {
-    Editing editing{form, state, dialogs, ui, main.modes()};
-    LearnController learn{form, state, main.modes()};
+    Editing editing{window};
+    LearnController learn{window};
 
     explicit Fixture(const QList<qint16>& priorities)
     {
@@ -64,7 +64,7 @@ private slots:
     {
         Fixture f(mixed);
         f.form.Command3->click();
-        QCOMPARE(f.main.modes().current(), Mode::Learn);
+        QCOMPARE(f.modes.current(), Mode::Learn);
         QCOMPARE(f.checkedItems(), QStringLiteral("Priority4"));
         QCOMPARE(f.learn.selection().count(), 7);
         for (const WordEntry& word : f.learn.selection().words)
@@ -82,7 +82,7 @@ private slots:
         QVERIFY(f.form.Command17->isVisible());
         QVERIFY(f.form.HScroll2->isVisible());
         QCOMPARE(QApplication::focusWidget(), f.form.Command17);
-        QCOMPARE(shownButtons(f.form), QStringLiteral("Command11 Command17"));
+        QCOMPARE(shownButtons(f.form), (ShownButtons{C::Command11, C::Command17}));
         for (QWidget* box : f.form.entryBoxes()) {
             QVERIFY(box->isVisible());
             QCOMPARE(box->focusPolicy() & Qt::TabFocus, 0);
@@ -104,7 +104,7 @@ private slots:
         f.form.Command3->click();
         f.form.HScroll2->setFocus();
         QTest::keyClick(f.form.HScroll2, Qt::Key_Return);
-        QCOMPARE(f.main.modes().current(), Mode::Learn);
+        QCOMPARE(f.modes.current(), Mode::Learn);
     }
 
     // The arrow keys move the sliders the way they point.
@@ -374,7 +374,7 @@ private slots:
         f.form.HScroll2->setValue(17);
         f.form.Command11->click();
         QTest::keyClick(f.form.Command17, Qt::Key_Escape);
-        QCOMPARE(f.main.modes().current(), Mode::Idle);
+        QCOMPARE(f.modes.current(), Mode::Idle);
         QVERIFY(!f.timer1()->isActive());
         QCOMPARE(f.form.HScroll2->value(), 5);
         QCOMPARE(f.timer1()->interval(), 5000);
@@ -395,19 +395,19 @@ private slots:
     void fileNewWhileTheShowRuns()
     {
         Fixture f({3, 3, 3});
-        FileController files{f.form, f.state, f.dialogs, f.main.sizer(), f.main.modes()};
+        FileController files{f.window};
         f.form.Command3->click();
         f.form.HScroll2->setValue(9);
         f.form.Command11->click();
         QCOMPARE(f.form.Command11->text(), QStringLiteral("&Break - 9"));
         f.form.New->trigger();
-        QCOMPARE(f.main.modes().current(), Mode::Idle);
+        QCOMPARE(f.modes.current(), Mode::Idle);
         QVERIFY(!f.timer1()->isActive());
 
         f.state.mainList = wordsNamedByPriority({2, 2});
-        f.main.modes().refresh();
+        f.modes.refresh();
         f.form.Command3->click();
-        QCOMPARE(f.main.modes().current(), Mode::Learn);
+        QCOMPARE(f.modes.current(), Mode::Learn);
         QCOMPARE(f.form.Command11->text(), QStringLiteral("&Time - 5"));
         QVERIFY(!f.timer1()->isActive());
         f.form.Command11->click(); // one press starts the show
@@ -425,7 +425,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.form));
         QCOMPARE(f.form.Priority->title(), QStringLiteral("&Priority"));
         QTest::keyClick(&f.form, Qt::Key_E, Qt::AltModifier);
-        QTRY_COMPARE(f.main.modes().current(), Mode::Idle);
+        QTRY_COMPARE(f.modes.current(), Mode::Idle);
         QCOMPARE(f.form.Priority->title(), QStringLiteral("Priority")); // hidden: no Alt key
     }
 };

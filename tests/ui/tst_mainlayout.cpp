@@ -4,7 +4,8 @@
 
 namespace {
 
-double value(const MainLayout& layout, const QString& control, std::optional<double> ControlPlacement::*member)
+double value(const MainLayout& layout, Control control,
+             std::optional<double> ControlPlacement::*member)
 {
     const ControlPlacement* p = findPlacement(layout, control);
     return p && (p->*member) ? *(p->*member) : -1;
@@ -21,32 +22,32 @@ private slots:
         const MainLayout l = computeMainLayout(9620, 7220, WindowState::Normal);
         QCOMPARE(l.height, 7220.0);
         QVERIFY(qAbs(l.width - 9588.16) < 1e-9);
-        const ControlPlacement* exit = findPlacement(l, "Command1");
+        const ControlPlacement* exit = findPlacement(l, Control::Command1);
         QVERIFY(exit);
         QCOMPARE(qRound(*exit->left * 100), 805051);
         QCOMPARE(qRound(*exit->top * 100), 579178);
         QCOMPARE(qRound(*exit->width * 100), 119852);
         QCOMPARE(qRound(*exit->height * 100), 48823);
         QCOMPARE(qRound(*exit->fontSize * 1000), 9863);
-        QCOMPARE(qRound(value(l, "Label12", &ControlPlacement::fontSize) * 1000), 13809);
+        QCOMPARE(qRound(value(l, Control::Label12, &ControlPlacement::fontSize) * 1000), 13809);
     }
 
     void roundFiguresAtHeight7320_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<Control>("control");
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("fontSize");
-        QTest::newRow("button") << "Command4" << 495.0 << 10.0;
-        QTest::newRow("text box") << "Text3" << 375.0 << 10.0;
-        QTest::newRow("answer box") << "Text8" << 375.0 << 10.0;
-        QTest::newRow("scroll bar") << "HScroll1" << 255.0 << -1.0;
-        QTest::newRow("seconds bar") << "HScroll2" << 255.0 << -1.0;
-        QTest::newRow("caption label") << "Label8" << -1.0 << 14.0;
+        QTest::newRow("button") << Control::Command4 << 495.0 << 10.0;
+        QTest::newRow("text box") << Control::Text3 << 375.0 << 10.0;
+        QTest::newRow("answer box") << Control::Text8 << 375.0 << 10.0;
+        QTest::newRow("scroll bar") << Control::HScroll1 << 255.0 << -1.0;
+        QTest::newRow("seconds bar") << Control::HScroll2 << 255.0 << -1.0;
+        QTest::newRow("caption label") << Control::Label8 << -1.0 << 14.0;
     }
 
     void roundFiguresAtHeight7320()
     {
-        QFETCH(QString, control);
+        QFETCH(Control, control);
         QFETCH(double, height);
         QFETCH(double, fontSize);
         const MainLayout l = computeMainLayout(1, 7320, WindowState::Normal);
@@ -57,20 +58,22 @@ private slots:
     void phrasesBoxSpansTheEntryBoxes()
     {
         const MainLayout l = computeMainLayout(1, 7220, WindowState::Normal);
-        const double bottomOfText6 = value(l, "Text6", &ControlPlacement::top) +
-                                     value(l, "Text6", &ControlPlacement::height);
-        QCOMPARE(value(l, "Text7", &ControlPlacement::top) + value(l, "Text7", &ControlPlacement::height),
+        const double bottomOfText6 = value(l, Control::Text6, &ControlPlacement::top) +
+                                     value(l, Control::Text6, &ControlPlacement::height);
+        QCOMPARE(value(l, Control::Text7, &ControlPlacement::top) +
+                     value(l, Control::Text7, &ControlPlacement::height),
                  bottomOfText6);
-        QCOMPARE(value(l, "Text7", &ControlPlacement::top), value(l, "Text1", &ControlPlacement::top));
+        QCOMPARE(value(l, Control::Text7, &ControlPlacement::top),
+                 value(l, Control::Text1, &ControlPlacement::top));
     }
 
     void bannerIsCentred()
     {
         const MainLayout l = computeMainLayout(1, 7220, WindowState::Normal);
-        const double left = value(l, "Image5", &ControlPlacement::left);
-        const double width = value(l, "Image5", &ControlPlacement::width);
+        const double left = value(l, Control::Image5, &ControlPlacement::left);
+        const double width = value(l, Control::Image5, &ControlPlacement::width);
         QVERIFY(qAbs(left + width / 2 - l.width / 2) < 1e-9);
-        QCOMPARE(value(l, "Image5", &ControlPlacement::top), 0.0);
+        QCOMPARE(value(l, Control::Image5, &ControlPlacement::top), 0.0);
     }
 
     void windowSizeRules_data()
@@ -108,8 +111,8 @@ private slots:
     void maximizedLaysOutFromItsOwnSize()
     {
         const MainLayout l = computeMainLayout(19200, 14000, WindowState::Maximized);
-        QCOMPARE(value(l, "Command1", &ControlPlacement::left), 19200 / 1.191);
-        QCOMPARE(value(l, "Command1", &ControlPlacement::top), (14000 - 600) / 1.143);
+        QCOMPARE(value(l, Control::Command1, &ControlPlacement::left), 19200 / 1.191);
+        QCOMPARE(value(l, Control::Command1, &ControlPlacement::top), (14000 - 600) / 1.143);
     }
 
     void dialogsAreCentredOnTheMainWindowSize_data()

@@ -32,24 +32,12 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
 
-struct Fixture {
-    AppState state;
-    RecordingDialogs dialogs;
-    RecordingUi ui;
-    ManualTickers tickers;
-    std::unique_ptr<Form1> form = std::make_unique<Form1>(tickers.factory());
-    MainController controller{*form, state, dialogs, ui, tickers.factory()};
-    Editing editing{*form, state, dialogs, ui, controller.modes()};
-    LearnController learn{*form, state, controller.modes()};
-    QuestionController question{*form,
-                                state,
-                                dialogs,
-                                controller.sizer(),
-                                controller.modes()};
+struct Fixture : MainWindowFixture {
+    Editing editing{window};
+    LearnController learn{window};
+    QuestionController question{window};
 
     // The window with three words, at `height` twips, in `mode`.
     void showAt(Mode mode, double height)
@@ -57,17 +45,16 @@ struct Fixture {
         WordEntry word;
         word.priority = 5;
         state.mainList = {word, word, word};
-        controller.startUp();
-        controller.endStartupNotice();
-        controller.sizer().setOuterSize(height * 1.328, height);
-        controller.sizer().layoutMainWindow();
-        controller.modes().switchTo(mode);
+        passStartUp();
+        sizer.setOuterSize(height * 1.328, height);
+        sizer.layoutMainWindow();
+        modes.switchTo(mode);
     }
 
-    ManualTicker* timer1() const { return static_cast<ManualTicker*>(form->Timer1); }
+    ManualTicker* timer1() const { return static_cast<ManualTicker*>(form.Timer1); }
     ManualTicker* noticeTimer() const
     {
-        return static_cast<ManualTicker*>(controller.startupNotice()->Timer1);
+        return static_cast<ManualTicker*>(main.startupNotice()->Timer1);
     }
 };
 
@@ -89,42 +76,42 @@ private slots:
     void startUpShowsTheNoticeFirst()
     {
         Fixture f;
-        f.controller.startUp();
-        Form3* notice = f.controller.startupNotice();
+        f.main.startUp();
+        Form3* notice = f.main.startupNotice();
         QVERIFY(notice);
         QVERIFY(notice->isVisible());
         QVERIFY(!notice->isModal());
         QVERIFY(notice->Command1->isHidden());
-        QVERIFY(!f.form->isVisible());
+        QVERIFY(!f.form.isVisible());
         QCOMPARE(notice->Timer1->interval(), 3000);
         QVERIFY(notice->Timer1->isActive());
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Lexiprobe 2.3:"));
-        QVERIFY(f.form->Timer1->isActive());
-        QCOMPARE(f.form->Timer1->interval(), 2000);
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Lexiprobe 2.3:"));
+        QVERIFY(f.form.Timer1->isActive());
+        QCOMPARE(f.form.Timer1->interval(), 2000);
 
         QPointer<Form3> closing = notice;
         f.noticeTimer()->tick(); // 3000 ms later
-        QVERIFY(f.form->isVisible());
+        QVERIFY(f.form.isVisible());
         QTRY_VERIFY(!closing); // closed and gone
-        QCOMPARE(QApplication::focusWidget(), f.form->Command8);
+        QCOMPARE(QApplication::focusWidget(), f.form.Command8);
     }
 
     void closingTheNoticeEarlyShowsTheWindow()
     {
         Fixture f;
-        f.controller.startUp();
-        f.controller.startupNotice()->close();
-        QVERIFY(f.form->isVisible());
+        f.main.startUp();
+        f.main.startupNotice()->close();
+        QVERIFY(f.form.isVisible());
     }
 
     void timer1StopsWithoutALearnRun()
     {
         Fixture f;
-        f.controller.startUp();
+        f.main.startUp();
         QVERIFY(f.timer1()->isActive());
         f.timer1()->tick(); // its first tick finds no learn run
         QVERIFY(!f.timer1()->isActive());
-        QCOMPARE(f.controller.modes().current(), Mode::Idle);
+        QCOMPARE(f.modes.current(), Mode::Idle);
     }
 
     void idleMode_data()
@@ -132,28 +119,31 @@ private slots:
         QTest::addColumn<int>("words");
         QTest::addColumn<QString>("filePath");
         QTest::addColumn<bool>("isSaved");
-        QTest::addColumn<QString>("buttons");
+        QTest::addColumn<ShownButtons>("buttons");
 
         QTest::newRow("no file, no words")
             << 0 << QString() << true
-            << "Command1 Command3(off) Command4 Command5(off) Command6(off) Command7(off) "
-               "Command8 Command9(off) Command10(off) Command26(off)";
+            << ShownButtons{C::Command1,       off(C::Command3), C::Command4, off(C::Command5),
+                            off(C::Command6),  off(C::Command7), C::Command8, off(C::Command9),
+                            off(C::Command10), off(C::Command26)};
         QTest::newRow("file with no words, saved")
             << 0 << "/w/a.dat" << true
-            << "Command1 Command3(off) Command4 Command5(off) Command6 Command7(off) "
-               "Command8 Command9(off) Command10 Command26";
+            << ShownButtons{C::Command1,  off(C::Command3), C::Command4, off(C::Command5),
+                            C::Command6,  off(C::Command7), C::Command8, off(C::Command9),
+                            C::Command10, C::Command26};
         QTest::newRow("file with no words, unsaved")
             << 0 << "/w/a.dat" << false
-            << "Command1 Command3(off) Command4 Command5 Command6 Command7(off) "
-               "Command8 Command9(off) Command10 Command26";
+            << ShownButtons{C::Command1,  off(C::Command3), C::Command4, C::Command5,
+                            C::Command6,  off(C::Command7), C::Command8, off(C::Command9),
+                            C::Command10, C::Command26};
         QTest::newRow("words, saved")
             << 3 << "/w/a.dat" << true
-            << "Command1 Command3 Command4 Command5(off) Command6 Command7 Command8 Command9 "
-               "Command10 Command26";
+            << ShownButtons{C::Command1, C::Command3, C::Command4, off(C::Command5), C::Command6,
+                            C::Command7, C::Command8, C::Command9, C::Command10,     C::Command26};
         QTest::newRow("words without a file, unsaved")
             << 1 << QString() << false
-            << "Command1 Command3 Command4 Command5 Command6 Command7 Command8 Command9 "
-               "Command10 Command26";
+            << ShownButtons{C::Command1, C::Command3, C::Command4, C::Command5,  C::Command6,
+                            C::Command7, C::Command8, C::Command9, C::Command10, C::Command26};
     }
 
     void idleMode()
@@ -166,37 +156,37 @@ private slots:
         f.state.filePath = filePath;
         f.state.isSaved = isSaved;
         // Leave another mode's face behind, then return.
-        f.form->Text1->show();
-        f.form->Command17->show();
-        f.form->HScroll1->show();
-        f.form->Priority->menuAction()->setVisible(true);
-        QCOMPARE(f.form->Priority->title(), QStringLiteral("&Priority")); // shown, with its Alt key
-        f.form->Priority3->setEnabled(true);
-        f.form->Priority3->setChecked(true);
-        f.form->Label14->setText("Number: 3");
-        f.form->show();
+        f.form.Text1->show();
+        f.form.Command17->show();
+        f.form.HScroll1->show();
+        f.form.Priority->menuAction()->setVisible(true);
+        QCOMPARE(f.form.Priority->title(), QStringLiteral("&Priority")); // shown, with its Alt key
+        f.form.Priority3->setEnabled(true);
+        f.form.Priority3->setChecked(true);
+        f.form.Label14->setText("Number: 3");
+        f.form.show();
 
-        QSignalSpy changed(&f.controller.modes(), &ModeOwner::modeChanged);
-        f.controller.modes().switchTo(Mode::Idle);
+        QSignalSpy changed(&f.modes, &ModeOwner::modeChanged);
+        f.modes.switchTo(Mode::Idle);
 
-        QTEST(shownButtons(*f.form), "buttons");
+        QTEST(shownButtons(f.form), "buttons");
         QCOMPARE(changed.count(), 0); // it was idle already
-        QVERIFY(!f.form->Command17->isVisible());
-        QVERIFY(f.form->Command11->isHidden());
-        QVERIFY(!f.form->Command11->isEnabled());
-        QVERIFY(!f.form->Image5->isHidden());
-        for (QWidget* box : f.form->entryBoxes())
+        QVERIFY(!f.form.Command17->isVisible());
+        QVERIFY(f.form.Command11->isHidden());
+        QVERIFY(!f.form.Command11->isEnabled());
+        QVERIFY(!f.form.Image5->isHidden());
+        for (QWidget* box : f.form.entryBoxes())
             QVERIFY(box->isHidden());
-        QVERIFY(f.form->HScroll1->isHidden());
-        QVERIFY(f.form->Label14->text().isEmpty());
-        QVERIFY(!f.form->Priority->menuAction()->isVisible());
-        QVERIFY(!f.form->Priority3->isEnabled());
-        QVERIFY(!f.form->Priority3->isChecked());
-        QVERIFY(f.form->New->isEnabled()); // the menu item is always there
-        QCOMPARE(f.form->buttons->defaultButton(), f.form->Command4);
-        QCOMPARE(f.form->buttons->cancelButton(), f.form->Command1);
-        QVERIFY(f.form->Command4->isDefault());
-        QCOMPARE(f.form->focusWidget(), f.form->Command8);
+        QVERIFY(f.form.HScroll1->isHidden());
+        QVERIFY(f.form.Label14->text().isEmpty());
+        QVERIFY(!f.form.Priority->menuAction()->isVisible());
+        QVERIFY(!f.form.Priority3->isEnabled());
+        QVERIFY(!f.form.Priority3->isChecked());
+        QVERIFY(f.form.New->isEnabled()); // the menu item is always there
+        QCOMPARE(f.form.buttons->defaultButton(), f.form.Command4);
+        QCOMPARE(f.form.buttons->cancelButton(), f.form.Command1);
+        QVERIFY(f.form.Command4->isDefault());
+        QCOMPARE(f.form.focusWidget(), f.form.Command8);
     }
 
     // An Alt key that belongs to one idle button clicks it at once; a menu the
@@ -205,19 +195,19 @@ private slots:
     // focus between the two.)
     void idleAltKeysClickTheirButtons_data()
     {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<Control>("button");
         QTest::addColumn<int>("key");
-        QTest::newRow("E&xit") << "Command1" << int(Qt::Key_X);
-        QTest::newRow("Save &As") << "Command6" << int(Qt::Key_A);
-        QTest::newRow("Save &Priority") << "Command7" << int(Qt::Key_P);
-        QTest::newRow("&Enter") << "Command8" << int(Qt::Key_E);
-        QTest::newRow("&Question") << "Command9" << int(Qt::Key_Q);
-        QTest::newRow("&New") << "Command26" << int(Qt::Key_N);
+        QTest::newRow("E&xit") << C::Command1 << int(Qt::Key_X);
+        QTest::newRow("Save &As") << C::Command6 << int(Qt::Key_A);
+        QTest::newRow("Save &Priority") << C::Command7 << int(Qt::Key_P);
+        QTest::newRow("&Enter") << C::Command8 << int(Qt::Key_E);
+        QTest::newRow("&Question") << C::Command9 << int(Qt::Key_Q);
+        QTest::newRow("&New") << C::Command26 << int(Qt::Key_N);
     }
 
     void idleAltKeysClickTheirButtons()
     {
-        QFETCH(QString, button);
+        QFETCH(Control, button);
         QFETCH(int, key);
         AppState state;
         addWords(state, 2);
@@ -230,7 +220,7 @@ private slots:
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
-        auto* target = form.findChild<QPushButton*>(button);
+        auto* target = qobject_cast<QPushButton*>(form.control(button));
         QVERIFY(target);
         QSignalSpy clicked(target, &QPushButton::clicked);
         QTest::keyClick(&form, Qt::Key(key), Qt::AltModifier);
@@ -257,17 +247,16 @@ private slots:
         QFETCH(int, words);
         QFETCH(bool, isSaved);
         Fixture f;
-        f.controller.startUp();
-        f.controller.endStartupNotice();
+        f.passStartUp();
         addWords(f.state, words);
         f.state.isSaved = isSaved;
         QFETCH(QList<Dialogs::Answer>, answers);
         f.dialogs.answers = answers;
         // Leave from another mode's face: No must keep it.
-        f.form->Command17->show();
-        QSignalSpy ended(&f.controller, &MainController::programEnded);
+        f.form.Command17->show();
+        QSignalSpy ended(&f.main, &MainController::programEnded);
 
-        f.form->Command1->click();
+        f.form.Command1->click();
 
         QFETCH(bool, asks);
         QFETCH(bool, leaves);
@@ -283,32 +272,30 @@ private slots:
             QVERIFY(f.dialogs.shown.isEmpty());
         }
         QCOMPARE(ended.count(), leaves ? 1 : 0);
-        QCOMPARE(f.form->isVisible(), !leaves);
+        QCOMPARE(f.form.isVisible(), !leaves);
         QCOMPARE(f.ui.calls.contains("closeHelp"), leaves);
-        QCOMPARE(f.form->Command17->isHidden(), false); // the mode is kept or irrelevant
+        QCOMPARE(f.form.Command17->isHidden(), false); // the mode is kept or irrelevant
     }
 
     void exitMenuLeavesToo()
     {
         Fixture f;
-        f.controller.startUp();
-        f.controller.endStartupNotice();
-        QSignalSpy ended(&f.controller, &MainController::programEnded);
-        f.form->Exit->trigger();
+        f.passStartUp();
+        QSignalSpy ended(&f.main, &MainController::programEnded);
+        f.form.Exit->trigger();
         QCOMPARE(ended.count(), 1);
     }
 
     void helpAndAbout()
     {
         Fixture f;
-        f.controller.startUp();
-        f.controller.endStartupNotice();
-        QVERIFY(f.form->Contents->shortcut() == QKeySequence(Qt::Key_F1));
-        f.form->Contents->trigger();
+        f.passStartUp();
+        QVERIFY(f.form.Contents->shortcut() == QKeySequence(Qt::Key_F1));
+        f.form.Contents->trigger();
         QCOMPARE(f.ui.calls, QStringList{"help Lexiprobe2.HLP"});
 
-        f.form->About->trigger();
-        auto* about = f.form->findChild<Form3*>();
+        f.form.About->trigger();
+        auto* about = f.form.findChild<Form3*>();
         QVERIFY(about);
         QVERIFY(about->isVisible());
         QCOMPARE(about->windowModality(), Qt::ApplicationModal);
@@ -316,12 +303,12 @@ private slots:
         QVERIFY(!about->Timer1->isActive());
         QCOMPARE(about->windowTitle(), QStringLiteral("About"));
         QTest::keyClick(about, Qt::Key_Escape);
-        QTRY_VERIFY(!f.form->findChild<Form3*>());
+        QTRY_VERIFY(!f.form.findChild<Form3*>());
 
-        f.form->About->trigger();
-        about = f.form->findChild<Form3*>();
+        f.form.About->trigger();
+        about = f.form.findChild<Form3*>();
         QTest::keyClick(about->Command1, Qt::Key_Return);
-        QTRY_VERIFY(!f.form->findChild<Form3*>());
+        QTRY_VERIFY(!f.form.findChild<Form3*>());
     }
 
     // At its fixed size the About window leaves no empty band and shows the
@@ -340,12 +327,12 @@ private slots:
     {
         QFETCH(bool, withButton);
         Fixture f;
-        f.controller.startUp();
-        Form3* window = f.controller.startupNotice();
+        f.main.startUp();
+        Form3* window = f.main.startupNotice();
         if (withButton) {
-            f.controller.endStartupNotice();
-            f.form->About->trigger();
-            window = f.form->findChild<Form3*>();
+            f.main.endStartupNotice();
+            f.form.About->trigger();
+            window = f.form.findChild<Form3*>();
         }
         QVERIFY(window);
         QFETCH(int, frameHeight);
@@ -369,45 +356,44 @@ private slots:
     void enterAndEscapeReachTheWindowButtons()
     {
         Fixture f;
-        f.controller.startUp();
-        f.controller.endStartupNotice();
-        QApplication::setActiveWindow(f.form.get());
-        QSignalSpy enter(f.form->Command8, &QPushButton::clicked);
-        QSignalSpy load(f.form->Command4, &QPushButton::clicked);
-        QSignalSpy exit(f.form->Command1, &QPushButton::clicked);
+        f.passStartUp();
+        QApplication::setActiveWindow(&f.form);
+        QSignalSpy enter(f.form.Command8, &QPushButton::clicked);
+        QSignalSpy load(f.form.Command4, &QPushButton::clicked);
+        QSignalSpy exit(f.form.Command1, &QPushButton::clicked);
 
         // The focused button takes Enter ("Enter" opens enter mode; back to idle).
-        QTest::keyClick(f.form->Command8, Qt::Key_Return);
+        QTest::keyClick(f.form.Command8, Qt::Key_Return);
         QCOMPARE(enter.count(), 1);
         QCOMPARE(load.count(), 0);
-        QCOMPARE(f.controller.modes().current(), Mode::Enter);
-        f.controller.modes().switchTo(Mode::Idle);
+        QCOMPARE(f.modes.current(), Mode::Enter);
+        f.modes.switchTo(Mode::Idle);
 
         // In a text box Enter goes to the default button.
-        f.form->Text2->show();
-        f.form->Text2->setFocus();
-        QTest::keyClick(f.form->Text2, Qt::Key_Enter, Qt::KeypadModifier);
+        f.form.Text2->show();
+        f.form.Text2->setFocus();
+        QTest::keyClick(f.form.Text2, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(load.count(), 1);
 
         // A disabled default button takes nothing.
-        f.form->Command4->setEnabled(false);
-        QTest::keyClick(f.form->Text2, Qt::Key_Return);
+        f.form.Command4->setEnabled(false);
+        QTest::keyClick(f.form.Text2, Qt::Key_Return);
         QCOMPARE(load.count(), 1);
 
         // Ctrl+Enter types the line break in the phrases box.
-        f.form->Command4->setEnabled(true);
-        f.form->Text7->show();
-        f.form->Text7->setReadOnly(false);
-        f.form->Text7->setFocus();
-        QTest::keyClicks(f.form->Text7, "one");
-        QTest::keyClick(f.form->Text7, Qt::Key_Return, Qt::ControlModifier);
-        QTest::keyClicks(f.form->Text7, "two");
-        QCOMPARE(f.form->Text7->toPlainText(), QStringLiteral("one\ntwo"));
+        f.form.Command4->setEnabled(true);
+        f.form.Text7->show();
+        f.form.Text7->setReadOnly(false);
+        f.form.Text7->setFocus();
+        QTest::keyClicks(f.form.Text7, "one");
+        QTest::keyClick(f.form.Text7, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(f.form.Text7, "two");
+        QCOMPARE(f.form.Text7->toPlainText(), QStringLiteral("one\ntwo"));
         QCOMPARE(load.count(), 1);
 
         // Esc: the cancel button, "E&xit" in idle mode; nothing unsaved, so it leaves.
-        QSignalSpy ended(&f.controller, &MainController::programEnded);
-        QTest::keyClick(f.form->Text7, Qt::Key_Escape);
+        QSignalSpy ended(&f.main, &MainController::programEnded);
+        QTest::keyClick(f.form.Text7, Qt::Key_Escape);
         QCOMPARE(exit.count(), 1);
         QCOMPARE(ended.count(), 1);
     }
@@ -415,47 +401,51 @@ private slots:
     void realWindowGeometry()
     {
         Fixture f;
-        f.controller.startUp();
-        f.controller.endStartupNotice();
-        const double dpi = f.controller.sizer().dpi();
-        const QSizeF outer = f.controller.sizer().outerSize();
+        f.passStartUp();
+        const double dpi = f.sizer.dpi();
+        const QSizeF outer = f.sizer.outerSize();
         QCOMPARE(outer.height(), 7220.0);
         QVERIFY(qAbs(outer.width() - 9588.16) < 1e-6);
-        QCOMPARE(f.form->frameGeometry().height(), Twips::toWholePixels(7220, dpi));
-        const QRect exit = f.form->Command1->geometry();
+        QCOMPARE(f.form.frameGeometry().height(), Twips::toWholePixels(7220, dpi));
+        const QRect exit = f.form.Command1->geometry();
         QCOMPARE(exit.left(), Twips::toWholePixels(8050.51, dpi));
         QCOMPARE(exit.top(), Twips::toWholePixels(5791.78, dpi));
-        QVERIFY(qAbs(f.form->Command1->font().pointSizeF() - 9.863) < 0.001);
-        QVERIFY(qAbs(f.form->Label12->font().pointSizeF() - 13.809) < 0.001);
+        QVERIFY(qAbs(f.form.Command1->font().pointSizeF() - 9.863) < 0.001);
+        QVERIFY(qAbs(f.form.Label12->font().pointSizeF() - 13.809) < 0.001);
 
         // Dragged lower than the minimum: the window comes back to 5856 high.
-        f.form->resize(f.form->width(), Twips::toWholePixels(4000, dpi));
-        QTRY_COMPARE(f.form->frameGeometry().height(), Twips::toWholePixels(5856, dpi));
-        QCOMPARE(f.form->frameGeometry().width(), Twips::toWholePixels(5856 * 1.328, dpi));
+        f.form.resize(f.form.width(), Twips::toWholePixels(4000, dpi));
+        QTRY_COMPARE(f.form.frameGeometry().height(), Twips::toWholePixels(5856, dpi));
+        QCOMPARE(f.form.frameGeometry().width(), Twips::toWholePixels(5856 * 1.328, dpi));
     }
 
-    // The layout places every control of the window, and names no control
-    // the window lacks.
+    // Every control is made once, on the window, under its own name, and
+    // the layout places each of them once.
     void everyControlHasALayoutRow()
     {
         Form1 form;
-        QStringList controls;
-        for (QWidget* control : form.controls())
-            controls << control->objectName();
-        QStringList rows;
+        QList<QWidget*> made;
+        for (Control control : allControls()) {
+            QWidget* widget = form.control(control);
+            QVERIFY2(widget, qPrintable(controlName(control) + QStringLiteral(" is not made")));
+            QCOMPARE(widget->objectName(), controlName(control));
+            QCOMPARE(widget->parentWidget(), form.clientArea());
+            QVERIFY2(!made.contains(widget), qPrintable(controlName(control)));
+            made << widget;
+        }
+        QList<Control> rows;
         for (const ControlPlacement& row :
              computeMainLayout(9620, 7220, WindowState::Normal).controls)
-            rows << row.name;
-        controls.sort();
-        rows.sort();
-        QCOMPARE(controls, rows);
+            rows << row.control;
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(namesOf(rows), namesOf(allControls()));
         // Nothing placed on the window escapes the list of controls.
         for (QWidget* child : form.clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(controls.contains(child->objectName()), qPrintable(child->objectName()));
+            QVERIFY2(made.contains(child), qPrintable(child->objectName()));
     }
 
-    // Every mode has a face, and every name it mentions is a control of the
-    // right kind.
+    // Every mode has a face, and every control it names in a role is of the
+    // kind the role takes.
     void facesNameRealControls_data()
     {
         QTest::addColumn<Mode>("mode");
@@ -473,21 +463,19 @@ private slots:
     {
         QFETCH(Mode, mode);
         Fixture f;
-        const Face* face = f.controller.modes().face(mode);
+        const Face* face = f.modes.face(mode);
         QVERIFY2(face, "no face registered for this mode");
-        for (const QString& name : face->names())
-            QVERIFY2(f.form->control(name), qPrintable(QStringLiteral("no control %1").arg(name)));
-        for (const QString& button : {face->defaultButton, face->cancelButton})
-            QVERIFY2(button.isEmpty() || qobject_cast<QPushButton*>(f.form->control(button)),
-                     qPrintable(button));
-        for (const QString& box : face->lockedBoxes)
-            QVERIFY2(f.form->entryBoxes().contains(f.form->control(box)) ||
-                         box == QLatin1String("Text8"),
-                     qPrintable(box));
-        for (const QString& stop : face->tabOrder) {
+        for (const std::optional<Control>& button : {face->defaultButton, face->cancelButton})
+            QVERIFY2(!button || qobject_cast<QPushButton*>(f.form.control(*button)),
+                     qPrintable(controlName(*button)));
+        for (Control box : face->lockedBoxes)
+            QVERIFY2(entryBoxControls().contains(box) || box == C::Text8,
+                     qPrintable(controlName(box)));
+        for (Control stop : face->tabOrder) {
             const ControlFace* shown = face->find(stop);
-            QVERIFY2(shown && shown->visible,
-                     qPrintable(stop + QStringLiteral(" is a tab stop but not shown")));
+            QVERIFY2(
+                shown && shown->visible,
+                qPrintable(controlName(stop) + QStringLiteral(" is a tab stop but not shown")));
         }
     }
 
@@ -511,12 +499,12 @@ private slots:
     {
         QFETCH(Mode, mode);
         Fixture f;
-        const Face* face = f.controller.modes().face(mode);
+        const Face* face = f.modes.face(mode);
         QVERIFY(face);
         QMap<QChar, int> buttonsOf;
-        for (const QString& name : face->names()) {
-            const ControlFace* shown = face->find(name);
-            auto* button = qobject_cast<QPushButton*>(f.form->control(name));
+        for (Control control : face->mentioned()) {
+            const ControlFace* shown = face->find(control);
+            auto* button = qobject_cast<QPushButton*>(f.form.control(control));
             if (!button || !shown || !shown->visible)
                 continue;
             const QString caption = button->text();
@@ -561,18 +549,18 @@ private slots:
         Fixture f;
         f.showAt(mode, height);
         // The longest number the label shows beside the scroll bar.
-        f.form->Label14->setText(QStringLiteral("Number: 32767 of 32767"));
-        f.form->Label14->adjustSize();
+        f.form.Label14->setText(QStringLiteral("Number: 32767 of 32767"));
+        f.form.Label14->adjustSize();
         // A judged answer's mark and the largest counts.
         if (mode == Mode::Asking) {
-            f.form->Image3->show();
-            for (QLabel* count : {f.form->Label2, f.form->Label3}) {
+            f.form.Image3->show();
+            for (QLabel* count : {f.form.Label2, f.form.Label3}) {
                 count->setText(QStringLiteral("32767"));
                 count->adjustSize();
             }
         }
         QList<QWidget*> shown;
-        for (QWidget* control : f.form->controls()) {
+        for (QWidget* control : f.form.controls()) {
             if (control->isVisible())
                 shown << control;
         }
@@ -597,7 +585,8 @@ private slots:
                                   std::pair{"amending", Mode::Amending}}) {
             for (double height : {7220.0, 5856.0}) {
                 for (int box : {0, 4, 6}) {
-                    QTest::addRow("%s, %g twips, Text%d", name, height, box + 1)
+                    QTest::addRow("%s, %g twips, %s", name, height,
+                                  qPrintable(controlName(entryBoxControls()[box])))
                         << mode << height << box;
                 }
             }
@@ -611,7 +600,7 @@ private slots:
         QFETCH(int, box);
         Fixture f;
         f.showAt(mode, height);
-        QWidget* typedInto = f.form->entryBoxes()[box];
+        QWidget* typedInto = f.form.entryBoxes()[box];
         QVERIFY(typedInto->isVisible());
         typedInto->setFocus();
         QTest::keyClicks(typedInto, QStringLiteral("\""));
@@ -619,15 +608,15 @@ private slots:
         QVERIFY(note.isVisible());
         QVERIFY(note.text().contains(QStringLiteral("double quote")));
         const QRect noteArea = note.frameGeometry();
-        for (QWidget* control : f.form->controls()) {
+        for (QWidget* control : f.form.controls()) {
             if (!control->isVisible())
                 continue;
             const QRect placed(control->mapToGlobal(QPoint(0, 0)), control->size());
             QVERIFY2(!placed.intersects(noteArea),
                      qPrintable(QStringLiteral("the note covers ") + control->objectName()));
         }
-        QVERIFY(f.form->frameGeometry().contains(noteArea) ||
-                !f.form->frameGeometry().intersects(noteArea));
+        QVERIFY(f.form.frameGeometry().contains(noteArea) ||
+                !f.form.frameGeometry().intersects(noteArea));
     }
 
     void idleTabOrderFollowsTheRows()
@@ -635,60 +624,50 @@ private slots:
         Fixture f;
         addWords(f.state, 2);
         f.state.isSaved = false;
-        f.controller.startUp();
-        f.controller.endStartupNotice();
-        QApplication::setActiveWindow(f.form.get());
-        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-        f.form->Command26->setFocus();
-        QStringList order{f.form->focusWidget()->objectName()};
+        f.passStartUp();
+        QApplication::setActiveWindow(&f.form);
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        f.form.Command26->setFocus();
+        QList<QWidget*> order{f.form.focusWidget()};
         for (int i = 0; i < 10; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
+            order << QApplication::focusWidget();
         }
         // New, Save; Load, Learn, Save As; Enter, Save Priority; Question,
         // Statistics; Exit; and round again.
-        QCOMPARE(order, (QStringList{"Command26", "Command5", "Command4", "Command3", "Command6",
-                                     "Command8", "Command7", "Command9", "Command10", "Command1",
-                                     "Command26"}));
+        QCOMPARE(namesOf(order), namesOf({C::Command26, C::Command5, C::Command4, C::Command3,
+                                          C::Command6, C::Command8, C::Command7, C::Command9,
+                                          C::Command10, C::Command1, C::Command26}));
     }
 
     void accessibleNames_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<Control>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Text1") << "Text1"
-                               << "Foreign Word";
-        QTest::newRow("Text4") << "Text4"
-                               << "Third Translation";
-        QTest::newRow("Text7") << "Text7"
-                               << "Phrases and Information";
-        QTest::newRow("Text8") << "Text8"
-                               << "Suggestion";
-        QTest::newRow("HScroll1") << "HScroll1"
-                                  << "Number";
-        QTest::newRow("HScroll2") << "HScroll2"
-                                  << "Seconds";
-        QTest::newRow("Image1") << "Image1"
-                                << "Unlock correction";
-        QTest::newRow("Image2") << "Image2"
-                                << "Store correction";
-        QTest::newRow("Image3") << "Image3"
-                                << "Wrong";
-        QTest::newRow("Image4") << "Image4"
-                                << "Right";
-        QTest::newRow("banner") << "Image5"
-                                << "Lexiprobe";
-        QTest::newRow("button by caption") << "Command7"
-                                           << "Save Priority";
-        QTest::newRow("label by text") << "Label12"
-                                       << "Foreign Word:";
+        const std::pair<Control, const char*> rows[] = {
+            {C::Text1, "Foreign Word"},
+            {C::Text4, "Third Translation"},
+            {C::Text7, "Phrases and Information"},
+            {C::Text8, "Suggestion"},
+            {C::HScroll1, "Number"},
+            {C::HScroll2, "Seconds"},
+            {C::Image1, "Unlock correction"},
+            {C::Image2, "Store correction"},
+            {C::Image3, "Wrong"},
+            {C::Image4, "Right"},
+            {C::Image5, "Lexiprobe"},       // the banner
+            {C::Command7, "Save Priority"}, // a button by its caption
+            {C::Label12, "Foreign Word:"},  // a label by its text
+        };
+        for (const auto& [control, name] : rows)
+            QTest::addRow("%s", qPrintable(controlName(control))) << control << QString(name);
     }
 
     void accessibleNames()
     {
-        QFETCH(QString, control);
+        QFETCH(Control, control);
         Fixture f;
-        auto* widget = f.form->findChild<QWidget*>(control);
+        QWidget* widget = f.form.control(control);
         QVERIFY(widget);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(iface);

@@ -33,8 +33,8 @@ QString readerName(QWidget* widget)
 }
 
 struct Fixture : MainWindowFixture {
-    Editing editing{form, state, dialogs, ui, main.modes()};
-    QuestionController question{form, state, dialogs, main.sizer(), main.modes()};
+    Editing editing{window};
+    QuestionController question{window};
 
     explicit Fixture(const QList<qint16>& priorities)
     {
@@ -76,7 +76,7 @@ struct Fixture : MainWindowFixture {
         form.Command27->click();
     }
 
-    Mode mode() { return main.modes().current(); }
+    Mode mode() { return modes.current(); }
     QStringList mainWords() const { return words(state.mainList); }
     static QStringList words(const QList<WordEntry>& list)
     {
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(f.run().language, AnswerLanguage::Foreign);
         QCOMPARE(f.run().priority, 5);
         QCOMPARE(f.run().wordsLeft, 2);
-        QCOMPARE(shownButtons(f.form), QStringLiteral("Command21 Command22 Command23"));
+        QCOMPARE(shownButtons(f.form), (ShownButtons{C::Command21, C::Command22, C::Command23}));
         QCOMPARE(QApplication::focusWidget(), f.form.Command23);
         QCOMPARE(f.form.buttons->defaultButton(), f.form.Command21);
         QCOMPARE(f.form.buttons->cancelButton(), f.form.Command22);
@@ -315,7 +315,8 @@ private slots:
         Fixture f({0, 7});
         f.startRun(Foreign, 1);
         QCOMPARE(f.run().wordsLeft, 0);
-        QCOMPARE(shownButtons(f.form), QStringLiteral("Command21 Command22 Command23(off)"));
+        QCOMPARE(shownButtons(f.form),
+                 (ShownButtons{C::Command21, C::Command22, off(C::Command23)}));
         QCOMPARE(QApplication::focusWidget(), f.form.Command21);
     }
 
@@ -364,7 +365,7 @@ private slots:
         f.form.Command23->click();
         QCOMPARE(f.mode(), Mode::Answering);
         QCOMPARE(f.boxTexts(), asked); // the phrases wait for the answer
-        QCOMPARE(shownButtons(f.form), QStringLiteral("Command27"));
+        QCOMPARE(shownButtons(f.form), (ShownButtons{C::Command27}));
         QCOMPARE(QApplication::focusWidget(), f.form.Text8);
         QVERIFY(!f.form.Text8->isReadOnly());
         QVERIFY(f.entryLocked());
@@ -383,7 +384,8 @@ private slots:
         QCOMPARE(f.boxTexts(), (QStringList{"p3-1", "p3-1 (t)", QString(), "p3-1 phrases"}));
         QCOMPARE(f.form.Text8->text(), typed);
         QVERIFY(f.form.Text8->isReadOnly());
-        QCOMPARE(shownButtons(f.form), QStringLiteral("Command21 Command22 Command23(off)"));
+        QCOMPARE(shownButtons(f.form),
+                 (ShownButtons{C::Command21, C::Command22, off(C::Command23)}));
         QCOMPARE(QApplication::focusWidget(), f.form.Command21);
     }
 

@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-Editing::Editing(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui, ModeOwner& modes)
-    : enter(form, state, dialogs, modes), add(form, state, dialogs, modes, enter),
-      correct(form, state, dialogs, modes, enter), accents(form, ui)
+Editing::Editing(const WindowContext& window)
+    : enter(window.form, window.state, window.dialogs, window.modes),
+      add(window.form, window.state, window.dialogs, window.modes, enter),
+      correct(window.form, window.state, window.dialogs, window.modes, enter),
+      accents(window.form, window.ui)
 {
+    Form1& form = window.form;
     for (QLineEdit* box : {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5, form.Text6})
         guard.guard(box);
     guard.guard(form.Text7);

@@ -5,20 +5,15 @@
 #include "CorrectMode.h"
 #include "EnterMode.h"
 #include "ui/main/TextGuard.h"
+#include "ui/main/WindowContext.h"
 #include "ui/toolkit/NoteBubble.h"
-
-struct AppState;
-class Dialogs;
-class Form1;
-class ModeOwner;
-class UiServices;
 
 // The modes that work on the open list, wired to the main window: enter mode
 // with delete, sort and mix, add mode, correct mode, the guard that keeps
 // unstorable characters out of the entry boxes, and the accent keys.
 class Editing {
 public:
-    Editing(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui, ModeOwner& modes);
+    explicit Editing(const WindowContext& window);
 
     EnterController enter;
     AddController add;

@@ -23,10 +23,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-FileController::FileController(Form1& form, AppState& state, Dialogs& dialogs,
-                               MainWindowSizer& sizer, ModeOwner& modes)
-    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_sizer(sizer),
-      m_modes(modes), m_commands(state, dialogs, *this)
+FileController::FileController(const WindowContext& window)
+    : QObject(&window.form), m_form(window.form), m_state(window.state), m_dialogs(window.dialogs),
+      m_sizer(window.sizer), m_modes(window.modes), m_commands(window.state, window.dialogs, *this)
 {
     connect(m_form.Command4, &QPushButton::clicked, this, [this] { follow(m_commands.load()); });
     connect(m_form.Command5, &QPushButton::clicked, this, [this] { follow(m_commands.save()); });

@@ -2,16 +2,12 @@
 
 #include "commands/Caption.h"
 #include "commands/FileCommands.h"
+#include "ui/main/WindowContext.h"
 
 #include <QObject>
 
-struct AppState;
-class Dialogs;
-class Form1;
 class Form5;
 class MainController;
-class MainWindowSizer;
-class ModeOwner;
 
 // Connects the file buttons and menu items of the main window, Save Priority
 // with its dialog, and Statistics, to their commands, and gives the window
@@ -20,8 +16,7 @@ class FileController : public QObject, public WindowCaption {
     Q_OBJECT
 
 public:
-    FileController(Form1& form, AppState& state, Dialogs& dialogs, MainWindowSizer& sizer,
-                   ModeOwner& modes);
+    explicit FileController(const WindowContext& window);
 
     // A word file named on the command line: opened as Load opens a file
     // into the empty list, once the start-up notice has gone, so that the

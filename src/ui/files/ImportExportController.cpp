@@ -9,10 +9,9 @@
 #include <QAction>
 #include <QMenu>
 
-ImportExportController::ImportExportController(Form1& form, AppState& state, Dialogs& dialogs,
-                                               WindowCaption& caption, ModeOwner& modes)
-    : QObject(&form), m_form(form), m_state(state), m_modes(modes),
-      m_commands(state, dialogs, caption)
+ImportExportController::ImportExportController(const WindowContext& window, WindowCaption& caption)
+    : QObject(&window.form), m_form(window.form), m_state(window.state), m_modes(window.modes),
+      m_commands(window.state, window.dialogs, caption)
 {
     connect(m_form.Import, &QAction::triggered, this, &ImportExportController::importList);
     connect(m_form.Export, &QAction::triggered, this, &ImportExportController::exportList);

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "commands/ImportExport.h"
+#include "ui/main/WindowContext.h"
 
 #include <QObject>
 
-struct AppState;
-class Dialogs;
 class FileController;
-class Form1;
 class MainController;
-class ModeOwner;
 class WindowCaption;
 
 // File > Import… and File > Export…, which apply in idle mode (Export when
@@ -18,8 +15,8 @@ class ImportExportController : public QObject {
     Q_OBJECT
 
 public:
-    ImportExportController(Form1& form, AppState& state, Dialogs& dialogs, WindowCaption& caption,
-                           ModeOwner& modes);
+    // `caption` names the file read or written in the window's title.
+    ImportExportController(const WindowContext& window, WindowCaption& caption);
 
     // A file named on the command line, once the start-up notice has gone:
     // a word file (or one that cannot be read) is opened as Load opens it,

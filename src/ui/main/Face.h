@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Control.h"
+
 #include <QList>
-#include <QString>
-#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The modes of the main window. The window is in exactly one at a time.
 // A question run is in one of three: asking (between words), answering (a
@@ -31,7 +32,7 @@ template <typename State> EnabledRule when(const State& state, bool (*holds)(con
 
 // One control's state in a face.
 struct ControlFace {
-    QString name;
+    Control control;
     bool visible = true;
     EnabledRule enabled = {}; // none: always enabled
     // When set, a visible control is shown only while this holds.
@@ -41,22 +42,14 @@ struct ControlFace {
     bool shown() const { return visible && (!shownWhen || shownWhen()); }
 };
 
-// The entry boxes Text1..Text7 in record order.
-inline QStringList entryBoxNames()
-{
-    return {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
-            QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"),
-            QStringLiteral("Text7")};
-}
-
 // The entry boxes with their field captions, shown.
 inline QList<ControlFace> captionedEntryBoxes()
 {
     QList<ControlFace> shown;
-    for (const char* label :
-         {"Label12", "Label11", "Label10", "Label9", "Label6", "Label7", "Label8"})
-        shown.append({QLatin1String(label)});
-    for (const QString& box : entryBoxNames())
+    for (Control caption : {Control::Label12, Control::Label11, Control::Label10, Control::Label9,
+                            Control::Label6, Control::Label7, Control::Label8})
+        shown.append({caption});
+    for (Control box : entryBoxControls())
         shown.append({box});
     return shown;
 }
@@ -74,36 +67,43 @@ struct Face {
     QList<ControlFace> controls;
     // Text boxes among the shown ones that are read-only; the other shown
     // boxes take typing.
-    QStringList lockedBoxes;
+    QList<Control> lockedBoxes;
     // The controls Tab moves through, in this order; the other shown
     // controls take the focus by click only.
-    QStringList tabOrder;
+    QList<Control> tabOrder;
     // Labels and boxes whose text the face empties.
-    QStringList emptiedTexts;
-    QString defaultButton; // Enter
-    QString cancelButton;  // Esc
+    QList<Control> emptiedTexts;
+    std::optional<Control> defaultButton; // Enter; none: only a focused button takes it
+    std::optional<Control> cancelButton;  // Esc; none: Esc presses no button
     // The control that has the focus once the face is on: the first of
     // these that is shown and enabled.
-    QStringList focus;
+    QList<Control> focus;
     PriorityMenu priorityMenu = PriorityMenu::Hidden;
 
-    const ControlFace* find(const QString& name) const
+    const ControlFace* find(Control control) const
     {
         for (const ControlFace& c : controls) {
-            if (c.name == name)
+            if (c.control == control)
                 return &c;
         }
         return nullptr;
     }
-    // Every control name the face mentions, for checks of the table.
-    QStringList names() const
+    // Every control the face mentions, once each, for checks of the table.
+    QList<Control> mentioned() const
     {
-        QStringList all = lockedBoxes + tabOrder + emptiedTexts + focus;
+        QList<Control> listed;
         for (const ControlFace& c : controls)
-            all << c.name;
-        all << defaultButton << cancelButton;
-        all.removeAll(QString());
-        all.removeDuplicates();
-        return all;
+            listed << c.control;
+        listed << lockedBoxes << tabOrder << emptiedTexts << focus;
+        for (const std::optional<Control>& button : {defaultButton, cancelButton}) {
+            if (button)
+                listed << *button;
+        }
+        QList<Control> once;
+        for (Control c : std::as_const(listed)) {
+            if (!once.contains(c))
+                once << c;
+        }
+        return once;
     }
 };

@@ -57,32 +57,32 @@ Form1::Form1(const TickerFactory& tickers, QWidget* parent)
 
     buttons = new WindowButtons(this);
 
-    Command1 = makeButton("Command1", QStringLiteral("E&xit"));
-    Command2 = makeButton("Command2", QStringLiteral("&Sort"));
-    Command3 = makeButton("Command3", QStringLiteral("&Learn"));
-    Command4 = makeButton("Command4", QStringLiteral("&Load"));
-    Command5 = makeButton("Command5", QStringLiteral("&Save"));
-    Command6 = makeButton("Command6", QStringLiteral("Save &As"));
-    Command7 = makeButton("Command7", QStringLiteral("Save &Priority"));
-    Command8 = makeButton("Command8", QStringLiteral("&Enter"));
-    Command9 = makeButton("Command9", QStringLiteral("&Question"));
-    Command10 = makeButton("Command10", QStringLiteral("&Statistics"));
-    Command11 = makeButton("Command11", QStringLiteral("&Time - 5"));
-    Command12 = makeButton("Command12", QStringLiteral("&OK"));
-    Command13 = makeButton("Command13", QStringLiteral("&OK"));
-    Command14 = makeButton("Command14", QStringLiteral("&Cancel"));
-    Command16 = makeButton("Command16", QStringLiteral("&Add"));
-    Command17 = makeButton("Command17", QStringLiteral("&Exit"));
-    Command19 = makeButton("Command19", QStringLiteral("&OK"));
-    Command20 = makeButton("Command20", QStringLiteral("&Cancel"));
-    Command21 = makeButton("Command21", QStringLiteral("&Exit"));
-    Command22 = makeButton("Command22", QStringLiteral("&Cancel"));
-    Command23 = makeButton("Command23", QStringLiteral("&Ask"));
-    Command24 = makeButton("Command24", QStringLiteral("&Mix"));
-    Command25 = makeButton("Command25", QStringLiteral("&Delete"));
-    Command26 = makeButton("Command26", QStringLiteral("&New"));
-    Command27 = makeButton("Command27", QStringLiteral("&OK"));
-    Command31 = makeButton("Command31", QStringLiteral("C&orrect"));
+    Command1 = makeButton(Control::Command1, QStringLiteral("E&xit"));
+    Command2 = makeButton(Control::Command2, QStringLiteral("&Sort"));
+    Command3 = makeButton(Control::Command3, QStringLiteral("&Learn"));
+    Command4 = makeButton(Control::Command4, QStringLiteral("&Load"));
+    Command5 = makeButton(Control::Command5, QStringLiteral("&Save"));
+    Command6 = makeButton(Control::Command6, QStringLiteral("Save &As"));
+    Command7 = makeButton(Control::Command7, QStringLiteral("Save &Priority"));
+    Command8 = makeButton(Control::Command8, QStringLiteral("&Enter"));
+    Command9 = makeButton(Control::Command9, QStringLiteral("&Question"));
+    Command10 = makeButton(Control::Command10, QStringLiteral("&Statistics"));
+    Command11 = makeButton(Control::Command11, QStringLiteral("&Time - 5"));
+    Command12 = makeButton(Control::Command12, QStringLiteral("&OK"));
+    Command13 = makeButton(Control::Command13, QStringLiteral("&OK"));
+    Command14 = makeButton(Control::Command14, QStringLiteral("&Cancel"));
+    Command16 = makeButton(Control::Command16, QStringLiteral("&Add"));
+    Command17 = makeButton(Control::Command17, QStringLiteral("&Exit"));
+    Command19 = makeButton(Control::Command19, QStringLiteral("&OK"));
+    Command20 = makeButton(Control::Command20, QStringLiteral("&Cancel"));
+    Command21 = makeButton(Control::Command21, QStringLiteral("&Exit"));
+    Command22 = makeButton(Control::Command22, QStringLiteral("&Cancel"));
+    Command23 = makeButton(Control::Command23, QStringLiteral("&Ask"));
+    Command24 = makeButton(Control::Command24, QStringLiteral("&Mix"));
+    Command25 = makeButton(Control::Command25, QStringLiteral("&Delete"));
+    Command26 = makeButton(Control::Command26, QStringLiteral("&New"));
+    Command27 = makeButton(Control::Command27, QStringLiteral("&OK"));
+    Command31 = makeButton(Control::Command31, QStringLiteral("C&orrect"));
 
     // Design state: the idle buttons visible, the rest hidden; the commands
     // that need words disabled.
@@ -96,20 +96,19 @@ Form1::Form1(const TickerFactory& tickers, QWidget* parent)
     buttons->setCancelButton(Command1);
     buttons->setDefaultButton(Command13);
 
-    Text1 = makeLineEdit("Text1", QStringLiteral("Foreign Word"));
-    Text2 = makeLineEdit("Text2", QStringLiteral("First Translation"));
-    Text3 = makeLineEdit("Text3", QStringLiteral("Second Translation"));
-    Text4 = makeLineEdit("Text4", QStringLiteral("Third Translation"));
-    Text5 = makeLineEdit("Text5", QStringLiteral("Fourth Translation"));
-    Text6 = makeLineEdit("Text6", QStringLiteral("Fifth Translation"));
-    Text7 = new FilteredPlainTextEdit(m_client);
-    Text7->setObjectName(QStringLiteral("Text7"));
+    Text1 = makeLineEdit(Control::Text1, QStringLiteral("Foreign Word"));
+    Text2 = makeLineEdit(Control::Text2, QStringLiteral("First Translation"));
+    Text3 = makeLineEdit(Control::Text3, QStringLiteral("Second Translation"));
+    Text4 = makeLineEdit(Control::Text4, QStringLiteral("Third Translation"));
+    Text5 = makeLineEdit(Control::Text5, QStringLiteral("Fourth Translation"));
+    Text6 = makeLineEdit(Control::Text6, QStringLiteral("Fifth Translation"));
+    Text7 = place(Control::Text7, new FilteredPlainTextEdit(m_client));
     Text7->setFont(textBoxFont());
     Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text7->setAccessibleName(QStringLiteral("Phrases and Information"));
     Text7->setAccessibleDescription(QStringLiteral("Ctrl+Enter starts a new line"));
     Text7->setTabChangesFocus(true);
-    Text8 = makeLineEdit("Text8", QStringLiteral("Suggestion"));
+    Text8 = makeLineEdit(Control::Text8, QStringLiteral("Suggestion"));
     for (QWidget* box : entryBoxes()) {
         box->hide();
         if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -118,17 +117,17 @@ Form1::Form1(const TickerFactory& tickers, QWidget* parent)
     Text7->setReadOnly(true);
     Text8->hide();
 
-    Label2 = makeLabel("Label2", QString());
-    Label3 = makeLabel("Label3", QString());
-    Label6 = makeLabel("Label6", QStringLiteral("Fourth Translation:"));
-    Label7 = makeLabel("Label7", QStringLiteral("Fifth Translation:"));
-    Label8 = makeLabel("Label8", QStringLiteral("Phrases and Information:"));
-    Label9 = makeLabel("Label9", QStringLiteral("Third Translation:"));
-    Label10 = makeLabel("Label10", QStringLiteral("Second Translation:"));
-    Label11 = makeLabel("Label11", QStringLiteral("First Translation:"));
-    Label12 = makeLabel("Label12", QStringLiteral("Foreign Word:"));
-    Label13 = makeLabel("Label13", QStringLiteral("Suggestion:"));
-    Label14 = makeLabel("Label14", QStringLiteral("Number: "));
+    Label2 = makeLabel(Control::Label2, QString());
+    Label3 = makeLabel(Control::Label3, QString());
+    Label6 = makeLabel(Control::Label6, QStringLiteral("Fourth Translation:"));
+    Label7 = makeLabel(Control::Label7, QStringLiteral("Fifth Translation:"));
+    Label8 = makeLabel(Control::Label8, QStringLiteral("Phrases and Information:"));
+    Label9 = makeLabel(Control::Label9, QStringLiteral("Third Translation:"));
+    Label10 = makeLabel(Control::Label10, QStringLiteral("Second Translation:"));
+    Label11 = makeLabel(Control::Label11, QStringLiteral("First Translation:"));
+    Label12 = makeLabel(Control::Label12, QStringLiteral("Foreign Word:"));
+    Label13 = makeLabel(Control::Label13, QStringLiteral("Suggestion:"));
+    Label14 = makeLabel(Control::Label14, QStringLiteral("Number: "));
     Label2->setAccessibleName(QStringLiteral("Right answers"));
     Label3->setAccessibleName(QStringLiteral("Wrong answers"));
     const QList<QWidget*> boxes = entryBoxes();
@@ -137,22 +136,24 @@ Form1::Form1(const TickerFactory& tickers, QWidget* parent)
         captions[i]->setBuddy(boxes[i]);
     Label13->setBuddy(Text8);
 
-    HScroll1 = makeScrollBar("HScroll1", QStringLiteral("Number"));
+    HScroll1 = makeScrollBar(Control::HScroll1, QStringLiteral("Number"));
     HScroll1->setRange(0, 0);
     HScroll1->setPageStep(10);
-    HScroll2 = makeScrollBar("HScroll2", QStringLiteral("Seconds"));
+    HScroll2 = makeScrollBar(Control::HScroll2, QStringLiteral("Seconds"));
     HScroll2->setRange(1, 30);
     HScroll2->setValue(5);
     HScroll2->setPageStep(10);
 
-    Image1 = makePicture("Image1", QStringLiteral(":/pictures/unlock.svg"),
+    Image1 = makePicture(Control::Image1, QStringLiteral(":/pictures/unlock.svg"),
                          QStringLiteral("Unlock correction"));
-    Image2 = makePicture("Image2", QStringLiteral(":/pictures/store.svg"),
+    Image2 = makePicture(Control::Image2, QStringLiteral(":/pictures/store.svg"),
                          QStringLiteral("Store correction"));
-    Image3 = makePicture("Image3", QStringLiteral(":/pictures/wrong.svg"), QStringLiteral("Wrong"));
-    Image4 = makePicture("Image4", QStringLiteral(":/pictures/right.svg"), QStringLiteral("Right"));
-    Image5 =
-        makePicture("Image5", QStringLiteral(":/pictures/banner.svg"), QStringLiteral("Lexiprobe"));
+    Image3 = makePicture(Control::Image3, QStringLiteral(":/pictures/wrong.svg"),
+                         QStringLiteral("Wrong"));
+    Image4 = makePicture(Control::Image4, QStringLiteral(":/pictures/right.svg"),
+                         QStringLiteral("Right"));
+    Image5 = makePicture(Control::Image5, QStringLiteral(":/pictures/banner.svg"),
+                         QStringLiteral("Lexiprobe"));
     for (PictureBox* hidden : {Image1, Image2, Image3, Image4})
         hidden->hide();
 
@@ -164,19 +165,24 @@ Form1::Form1(const TickerFactory& tickers, QWidget* parent)
     createMenus();
 }
 
-QPushButton* Form1::makeButton(const char* name, const QString& caption)
+template <typename Widget> Widget* Form1::place(Control control, Widget* widget)
 {
-    auto* button = new QPushButton(caption, m_client);
-    button->setObjectName(QLatin1String(name));
+    widget->setObjectName(controlName(control));
+    m_controls[indexOf(control)] = widget;
+    return widget;
+}
+
+QPushButton* Form1::makeButton(Control control, const QString& caption)
+{
+    auto* button = place(control, new QPushButton(caption, m_client));
     button->setFont(buttonFont());
     button->setAutoDefault(false);
     return button;
 }
 
-QLabel* Form1::makeLabel(const char* name, const QString& caption)
+QLabel* Form1::makeLabel(Control control, const QString& caption)
 {
-    auto* label = new QLabel(caption, m_client);
-    label->setObjectName(QLatin1String(name));
+    auto* label = place(control, new QLabel(caption, m_client));
     label->setFont(labelFont());
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
@@ -189,27 +195,24 @@ QLabel* Form1::makeLabel(const char* name, const QString& caption)
     return label;
 }
 
-QLineEdit* Form1::makeLineEdit(const char* name, const QString& accessibleName)
+QLineEdit* Form1::makeLineEdit(Control control, const QString& accessibleName)
 {
-    auto* edit = new FilteredLineEdit(m_client);
-    edit->setObjectName(QLatin1String(name));
+    QLineEdit* edit = place(control, new FilteredLineEdit(m_client));
     edit->setFont(textBoxFont());
     edit->setAccessibleName(accessibleName);
     return edit;
 }
 
-PictureBox* Form1::makePicture(const char* name, const QString& resource, const QString& role)
+PictureBox* Form1::makePicture(Control control, const QString& resource, const QString& role)
 {
-    auto* picture = new PictureBox(resource, m_client);
-    picture->setObjectName(QLatin1String(name));
+    auto* picture = place(control, new PictureBox(resource, m_client));
     picture->setAccessibleName(role);
     return picture;
 }
 
-QScrollBar* Form1::makeScrollBar(const char* name, const QString& accessibleName)
+QScrollBar* Form1::makeScrollBar(Control control, const QString& accessibleName)
 {
-    auto* bar = new ForwardScrollBar(m_client);
-    bar->setObjectName(QLatin1String(name));
+    QScrollBar* bar = place(control, new ForwardScrollBar(m_client));
     bar->setAccessibleName(accessibleName);
     bar->hide();
     return bar;
@@ -311,21 +314,5 @@ QList<QAction*> Form1::priorityItems() const
 
 QList<QWidget*> Form1::controls() const
 {
-    QList<QWidget*> all;
-    for (QPushButton* button : allButtons())
-        all << button;
-    all << Text1 << Text2 << Text3 << Text4 << Text5 << Text6 << Text7 << Text8;
-    for (QLabel* label : allLabels())
-        all << label;
-    all << HScroll1 << HScroll2 << Image1 << Image2 << Image3 << Image4 << Image5;
-    return all;
-}
-
-QWidget* Form1::control(const QString& name) const
-{
-    for (QWidget* widget : controls()) {
-        if (widget->objectName() == name)
-            return widget;
-    }
-    return nullptr;
+    return {m_controls.begin(), m_controls.end()};
 }

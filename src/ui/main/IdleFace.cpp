@@ -14,31 +14,29 @@ bool isSaveable(const AppState& s)
 
 Face idleFace(const AppState& state)
 {
+    using enum Control;
     Face face;
     face.controls = {
-        {QStringLiteral("Command1")},
-        {QStringLiteral("Command3"), true, Enabled::when(state, hasWords)},
-        {QStringLiteral("Command4")},
-        {QStringLiteral("Command5"), true, Enabled::when(state, isSaveable)},
-        {QStringLiteral("Command6"), true, Enabled::when(state, vocabularyOpen)},
-        {QStringLiteral("Command7"), true, Enabled::when(state, hasWords)},
-        {QStringLiteral("Command8")},
-        {QStringLiteral("Command9"), true, Enabled::when(state, hasWords)},
-        {QStringLiteral("Command10"), true, Enabled::when(state, vocabularyOpen)},
-        {QStringLiteral("Command11"), false, Enabled::never},
-        {QStringLiteral("Command26"), true, Enabled::when(state, vocabularyOpen)},
-        {QStringLiteral("Image5")},
+        {Command1},
+        {Command3, true, Enabled::when(state, hasWords)},
+        {Command4},
+        {Command5, true, Enabled::when(state, isSaveable)},
+        {Command6, true, Enabled::when(state, vocabularyOpen)},
+        {Command7, true, Enabled::when(state, hasWords)},
+        {Command8},
+        {Command9, true, Enabled::when(state, hasWords)},
+        {Command10, true, Enabled::when(state, vocabularyOpen)},
+        {Command11, false, Enabled::never},
+        {Command26, true, Enabled::when(state, vocabularyOpen)},
+        {Image5},
     };
     // Row by row as the buttons stand on the window, left to right.
-    face.tabOrder = {QStringLiteral("Command26"), QStringLiteral("Command5"),
-                     QStringLiteral("Command4"),  QStringLiteral("Command3"),
-                     QStringLiteral("Command6"),  QStringLiteral("Command8"),
-                     QStringLiteral("Command7"),  QStringLiteral("Command9"),
-                     QStringLiteral("Command10"), QStringLiteral("Command1")};
-    face.emptiedTexts = {QStringLiteral("Label14")};
-    face.defaultButton = QStringLiteral("Command4");
-    face.cancelButton = QStringLiteral("Command1");
-    face.focus = {QStringLiteral("Command8")};
+    face.tabOrder = {Command26, Command5, Command4, Command3,  Command6,
+                     Command8,  Command7, Command9, Command10, Command1};
+    face.emptiedTexts = {Label14};
+    face.defaultButton = Command4;
+    face.cancelButton = Command1;
+    face.focus = {Command8};
     face.priorityMenu = PriorityMenu::Hidden;
     return face;
 }

@@ -14,11 +14,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-MainController::MainController(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui,
-                               TickerFactory tickers)
-    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_ui(ui),
-      m_tickers(std::move(tickers)), m_sizer(new MainWindowSizer(form)),
-      m_modes(new ModeOwner(form, state))
+MainController::MainController(const WindowContext& window, TickerFactory tickers)
+    : QObject(&window.form), m_form(window.form), m_state(window.state), m_dialogs(window.dialogs),
+      m_ui(window.ui), m_tickers(std::move(tickers)), m_sizer(window.sizer), m_modes(window.modes)
 {
     m_form.installEventFilter(this);
     connect(m_form.Command1, &QPushButton::clicked, &m_form, &QWidget::close);
@@ -35,15 +33,15 @@ MainController::~MainController()
 
 void MainController::startUp()
 {
-    m_modes->prepare(Mode::Idle);
-    m_sizer->setOuterSize(startWidth, startHeight);
+    m_modes.prepare(Mode::Idle);
+    m_sizer.setOuterSize(startWidth, startHeight);
     m_form.move(0, 0);
     m_state.isSaved = true;
-    m_sizer->layoutMainWindow();
+    m_sizer.layoutMainWindow();
 
     m_notice = new Form3(m_tickers);
     m_notice->setAttribute(Qt::WA_DeleteOnClose);
-    m_sizer->placeDialog(*m_notice, Form3::designWidth, Form3::designHeight);
+    m_sizer.placeDialog(*m_notice, Form3::designWidth, Form3::designHeight);
     m_notice->Command1->hide();
     // Closing the notice early by its close box shows the main window at once.
     connect(m_notice, &QDialog::finished, this, &MainController::endStartupNotice);
@@ -69,14 +67,14 @@ void MainController::endStartupNotice()
     notice->close();
     notice->Command1->show();
     m_form.activateWindow();
-    m_modes->giveFocus();
+    m_modes.giveFocus();
     emit startUpEnded();
 }
 
 void MainController::showAbout()
 {
     auto* about = new Form3(m_tickers, &m_form);
-    m_sizer->placeDialog(*about, Form3::designWidth, Form3::designHeight);
+    m_sizer.placeDialog(*about, Form3::designWidth, Form3::designHeight);
     showModal(*about, m_form);
     about->Command1->setFocus();
 }
@@ -97,7 +95,7 @@ bool MainController::confirmLeaving()
 void MainController::onTimer1Tick()
 {
     // Outside a learn run there is nothing to show next.
-    if (m_modes->current() != Mode::Learn)
+    if (m_modes.current() != Mode::Learn)
         m_form.Timer1->stop();
 }
 
@@ -136,7 +134,7 @@ bool MainController::eventFilter(QObject* watched, QEvent* event)
     if (watched != &m_form || event->type() != QEvent::Close)
         return false;
     // The words typed in the current mode first, then the list.
-    if (!m_modes->mayClose() || !confirmLeaving()) {
+    if (!m_modes.mayClose() || !confirmLeaving()) {
         event->ignore();
         return true;
     }

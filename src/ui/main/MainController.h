@@ -1,20 +1,14 @@
 #pragma once
 
 #include "Form3.h"
+#include "WindowContext.h"
 #include "ui/toolkit/Ticker.h"
 
 #include <QObject>
 #include <QPointer>
 
-struct AppState;
-class Dialogs;
-class Form1;
-class MainWindowSizer;
-class ModeOwner;
-class UiServices;
-
 // Start-up, the start-up notice, leaving the program, the Help menu and the
-// tick of Timer1 outside a learn run. Owns the owner of the modes.
+// tick of Timer1 outside a learn run.
 class MainController : public QObject {
     Q_OBJECT
 
@@ -25,8 +19,7 @@ public:
     static inline const QString helpFile = QStringLiteral("Lexiprobe2.HLP");
 
     // `tickers` makes the start-up notice's timer.
-    MainController(Form1& form, AppState& state, Dialogs& dialogs, UiServices& ui,
-                   TickerFactory tickers = qtTickers());
+    explicit MainController(const WindowContext& window, TickerFactory tickers = qtTickers());
     ~MainController() override; // a notice still up has no parent to take it along
 
     // The Load of the main window: idle controls, size and place, start
@@ -39,8 +32,6 @@ public:
     void showAbout();
     void showHelp();
 
-    MainWindowSizer& sizer() { return *m_sizer; }
-    ModeOwner& modes() { return *m_modes; }
     Form3* startupNotice() const { return m_notice; }
 
 signals:
@@ -68,8 +59,8 @@ private:
     Dialogs& m_dialogs;
     UiServices& m_ui;
     TickerFactory m_tickers;
-    MainWindowSizer* m_sizer;
-    ModeOwner* m_modes;
+    MainWindowSizer& m_sizer;
+    ModeOwner& m_modes;
     QPointer<Form3> m_notice;
     bool m_noticeDrawn = false;
 };

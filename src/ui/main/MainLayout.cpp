@@ -7,7 +7,7 @@ enum class Kind { Button, ScrollBar, Image, Label, TextBox };
 // One row: left = W / left, top = (H - 600) / top; width, height and font
 // follow from the kind unless given.
 struct Row {
-    const char* name;
+    Control control;
     Kind kind;
     double left;
     double top;
@@ -15,43 +15,66 @@ struct Row {
     double height = 0; // H / height for images
 };
 
+using enum Control;
+
 constexpr Row rows[] = {
-    {"Command1", Kind::Button, 1.191, 1.143},   {"Command2", Kind::Button, 1.191, 2.947},
-    {"Command3", Kind::Button, 2.25, 2.8},      {"Command4", Kind::Button, 3.857, 2.8},
-    {"Command5", Kind::Button, 1.588, 5.091},   {"Command6", Kind::Button, 1.588, 2.8},
-    {"Command7", Kind::Button, 1.588, 1.931},   {"Command8", Kind::Button, 3.857, 1.931},
-    {"Command9", Kind::Button, 3.857, 1.474},   {"Command10", Kind::Button, 1.588, 1.474},
-    {"Command11", Kind::Button, 1.191, 1.302},  {"Command12", Kind::Button, 1.191, 1.143},
-    {"Command13", Kind::Button, 1.191, 1.143},  {"Command14", Kind::Button, 1.191, 1.302},
-    {"Command16", Kind::Button, 1.191, 1.302},  {"Command17", Kind::Button, 1.191, 1.143},
-    {"Command19", Kind::Button, 1.191, 1.143},  {"Command20", Kind::Button, 1.191, 1.302},
-    {"Command21", Kind::Button, 1.191, 1.143},  {"Command22", Kind::Button, 1.191, 1.302},
-    {"Command23", Kind::Button, 1.191, 1.514},  {"Command24", Kind::Button, 1.191, 1.514},
-    {"Command25", Kind::Button, 1.191, 1.806},  {"Command26", Kind::Button, 3.857, 5.091},
-    {"Command27", Kind::Button, 1.191, 1.143},  {"Command31", Kind::Button, 1.191, 2.24},
-    {"HScroll1", Kind::ScrollBar, 40.5, 1.077, 2.306},
-    {"HScroll2", Kind::ScrollBar, 1.191, 1.436, 8},
-    {"Image1", Kind::Image, 1.286, 1.806, 19.636, 14.788},
-    {"Image2", Kind::Image, 1.286, 2.947, 19.636, 14.788},
-    {"Image3", Kind::Image, 1.157, 2.24, 20.25, 15.25},
-    {"Image4", Kind::Image, 1.157, 2.24, 20.25, 15.25},
-    {"Image5", Kind::Image, 0, 0, 1.8, 13}, // centred at the top, below
-    {"Label2", Kind::Label, 1.191, 2.8},        {"Label3", Kind::Label, 1.191, 1.75},
-    {"Label6", Kind::Label, 40.5, 1.514},       {"Label7", Kind::Label, 40.5, 1.244},
-    {"Label8", Kind::Label, 2.077, 11.2},       {"Label9", Kind::Label, 40.5, 1.931},
-    {"Label10", Kind::Label, 40.5, 2.667},      {"Label11", Kind::Label, 40.5, 4.308},
-    {"Label12", Kind::Label, 40.5, 11.2},       {"Label13", Kind::Label, 1.286, 5.6},
-    {"Label14", Kind::Label, 2.077, 1.077},
-    {"Text1", Kind::TextBox, 40.5, 7, 2.306},   {"Text2", Kind::TextBox, 40.5, 3.5, 2.306},
-    {"Text3", Kind::TextBox, 40.5, 2.333, 2.306}, {"Text4", Kind::TextBox, 40.5, 1.75, 2.306},
-    {"Text5", Kind::TextBox, 40.5, 1.4, 2.306}, {"Text6", Kind::TextBox, 40.5, 1.167, 2.306},
-    {"Text7", Kind::TextBox, 2.077, 7, 3.661},  // height from Text1 and Text6, below
-    {"Text8", Kind::TextBox, 1.286, 4.308, 5.355},
+    {Command1, Kind::Button, 1.191, 1.143},
+    {Command2, Kind::Button, 1.191, 2.947},
+    {Command3, Kind::Button, 2.25, 2.8},
+    {Command4, Kind::Button, 3.857, 2.8},
+    {Command5, Kind::Button, 1.588, 5.091},
+    {Command6, Kind::Button, 1.588, 2.8},
+    {Command7, Kind::Button, 1.588, 1.931},
+    {Command8, Kind::Button, 3.857, 1.931},
+    {Command9, Kind::Button, 3.857, 1.474},
+    {Command10, Kind::Button, 1.588, 1.474},
+    {Command11, Kind::Button, 1.191, 1.302},
+    {Command12, Kind::Button, 1.191, 1.143},
+    {Command13, Kind::Button, 1.191, 1.143},
+    {Command14, Kind::Button, 1.191, 1.302},
+    {Command16, Kind::Button, 1.191, 1.302},
+    {Command17, Kind::Button, 1.191, 1.143},
+    {Command19, Kind::Button, 1.191, 1.143},
+    {Command20, Kind::Button, 1.191, 1.302},
+    {Command21, Kind::Button, 1.191, 1.143},
+    {Command22, Kind::Button, 1.191, 1.302},
+    {Command23, Kind::Button, 1.191, 1.514},
+    {Command24, Kind::Button, 1.191, 1.514},
+    {Command25, Kind::Button, 1.191, 1.806},
+    {Command26, Kind::Button, 3.857, 5.091},
+    {Command27, Kind::Button, 1.191, 1.143},
+    {Command31, Kind::Button, 1.191, 2.24},
+    {HScroll1, Kind::ScrollBar, 40.5, 1.077, 2.306},
+    {HScroll2, Kind::ScrollBar, 1.191, 1.436, 8},
+    {Image1, Kind::Image, 1.286, 1.806, 19.636, 14.788},
+    {Image2, Kind::Image, 1.286, 2.947, 19.636, 14.788},
+    {Image3, Kind::Image, 1.157, 2.24, 20.25, 15.25},
+    {Image4, Kind::Image, 1.157, 2.24, 20.25, 15.25},
+    {Image5, Kind::Image, 0, 0, 1.8, 13}, // centred at the top, below
+    {Label2, Kind::Label, 1.191, 2.8},
+    {Label3, Kind::Label, 1.191, 1.75},
+    {Label6, Kind::Label, 40.5, 1.514},
+    {Label7, Kind::Label, 40.5, 1.244},
+    {Label8, Kind::Label, 2.077, 11.2},
+    {Label9, Kind::Label, 40.5, 1.931},
+    {Label10, Kind::Label, 40.5, 2.667},
+    {Label11, Kind::Label, 40.5, 4.308},
+    {Label12, Kind::Label, 40.5, 11.2},
+    {Label13, Kind::Label, 1.286, 5.6},
+    {Label14, Kind::Label, 2.077, 1.077},
+    {Text1, Kind::TextBox, 40.5, 7, 2.306},
+    {Text2, Kind::TextBox, 40.5, 3.5, 2.306},
+    {Text3, Kind::TextBox, 40.5, 2.333, 2.306},
+    {Text4, Kind::TextBox, 40.5, 1.75, 2.306},
+    {Text5, Kind::TextBox, 40.5, 1.4, 2.306},
+    {Text6, Kind::TextBox, 40.5, 1.167, 2.306},
+    {Text7, Kind::TextBox, 2.077, 7, 3.661}, // height from Text1 and Text6, below
+    {Text8, Kind::TextBox, 1.286, 4.308, 5.355},
 };
 
 ControlPlacement place(const Row& row, double w, double h, const QList<ControlPlacement>& done)
 {
-    ControlPlacement p{QString::fromLatin1(row.name), w / row.left, (h - 600) / row.top, {}, {}, {}};
+    ControlPlacement p{row.control, w / row.left, (h - 600) / row.top, {}, {}, {}};
     switch (row.kind) {
     case Kind::Button:
         p.width = w / 8;
@@ -75,16 +98,16 @@ ControlPlacement place(const Row& row, double w, double h, const QList<ControlPl
         p.fontSize = h / 732;
         break;
     }
-    if (p.name == QLatin1String("Image5")) {
+    if (p.control == Control::Image5) {
         p.left = w / 2 - *p.width / 2;
         p.top = 0.0;
-    } else if (p.name == QLatin1String("Text7")) {
+    } else if (p.control == Control::Text7) {
         const ControlPlacement* text1 = nullptr;
         const ControlPlacement* text6 = nullptr;
         for (const ControlPlacement& c : done) {
-            if (c.name == QLatin1String("Text1"))
+            if (c.control == Control::Text1)
                 text1 = &c;
-            else if (c.name == QLatin1String("Text6"))
+            else if (c.control == Control::Text6)
                 text6 = &c;
         }
         p.height = *text6->top + *text6->height - *text1->top;
@@ -110,10 +133,10 @@ MainLayout computeMainLayout(double width, double height, WindowState state)
     return layout;
 }
 
-const ControlPlacement* findPlacement(const MainLayout& layout, const QString& name)
+const ControlPlacement* findPlacement(const MainLayout& layout, Control control)
 {
     for (const ControlPlacement& c : layout.controls) {
-        if (c.name == name)
+        if (c.control == control)
             return &c;
     }
     return nullptr;

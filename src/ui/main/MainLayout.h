@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Control.h"
+
 #include <QList>
-#include <QString>
 
 #include <optional>
 
@@ -14,7 +15,7 @@ inline constexpr double minimumMainHeight = 5856;
 inline constexpr double mainAspect = 1.328; // width per height in the normal state
 
 struct ControlPlacement {
-    QString name;
+    Control control;
     std::optional<double> left, top, width, height; // twips, client-area relative
     std::optional<double> fontSize;                 // points
 };
@@ -27,7 +28,7 @@ struct MainLayout {
 
 MainLayout computeMainLayout(double width, double height, WindowState state);
 
-const ControlPlacement* findPlacement(const MainLayout& layout, const QString& name);
+const ControlPlacement* findPlacement(const MainLayout& layout, Control control);
 
 struct DialogPlacement {
     double left, top, width, height; // twips, screen relative

@@ -109,11 +109,8 @@ void MainWindowSizer::applyControls(const MainLayout& layout)
 {
     const double d = dpi();
     auto px = [d](double twips) { return Twips::toWholePixels(twips, d); };
-    QWidget* client = m_form.clientArea();
     for (const ControlPlacement& p : layout.controls) {
-        auto* widget = client->findChild<QWidget*>(p.name, Qt::FindDirectChildrenOnly);
-        if (!widget)
-            continue;
+        QWidget* widget = m_form.control(p.control);
         if (p.fontSize) {
             QFont font = widget->font();
             font.setPointSizeF(*p.fontSize);

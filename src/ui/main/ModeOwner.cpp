@@ -47,6 +47,11 @@ void empty(QWidget* control)
 
 } // namespace
 
+QPushButton* ModeOwner::button(std::optional<Control> control) const
+{
+    return control ? qobject_cast<QPushButton*>(m_form.control(*control)) : nullptr;
+}
+
 ModeOwner::ModeOwner(Form1& form, const AppState& state)
     : QObject(&form), m_form(form), m_state(state)
 {
@@ -90,10 +95,9 @@ void ModeOwner::refresh()
     const Face* current = face(m_mode);
     Q_ASSERT(current);
     for (const ControlFace& c : current->controls) {
-        if (QWidget* control = m_form.control(c.name)) {
-            control->setVisible(c.shown());
-            control->setEnabled(c.isEnabled());
-        }
+        QWidget* control = m_form.control(c.control);
+        control->setVisible(c.shown());
+        control->setEnabled(c.isEnabled());
     }
     emit faceApplied();
 }
@@ -102,9 +106,9 @@ void ModeOwner::giveFocus()
 {
     const Face* current = face(m_mode);
     Q_ASSERT(current);
-    for (const QString& name : current->focus) {
-        QWidget* control = m_form.control(name);
-        if (control && !control->isHidden() && control->isEnabled()) {
+    for (Control focus : current->focus) {
+        QWidget* control = m_form.control(focus);
+        if (!control->isHidden() && control->isEnabled()) {
             // The window shows where the keyboard is, as after Tab, so that
             // it is clear which button Enter presses (a click hides the frame
             // again); a text box keeps its text unselected.
@@ -144,45 +148,43 @@ void ModeOwner::apply(Mode mode, bool withFocus)
     applyPriorityMenu(next->priorityMenu);
 
     for (const ControlFace& c : next->controls) {
-        QWidget* control = m_form.control(c.name);
-        if (!control)
-            qFatal("The face of mode %d names no control of the window: %s", static_cast<int>(mode),
-                   qPrintable(c.name));
+        QWidget* control = m_form.control(c.control);
         control->setVisible(c.shown());
         control->setEnabled(c.isEnabled());
     }
-    for (QWidget* control : m_form.controls()) {
-        if (!next->find(control->objectName()))
-            control->hide();
+    for (Control control : allControls()) {
+        if (!next->find(control))
+            m_form.control(control)->hide();
     }
 
-    QList<QWidget*> boxes = m_form.entryBoxes();
-    boxes << m_form.Text8;
-    for (QWidget* box : std::as_const(boxes)) {
-        if (!box->isHidden())
-            setLocked(box, next->lockedBoxes.contains(box->objectName()));
+    QList<Control> boxes = entryBoxControls();
+    boxes << Control::Text8;
+    for (Control box : std::as_const(boxes)) {
+        QWidget* widget = m_form.control(box);
+        if (!widget->isHidden())
+            setLocked(widget, next->lockedBoxes.contains(box));
     }
 
-    QWidget* previous = nullptr;
-    for (QWidget* control : m_form.controls()) {
-        if (!takesFocus(control))
+    for (Control control : allControls()) {
+        QWidget* widget = m_form.control(control);
+        if (!takesFocus(widget))
             continue;
-        const bool tabStop = next->tabOrder.contains(control->objectName());
-        control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        const bool tabStop = next->tabOrder.contains(control);
+        widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    for (const QString& name : next->tabOrder) {
-        QWidget* control = m_form.control(name);
+    QWidget* previous = nullptr;
+    for (Control stop : next->tabOrder) {
+        QWidget* control = m_form.control(stop);
         if (previous)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
 
-    for (const QString& name : next->emptiedTexts)
-        empty(m_form.control(name));
+    for (Control text : next->emptiedTexts)
+        empty(m_form.control(text));
 
-    m_form.buttons->setCancelButton(qobject_cast<QPushButton*>(m_form.control(next->cancelButton)));
-    m_form.buttons->setDefaultButton(
-        qobject_cast<QPushButton*>(m_form.control(next->defaultButton)));
+    m_form.buttons->setCancelButton(button(next->cancelButton));
+    m_form.buttons->setDefaultButton(button(next->defaultButton));
     const bool changed = mode != m_mode;
     m_mode = mode;
     if (withFocus)

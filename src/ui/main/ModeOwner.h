@@ -9,6 +9,7 @@
 
 struct AppState;
 class Form1;
+class QPushButton;
 
 // Knows which mode the main window is in, switches between modes and applies
 // each mode's face. Every mode's controller registers its face here; the
@@ -53,6 +54,8 @@ signals:
 private:
     void apply(Mode mode, bool withFocus);
     void applyPriorityMenu(PriorityMenu menu);
+    // A face's default or cancel button; nullptr for none.
+    QPushButton* button(std::optional<Control> control) const;
 
     Form1& m_form;
     const AppState& m_state;

@@ -13,8 +13,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-LearnController::LearnController(Form1& form, const AppState& state, ModeOwner& modes)
-    : QObject(&form), m_form(form), m_state(state), m_modes(modes)
+LearnController::LearnController(const WindowContext& window)
+    : QObject(&window.form), m_form(window.form), m_state(window.state), m_modes(window.modes)
 {
     m_modes.setFace(Mode::Learn, learnFace(m_selection));
     connect(m_form.Command3, &QPushButton::clicked, this, &LearnController::startLearning);

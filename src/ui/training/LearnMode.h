@@ -1,13 +1,11 @@
 #pragma once
 
 #include "rules/PrioritySelection.h"
+#include "ui/main/WindowContext.h"
 
 #include <QObject>
 
 class QAction;
-struct AppState;
-class Form1;
-class ModeOwner;
 
 // Learn mode: the words of one priority (or all) one at a time, paged with
 // HScroll1 or by the slide show of Timer1, one word every 1 to 30 seconds
@@ -17,7 +15,7 @@ class LearnController : public QObject {
     Q_OBJECT
 
 public:
-    LearnController(Form1& form, const AppState& state, ModeOwner& modes);
+    explicit LearnController(const WindowContext& window);
 
     void startLearning();
     void choosePriority(QAction* item);

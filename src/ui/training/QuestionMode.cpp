@@ -32,10 +32,9 @@ const QString wrongAnswers = QStringLiteral("Wrong answers");
 
 } // namespace
 
-QuestionController::QuestionController(Form1& form, AppState& state, Dialogs& dialogs,
-                                       const MainWindowSizer& sizer, ModeOwner& modes)
-    : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_sizer(sizer),
-      m_modes(modes)
+QuestionController::QuestionController(const WindowContext& window)
+    : QObject(&window.form), m_form(window.form), m_state(window.state), m_dialogs(window.dialogs),
+      m_sizer(window.sizer), m_modes(window.modes)
 {
     m_modes.setFace(Mode::Asking, askingFace(m_run));
     m_modes.setFace(Mode::Answering, answeringFace(m_run));

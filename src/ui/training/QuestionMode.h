@@ -2,15 +2,11 @@
 
 #include "rules/ListEdits.h"
 #include "rules/Questioning.h"
+#include "ui/main/WindowContext.h"
 
 #include <QObject>
 
-struct AppState;
-class Dialogs;
-class Form1;
 class Form2;
-class MainWindowSizer;
-class ModeOwner;
 
 // Question mode: the Question dialog prepares a run over a copy of the list;
 // Ask shows one side of the next word of the chosen priority, OK judges the
@@ -25,8 +21,7 @@ public:
     static constexpr Qt::Key unlockKey = Qt::Key_F8;
     static constexpr Qt::Key storeKey = Qt::Key_F9;
 
-    QuestionController(Form1& form, AppState& state, Dialogs& dialogs, const MainWindowSizer& sizer,
-                       ModeOwner& modes);
+    explicit QuestionController(const WindowContext& window);
 
     // "Mix Vocabulary" takes its numbers from here: the clock, unless a
     // test sets another source.

@@ -16,10 +16,8 @@ bool canMoveOn(const LearnSelection& selection)
 Face runFace()
 {
     Face face;
-    face.controls = {{QStringLiteral("Image5")},  {QStringLiteral("Label2")},
-                     {QStringLiteral("Label3")},  {QStringLiteral("Label13")},
-                     {QStringLiteral("Label14")}, {QStringLiteral("Text8")},
-                     {QStringLiteral("Image1")},  {QStringLiteral("Image2")}};
+    face.controls = {{Control::Image5},  {Control::Label2}, {Control::Label3}, {Control::Label13},
+                     {Control::Label14}, {Control::Text8},  {Control::Image1}, {Control::Image2}};
     face.controls += captionedEntryBoxes();
     return face;
 }
@@ -36,30 +34,26 @@ bool wrongMarkShown(const QuestionRun& run)
 }
 
 // Ask, Cancel and Exit stand in a column, top to bottom.
-const QStringList askingButtons{QStringLiteral("Command23"), QStringLiteral("Command22"),
-                                QStringLiteral("Command21")};
+const QList<Control> askingButtons{Control::Command23, Control::Command22, Control::Command21};
 
 } // namespace
 
 Face learnFace(const LearnSelection& selection)
 {
     Face face;
-    face.controls = {{QStringLiteral("Image5")},
-                     {QStringLiteral("Command11"), true, Enabled::when(selection, canMoveOn)},
-                     {QStringLiteral("Command17")},
-                     {QStringLiteral("HScroll1")},
-                     {QStringLiteral("HScroll2")},
-                     {QStringLiteral("Label14")}};
+    face.controls = {
+        {Control::Image5},    {Control::Command11, true, Enabled::when(selection, canMoveOn)},
+        {Control::Command17}, {Control::HScroll1},
+        {Control::HScroll2},  {Control::Label14}};
     face.controls += captionedEntryBoxes();
-    face.lockedBoxes = entryBoxNames();
+    face.lockedBoxes = entryBoxControls();
     // Row by row: the seconds above the time button, Exit below, then the
     // position at the bottom.
-    face.tabOrder = {QStringLiteral("HScroll2"), QStringLiteral("Command11"),
-                     QStringLiteral("Command17"), QStringLiteral("HScroll1")};
+    face.tabOrder = {Control::HScroll2, Control::Command11, Control::Command17, Control::HScroll1};
     // Esc leaves learn mode, as it leaves every other mode; Enter presses
     // only the button that has the focus.
-    face.cancelButton = QStringLiteral("Command17");
-    face.focus = {QStringLiteral("Command17")};
+    face.cancelButton = Control::Command17;
+    face.focus = {Control::Command17};
     face.priorityMenu = PriorityMenu::Shown;
     return face;
 }
@@ -68,17 +62,17 @@ Face askingFace(const QuestionRun& run)
 {
     Face face = runFace();
     face.controls +=
-        {{QStringLiteral("Command23"), true, Enabled::when(run, canAsk)},
-         {QStringLiteral("Command22")},
-         {QStringLiteral("Command21")},
-         {.name = QStringLiteral("Image4"), .shownWhen = Enabled::when(run, rightMarkShown)},
-         {.name = QStringLiteral("Image3"), .shownWhen = Enabled::when(run, wrongMarkShown)}};
-    face.lockedBoxes = entryBoxNames() << QStringLiteral("Text8");
+        {{Control::Command23, true, Enabled::when(run, canAsk)},
+         {Control::Command22},
+         {Control::Command21},
+         {.control = Control::Image4, .shownWhen = Enabled::when(run, rightMarkShown)},
+         {.control = Control::Image3, .shownWhen = Enabled::when(run, wrongMarkShown)}};
+    face.lockedBoxes = entryBoxControls() << Control::Text8;
     face.tabOrder = askingButtons;
     // Enter presses the focused button, Ask while a word is left; Esc drops the run.
-    face.defaultButton = QStringLiteral("Command21");
-    face.cancelButton = QStringLiteral("Command22");
-    face.focus = {QStringLiteral("Command23"), QStringLiteral("Command21")};
+    face.defaultButton = Control::Command21;
+    face.cancelButton = Control::Command22;
+    face.focus = {Control::Command23, Control::Command21};
     return face;
 }
 
@@ -86,28 +80,28 @@ Face answeringFace(const QuestionRun& run)
 {
     Face face = runFace();
     // Ask stays hidden, disabled as soon as the word asked is the last.
-    face.controls += {{QStringLiteral("Command27")},
-                      {QStringLiteral("Command23"), false, Enabled::when(run, canAsk)}};
-    face.lockedBoxes = entryBoxNames();
-    face.tabOrder = {QStringLiteral("Text8"), QStringLiteral("Command27")};
-    face.emptiedTexts = entryBoxNames() << QStringLiteral("Text8");
+    face.controls +=
+        {{Control::Command27}, {Control::Command23, false, Enabled::when(run, canAsk)}};
+    face.lockedBoxes = entryBoxControls();
+    face.tabOrder = {Control::Text8, Control::Command27};
+    face.emptiedTexts = entryBoxControls() << Control::Text8;
     // Enter and Esc both confirm the answer as typed.
-    face.defaultButton = QStringLiteral("Command27");
-    face.cancelButton = QStringLiteral("Command27");
-    face.focus = {QStringLiteral("Text8")};
+    face.defaultButton = Control::Command27;
+    face.cancelButton = Control::Command27;
+    face.focus = {Control::Text8};
     return face;
 }
 
 Face amendingFace(const QuestionRun& run)
 {
     Face face = askingFace(run);
-    face.lockedBoxes = {QStringLiteral("Text8")};
-    face.tabOrder = entryBoxNames() + askingButtons;
+    face.lockedBoxes = {Control::Text8};
+    face.tabOrder = entryBoxControls() + askingButtons;
     // Neither Enter nor Esc in a box being corrected ends the run: that
     // would drop the correction not yet stored. Enter does nothing there (a
     // focused button still takes it); Esc gives up the correction.
-    face.defaultButton.clear();
-    face.cancelButton.clear();
-    face.focus = {QStringLiteral("Text1")};
+    face.defaultButton.reset();
+    face.cancelButton.reset();
+    face.focus = {Control::Text1};
     return face;
 }
