@@ -11,16 +11,18 @@
 // the same word. Faces, the layout and tests name a control by its handle,
 // so a misspelt control does not build. What each one is: the legend beside
 // its member in Form1.h.
+// clang-format off
 #define LEXIPROBE_MAIN_WINDOW_CONTROLS(X)                                                          \
-    X(Command1)                                                                                    \
-    X(Command2) X(Command3) X(Command4) X(Command5) X(Command6) X(Command7) X(Command8)            \
-        X(Command9) X(Command10) X(Command11) X(Command12) X(Command13) X(Command14) X(Command16)  \
-            X(Command17) X(Command19) X(Command20) X(Command21) X(Command22) X(Command23)          \
-                X(Command24) X(Command25) X(Command26) X(Command27) X(Command31) X(Text1) X(Text2) \
-                    X(Text3) X(Text4) X(Text5) X(Text6) X(Text7) X(Text8) X(Label2) X(Label3)      \
-                        X(Label6) X(Label7) X(Label8) X(Label9) X(Label10) X(Label11) X(Label12)   \
-                            X(Label13) X(Label14) X(HScroll1) X(HScroll2) X(Image1) X(Image2)      \
-                                X(Image3) X(Image4) X(Image5)
+    X(Command1) X(Command2) X(Command3) X(Command4) X(Command5) X(Command6) X(Command7)           \
+    X(Command8) X(Command9) X(Command10) X(Command11) X(Command12) X(Command13) X(Command14)      \
+    X(Command16) X(Command17) X(Command19) X(Command20) X(Command21) X(Command22) X(Command23)   \
+    X(Command24) X(Command25) X(Command26) X(Command27) X(Command31)                             \
+    X(Text1) X(Text2) X(Text3) X(Text4) X(Text5) X(Text6) X(Text7) X(Text8)                      \
+    X(Label2) X(Label3) X(Label6) X(Label7) X(Label8) X(Label9) X(Label10) X(Label11)            \
+    X(Label12) X(Label13) X(Label14)                                                             \
+    X(HScroll1) X(HScroll2)                                                                      \
+    X(Image1) X(Image2) X(Image3) X(Image4) X(Image5)
+// clang-format on
 
 enum class Control {
 #define LEXIPROBE_CONTROL_HANDLE(name) name,
