@@ -17,8 +17,8 @@ AppState shuffledVocabulary()
     return state;
 }
 
-// "Sort" on 32767 entries: copy to the working list, sort by the foreign
-// word in the locale's collation, copy back.
+// "Sort" on 32767 entries: the list sorted in place by the foreign word in
+// the locale's collation.
 void BM_SortWords(benchmark::State& st)
 {
     const AppState start = shuffledVocabulary();

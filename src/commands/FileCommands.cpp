@@ -69,7 +69,7 @@ bool FileCommands::openWithoutQuestions(const QString& path)
     m_state.filePath = path;
     m_state.isSaved = true;
     updateCaption();
-    m_state.browsePos = m_state.wordCount() >= 1 ? 1 : 0;
+    showFirstEntry(m_state);
     return true;
 }
 
@@ -143,7 +143,7 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
         m_state.mainList.append(read);
 
     updateCaption();
-    m_state.browsePos = m_state.wordCount() >= 1 ? 1 : 0;
+    showFirstEntry(m_state);
     return CommandOutcome::Ended;
 }
 

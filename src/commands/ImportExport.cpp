@@ -205,7 +205,7 @@ CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
     m_state.filePath.clear();
     m_state.isSaved = false;
     m_caption.setCaption(captionFor(m_state.filePath));
-    m_state.browsePos = m_state.wordCount() >= 1 ? 1 : 0;
+    showFirstEntry(m_state);
     return CommandOutcome::Ended;
 }
 

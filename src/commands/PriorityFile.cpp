@@ -57,6 +57,6 @@ CommandOutcome savePriorityFile(AppState& state, int priority, Dialogs& dialogs,
         state.mainList.removeIf([priority](const WordEntry& e) { return e.priority == priority; });
         state.isSaved = false;
     }
-    state.browsePos = 1;
+    showFirstEntry(state);
     return CommandOutcome::Ended;
 }

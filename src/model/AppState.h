@@ -37,5 +37,11 @@ inline bool hasWords(const AppState& state)
     return state.wordCount() > 0;
 }
 
+// Shows the first entry, or none when there are no words.
+inline void showFirstEntry(AppState& state)
+{
+    state.browsePos = hasWords(state) ? 1 : 0;
+}
+
 // No words, and nothing shown. Asks nothing and leaves isSaved alone.
 void clearList(AppState& state);

@@ -47,7 +47,7 @@ void removeEntry(AppState& state)
     entryAt(state.mainList, position); // a position outside the list is a fault of the caller
     state.isSaved = false;
     state.mainList.removeAt(position - 1);
-    if (state.wordCount() == 0)
+    if (!hasWords(state))
         state.browsePos = 0;
     else if (position <= state.wordCount())
         state.browsePos = std::max(position - 1, 1);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/PriorityCensus.h"
 #include "model/AppState.h"
+#include "model/PriorityCensus.h"
 
 #include <QString>
 

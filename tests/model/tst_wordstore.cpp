@@ -1,4 +1,6 @@
 #include "model/AppState.h"
+#include "model/PriorityCensus.h"
+#include "support/WordLists.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -6,19 +8,11 @@
 
 namespace {
 
-WordEntry entry(qint16 priority, const QString& foreign = {})
-{
-    WordEntry e;
-    e.priority = priority;
-    e.foreign = foreign;
-    return e;
-}
-
 void setMainList(AppState& state, const QList<qint16>& priorities)
 {
     state.mainList.clear();
     for (qint16 p : priorities)
-        state.mainList.append(entry(p, QString::number(state.mainList.size() + 1)));
+        state.mainList.append(wordEntry(p, QString::number(state.mainList.size() + 1)));
 }
 
 } // namespace
@@ -52,6 +46,36 @@ private slots:
         QCOMPARE(state.filePath, QStringLiteral("/tmp/x.dat"));
         QVERIFY(vocabularyOpen(state)); // a file without words is still open
         QVERIFY(!hasWords(state));
+    }
+
+    void census_data()
+    {
+        QTest::addColumn<QList<qint16>>("priorities");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QList<int>>("perPriority");
+
+        QTest::newRow("all priorities")
+            << QList<qint16>{1, 2, 2, 3, 5, 5, 5} << 7 << QList<int>{1, 2, 1, 0, 3};
+        QTest::newRow("outside 1..5 count in the total only")
+            << QList<qint16>{0, 7, -2, 4} << 4 << QList<int>{0, 0, 0, 1, 0};
+        QTest::newRow("no words") << QList<qint16>{} << 0 << QList<int>{0, 0, 0, 0, 0};
+    }
+
+    void census()
+    {
+        QFETCH(QList<qint16>, priorities);
+        QFETCH(int, total);
+        AppState state;
+        setMainList(state, priorities);
+        const PriorityCensus census = takeCensus(state.mainList);
+        QCOMPARE(census.total, total);
+        QCOMPARE(census.of(allPriorities), total);
+        QList<int> counts;
+        for (int p = 1; p <= 5; ++p)
+            counts << census.of(p);
+        QTEST(counts, "perPriority");
+        QCOMPARE(census.of(0), 0);
+        QCOMPARE(census.of(7), 0);
     }
 
     // A position past the count is a fault of the caller; it must stop the

@@ -10,11 +10,7 @@ namespace {
 
 WordEntry entry(const QString& foreign, qint16 priority = 3)
 {
-    WordEntry e;
-    e.foreign = foreign;
-    e.priority = priority;
-    e.translation1 = foreign + QStringLiteral(" (t)");
-    return e;
+    return wordEntry(priority, foreign, foreign + QStringLiteral(" (t)"));
 }
 
 QList<WordEntry> entries(const QStringList& words)
@@ -269,41 +265,25 @@ private slots:
         QCOMPARE(list, before); // the list itself is untouched
     }
 
-    void census_data()
+    void startPriorityIsTheHighestWithWords_data()
     {
         QTest::addColumn<QList<qint16>>("priorities");
-        QTest::addColumn<int>("total");
-        QTest::addColumn<QList<int>>("perPriority");
         QTest::addColumn<int>("start");
-
-        QTest::newRow("all priorities")
-            << QList<qint16>{1, 2, 2, 3, 5, 5, 5} << 7 << QList<int>{1, 2, 1, 0, 3} << 5;
-        QTest::newRow("the highest with words starts")
-            << QList<qint16>{2, 3, 2} << 3 << QList<int>{0, 2, 1, 0, 0} << 3;
-        QTest::newRow("outside 1..5 count in the total only")
-            << QList<qint16>{0, 7, -2, 4} << 4 << QList<int>{0, 0, 0, 1, 0} << 4;
-        QTest::newRow("only priority 1: it starts")
-            << QList<qint16>{1, 1} << 2 << QList<int>{2, 0, 0, 0, 0} << 1;
-        QTest::newRow("none in 1..5 starts on 1")
-            << QList<qint16>{0} << 1 << QList<int>{0, 0, 0, 0, 0} << 1;
-        QTest::newRow("no words") << QList<qint16>{} << 0 << QList<int>{0, 0, 0, 0, 0} << 1;
+        QTest::newRow("5 has words") << QList<qint16>{1, 2, 2, 3, 5, 5, 5} << 5;
+        QTest::newRow("the highest with words") << QList<qint16>{2, 3, 2} << 3;
+        QTest::newRow("outside 1..5 do not count") << QList<qint16>{0, 7, -2, 4} << 4;
+        QTest::newRow("only priority 1: it starts") << QList<qint16>{1, 1} << 1;
+        QTest::newRow("none in 1..5 starts on 1") << QList<qint16>{0} << 1;
+        QTest::newRow("no words") << QList<qint16>{} << 1;
     }
 
-    void census()
+    void startPriorityIsTheHighestWithWords()
     {
         QFETCH(QList<qint16>, priorities);
-        QFETCH(int, total);
         QList<WordEntry> list;
         for (qint16 p : priorities)
             list << entry(QStringLiteral("w"), p);
-        const PriorityCensus census = takeCensus(list);
-        QCOMPARE(census.total, total);
-        QCOMPARE(census.of(allPriorities), total);
-        QList<int> counts;
-        for (int p = 1; p <= 5; ++p)
-            counts << census.of(p);
-        QTEST(counts, "perPriority");
-        QTEST(startPriority(census), "start");
+        QTEST(startPriority(takeCensus(list)), "start");
     }
 
     void appendAndReplace()

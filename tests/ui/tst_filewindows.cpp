@@ -221,6 +221,7 @@ private slots:
         QCOMPARE(entryAt(written, 2).foreign, QStringLiteral("w4"));
         QTEST(f.priorities(), "left");
         QTEST(f.state.isSaved, "isSaved");
+        QCOMPARE(f.state.browsePos, 1);
         QCOMPARE(f.state.filePath, f.dir.filePath("open.dat"));
         QCOMPARE(f.form.Command5->isEnabled(), !f.state.isSaved);
         QTRY_VERIFY(!f.form.findChild<Form5*>());
@@ -235,6 +236,7 @@ private slots:
         f.dialogs.answers = {A::Yes};
         f.files.openPrioritiesDialog()->Command29->click();
         QCOMPARE(f.state.wordCount(), 0);
+        QCOMPARE(f.state.browsePos, 0); // no entry to show
         QCOMPARE(f.state.filePath, f.dir.filePath("open.dat"));
         QVERIFY(f.form.Command5->isEnabled());
         QVERIFY(f.form.Command6->isEnabled());

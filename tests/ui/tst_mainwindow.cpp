@@ -467,7 +467,7 @@ private slots:
         QVERIFY2(face, "no face registered for this mode");
         for (const std::optional<Control>& button : {face->defaultButton, face->cancelButton})
             QVERIFY2(!button || qobject_cast<QPushButton*>(f.form.control(*button)),
-                     qPrintable(controlName(*button)));
+                     qPrintable(button ? controlName(*button) : QString()));
         for (Control box : face->lockedBoxes)
             QVERIFY2(entryBoxControls().contains(box) || box == C::Text8,
                      qPrintable(controlName(box)));

@@ -13,10 +13,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-namespace {
-
-} // namespace
-
 EnterController::EnterController(Form1& form, AppState& state, Dialogs& dialogs, ModeOwner& modes)
     : QObject(&form), m_form(form), m_state(state), m_dialogs(dialogs), m_modes(modes),
       m_collator(foreignWordCollator(QLocale())), m_random(clockSeededRandom)
@@ -59,8 +55,8 @@ void EnterController::setScrollBar()
 {
     const QSignalBlocker quiet(m_form.HScroll1);
     const int count = m_state.wordCount();
-    m_form.HScroll1->setRange(count > 0 ? 1 : 0, count);
-    m_form.HScroll1->setValue(count > 0 ? m_state.browsePos : 0);
+    m_form.HScroll1->setRange(hasWords(m_state) ? 1 : 0, count);
+    m_form.HScroll1->setValue(hasWords(m_state) ? m_state.browsePos : 0);
 }
 
 void EnterController::showEntry()

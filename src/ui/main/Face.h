@@ -14,8 +14,9 @@
 enum class Mode { Idle, Enter, Add, Correct, Learn, Asking, Answering, Amending };
 
 // Whether a control of a face is enabled (or shown), asked each time the
-// face is applied. A rule reads the state of the mode that made the face,
-// which outlives the face.
+// face is applied. A rule reads the state of the mode that made the face by
+// reference: faces are applied only while the window's controllers live,
+// never once they are gone.
 using EnabledRule = std::function<bool()>;
 
 namespace Enabled {

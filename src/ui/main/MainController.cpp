@@ -86,7 +86,7 @@ void MainController::showHelp()
 
 bool MainController::confirmLeaving()
 {
-    if (m_state.wordCount() == 0 || m_state.isSaved)
+    if (!hasWords(m_state) || m_state.isSaved)
         return true;
     return Messages::askYes(m_dialogs, QStringLiteral("Do you want to leave without saving?"),
                             Dialogs::Answer::No);

@@ -14,7 +14,7 @@
 namespace {
 
 // Screen readers name a control by its caption, without the mnemonic mark.
-template <typename Control> Control* named(Control* control, const char* name)
+template <typename Widget> Widget* named(Widget* control, const char* name)
 {
     control->setObjectName(QLatin1String(name));
     control->setAccessibleName(QString(control->text()).remove(QLatin1Char('&')));

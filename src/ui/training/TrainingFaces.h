@@ -6,7 +6,8 @@ struct LearnSelection;
 struct QuestionRun;
 
 // The faces of the training modes. Their rules read the selection or run
-// they are given, which the mode's controller keeps for as long as the face.
+// they are given, which the mode's controller keeps; the mode owner asks
+// them only while that controller lives.
 
 // Learn mode: the selection's entry, read-only, with the position and
 // seconds scroll bars, the time button, Exit and the Priority menu.
