@@ -26,8 +26,7 @@ struct Fixture : MainWindowFixture {
     explicit Fixture(const QList<qint16>& priorities)
     {
         state.mainList = wordsNamedByPriority(priorities);
-        main.startUp();
-        main.endStartupNotice();
+        passStartUp();
         QApplication::setActiveWindow(&form);
         timer1()->tick(); // the first tick, while nothing is learned, stops the timer
     }

@@ -40,8 +40,7 @@ struct Fixture : MainWindowFixture {
     {
         state.mainList = wordsNamedByPriority(priorities);
         state.isSaved = true;
-        main.startUp();
-        main.endStartupNotice();
+        passStartUp();
         QApplication::setActiveWindow(&form);
         // Mixing takes every number from one fixed sequence: 0, 1/3, 2/3, 0, ...
         question.setRandomSource([this] { return [this] { return (m_draws++ % 3) / 3.0; }; });
