@@ -248,6 +248,32 @@ private:
         QString text; // when it is no such number
     };
 
+    // Values by id: the numbered ids in a list, any other in a hash; -1 for
+    // an id not there.
+    template <typename T> class IdTable {
+    public:
+        T value(const Id& id) const
+        {
+            if (id.number >= 0)
+                return id.number < m_byNumber.size() ? m_byNumber[id.number] : -1;
+            return m_byText.value(id.text, -1);
+        }
+        void insert(const Id& id, T value)
+        {
+            if (id.number >= 0) {
+                if (m_byNumber.size() <= id.number)
+                    m_byNumber.resize(id.number + 1, -1);
+                m_byNumber[id.number] = value;
+            } else {
+                m_byText.insert(id.text, value);
+            }
+        }
+
+    private:
+        QList<T> m_byNumber;
+        QHash<QString, T> m_byText;
+    };
+
     Id readId()
     {
         if (const int number = m_xml.numberAttribute("id"_L1); number >= 0)
@@ -258,12 +284,7 @@ private:
         return {-1, std::move(text)};
     }
 
-    int knownColumn(const Id& id) const
-    {
-        if (id.number >= 0)
-            return id.number < m_columnByNumber.size() ? m_columnByNumber[id.number] : -1;
-        return m_columns.value(id.text, -1);
-    }
+    int knownColumn(const Id& id) const { return m_columns.value(id); }
 
     int columnOfIdentifier(const Id& id)
     {
@@ -278,13 +299,7 @@ private:
     int addColumn(const Id& id)
     {
         const int column = m_columnCount++;
-        if (id.number >= 0) {
-            if (m_columnByNumber.size() <= id.number)
-                m_columnByNumber.resize(id.number + 1, -1);
-            m_columnByNumber[id.number] = column;
-        } else {
-            m_columns.insert(id.text, column);
-        }
+        m_columns.insert(id, column);
         return column;
     }
 
@@ -320,28 +335,7 @@ private:
         return ok && number >= 0 && number < 1000000 && id == QString::number(number) ? number : -1;
     }
 
-    qsizetype indexOfNumber(int number) const
-    {
-        return number >= 0 && number < m_entryByNumber.size() ? m_entryByNumber[number] : -1;
-    }
-
-    qsizetype indexOfEntry(const Id& id) const
-    {
-        if (id.number >= 0)
-            return indexOfNumber(id.number);
-        return m_entryIndex.value(id.text, -1);
-    }
-
-    void rememberEntry(const Id& id, qsizetype index)
-    {
-        if (id.number >= 0) {
-            if (m_entryByNumber.size() <= id.number)
-                m_entryByNumber.resize(id.number + 1, -1);
-            m_entryByNumber[id.number] = index;
-        } else {
-            m_entryIndex.insert(id.text, index);
-        }
-    }
+    qsizetype indexOfEntry(const Id& id) const { return m_entryIndex.value(id); }
 
     void newEntry(const Id& id, bool& duplicate)
     {
@@ -356,7 +350,7 @@ private:
         entry.raw.line = static_cast<int>(m_xml.lineNumber());
         duplicate = indexOfEntry(id) >= 0;
         if (!duplicate)
-            rememberEntry(id, m_entries.size() - 1);
+            m_entryIndex.insert(id, m_entries.size() - 1);
     }
 
     void readEntry()
@@ -526,15 +520,11 @@ private:
     bool m_entities = false;
     QString m_reason;
     QString m_text;                // the text being read
-    QHash<QString, int> m_columns; // languages by id, unless numbered
-    QList<int> m_columnByNumber;
+    IdTable<int> m_columns; // languages by id
     int m_columnCount = 0;
     bool m_identifiersDeclared = false;
     QList<Entry> m_entries;
-    // Entries by id: the ids programs write are the numbers 0, 1, 2, ...,
-    // kept in a list; any other id in a hash.
-    QList<qsizetype> m_entryByNumber;
-    QHash<QString, qsizetype> m_entryIndex;
+    IdTable<qsizetype> m_entryIndex; // indexes into m_entries
     QList<qsizetype> m_unreadable;
     QList<Id> m_lessonOrder;
 };
