@@ -90,15 +90,20 @@ void ModeOwner::prepare(Mode mode)
     apply(mode, false);
 }
 
-void ModeOwner::refresh()
+void ModeOwner::applyRules(const Face& face)
 {
-    const Face* current = face(m_mode);
-    Q_ASSERT(current);
-    for (const ControlFace& c : current->controls) {
+    for (const ControlFace& c : face.controls) {
         QWidget* control = m_form.control(c.control);
         control->setVisible(c.shown());
         control->setEnabled(c.isEnabled());
     }
+}
+
+void ModeOwner::refresh()
+{
+    const Face* current = face(m_mode);
+    Q_ASSERT(current);
+    applyRules(*current);
     emit faceApplied();
 }
 
@@ -147,11 +152,7 @@ void ModeOwner::apply(Mode mode, bool withFocus)
 
     applyPriorityMenu(next->priorityMenu);
 
-    for (const ControlFace& c : next->controls) {
-        QWidget* control = m_form.control(c.control);
-        control->setVisible(c.shown());
-        control->setEnabled(c.isEnabled());
-    }
+    applyRules(*next);
     for (Control control : allControls()) {
         if (!next->find(control))
             m_form.control(control)->hide();

@@ -54,6 +54,8 @@ signals:
 private:
     void apply(Mode mode, bool withFocus);
     void applyPriorityMenu(PriorityMenu menu);
+    // Shows and enables the face's controls as its rules say now.
+    void applyRules(const Face& face);
     // A face's default or cancel button; nullptr for none.
     QPushButton* button(std::optional<Control> control) const;
 
