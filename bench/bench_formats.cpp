@@ -53,12 +53,16 @@ void BM_ImportFile(benchmark::State& st, bool csv)
 BENCHMARK_CAPTURE(BM_ImportFile, Kvtml, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportFile, Csv, true)->Unit(benchmark::kMillisecond);
 
+QString exportPath(const QTemporaryDir& dir, bool csv)
+{
+    return dir.filePath(csv ? QStringLiteral("out.csv") : QStringLiteral("out.kvtml"));
+}
+
 // The whole export: the list encoded and saved without loss.
 void BM_ExportFile(benchmark::State& st, bool csv)
 {
     QTemporaryDir dir;
-    const QString path =
-        dir.filePath(csv ? QStringLiteral("out.csv") : QStringLiteral("out.kvtml"));
+    const QString path = exportPath(dir, csv);
     fullList();
     qsizetype size = 0;
     for (auto _ : st) {
@@ -88,8 +92,7 @@ BENCHMARK_CAPTURE(BM_ExportEncoding, Csv, true)->Unit(benchmark::kMillisecond);
 void BM_ExportSaving(benchmark::State& st, bool csv)
 {
     QTemporaryDir dir;
-    const QString path =
-        dir.filePath(csv ? QStringLiteral("out.csv") : QStringLiteral("out.kvtml"));
+    const QString path = exportPath(dir, csv);
     const QByteArray bytes = exported(csv);
     for (auto _ : st)
         if (!saveFileSafely(path, bytes).ok())

@@ -72,7 +72,9 @@ private slots:
         QStringList items;
         for (QAction* a : f.form.File->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items.join(QLatin1Char('|')), QStringLiteral("&New|&Load…|Open &Recent|&Save|Save &As…|-|&Import…|Ex&port…|-|&Word List…|-|&Exit"));
+        QCOMPARE(items.join(QLatin1Char('|')),
+                 QStringLiteral("&New|&Load…|Open &Recent|&Save|Save "
+                                "&As…|-|&Import…|Ex&port…|-|&Word List…|-|&Exit"));
         QCOMPARE(f.form.Import->objectName(), QStringLiteral("Import"));
         QCOMPARE(f.form.Export->objectName(), QStringLiteral("Export"));
     }
@@ -328,26 +330,26 @@ private slots:
         QCOMPARE(f.dialogs.messageTexts(), QStringList({"That path doesn't exist."}));
         QCOMPARE(f.state.filePath, f.dir.filePath("spanish.dat")); // still tied to its file
 
+        // A character the file cannot store is named, and nothing is written.
+        const auto refused = [&f](QChar character, const QString& name, const QString& message) {
+            f.state.mainList.first().translation1 = QStringLiteral("a") + character;
+            f.dialogs.shown.clear();
+            f.dialogs.chosenFiles = {f.dir.filePath(name)};
+            f.dialogs.answers = {A::Ok};
+            f.choose(f.form.Export);
+            QCOMPARE(f.dialogs.messageTexts(), QStringList{message});
+            QVERIFY(!QFile::exists(f.dir.filePath(name)));
+        };
         // A control character, which a word file may hold but XML cannot.
-        f.state.mainList.first().translation1 = QStringLiteral("a") + QChar(0x1B);
-        f.dialogs.shown.clear();
-        f.dialogs.chosenFiles = {f.dir.filePath("out.kvtml")};
-        f.dialogs.answers = {A::Ok};
-        f.choose(f.form.Export);
-        QCOMPARE(f.dialogs.messageTexts(),
-                 QStringList({"The first translation of entry 1 holds a character that a KVTML "
-                              "file cannot store: U+001B."}));
-        QVERIFY(!QFile::exists(f.dir.filePath("out.kvtml")));
+        refused(QChar(0x1B), QStringLiteral("out.kvtml"),
+                QStringLiteral("The first translation of entry 1 holds a character that a KVTML "
+                               "file cannot store: U+001B."));
         // A zero character, which no text file holds.
-        f.state.mainList.first().translation1 = QStringLiteral("a") + QChar(0);
-        f.dialogs.shown.clear();
-        f.dialogs.chosenFiles = {f.dir.filePath("out.csv")};
-        f.dialogs.answers = {A::Ok};
-        f.choose(f.form.Export);
-        QCOMPARE(f.dialogs.messageTexts(),
-                 QStringList({"The first translation of entry 1 holds a character that a CSV "
-                              "file cannot store: U+0000."}));
-        QVERIFY(!QFile::exists(f.dir.filePath("out.csv")));
+        refused(QChar(0), QStringLiteral("out.csv"),
+                QStringLiteral("The first translation of entry 1 holds a character that a CSV "
+                               "file cannot store: U+0000."));
+        if (QTest::currentTestFailed())
+            return;
 
         // A priority KVTML cannot keep is asked about first.
         f.state.mainList.first().translation1.clear();
