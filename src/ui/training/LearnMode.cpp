@@ -108,7 +108,7 @@ void LearnController::onTick()
 {
     if (m_modes.current() != Mode::Learn)
         return;
-    m_form.Timer1->setInterval(m_seconds * 1000);
+    m_form.Timer1->setInterval(seconds() * 1000);
     if (m_selection.canMoveOn())
         m_form.HScroll1->setValue(m_selection.position + 1); // shows the next word
     if (!m_selection.canMoveOn()) {
@@ -128,7 +128,7 @@ void LearnController::toggleSlideShow()
         setTimeCaption();
     } else if (m_selection.canMoveOn()) {
         // The word shown stays one full interval before the first move.
-        m_form.Timer1->setInterval(m_seconds * 1000);
+        m_form.Timer1->setInterval(seconds() * 1000);
         m_form.Timer1->start();
         m_running = true;
         setTimeCaption();
@@ -138,7 +138,6 @@ void LearnController::toggleSlideShow()
 void LearnController::onSecondsChanged(int seconds)
 {
     m_form.Timer1->setInterval(seconds * 1000);
-    m_seconds = seconds;
     setTimeCaption(); // a running show goes on at the new speed
 }
 
@@ -146,7 +145,12 @@ void LearnController::setTimeCaption()
 {
     m_form.Command11->setText(
         (m_running ? QStringLiteral("&Break - ") : QStringLiteral("&Time - ")) +
-        QString::number(m_seconds));
+        QString::number(seconds()));
+}
+
+int LearnController::seconds() const
+{
+    return m_form.HScroll2->value();
 }
 
 void LearnController::leave()

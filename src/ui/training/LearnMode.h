@@ -31,6 +31,8 @@ private:
     void onSecondsChanged(int seconds);
     void onTick();
     void setTimeCaption();
+    // A word's time on display in the slide show: the seconds scroll bar's value.
+    int seconds() const;
     void standStill();                 // the show stopped, at 5 seconds, "&Time - 5"
     QList<QAction*> menuItems() const; // Priority1..Priority5, AllPriorities
 
@@ -40,6 +42,5 @@ private:
     const AppState& m_state;
     ModeOwner& m_modes;
     LearnSelection m_selection;
-    int m_seconds = startSeconds; // a word's time on display in the slide show
     bool m_running = false;
 };
