@@ -64,7 +64,6 @@ Form2* QuestionController::openQuestionDialog()
 {
     if (!hasWords(m_state))
         return nullptr;
-    m_run.answerShown = false;
     const PriorityCensus census = takeCensus(m_state, m_dialogs);
     auto* dialog = new Form2(&m_form);
     m_sizer.placeDialog(*dialog, Form2::designWidth, Form2::designHeight);
