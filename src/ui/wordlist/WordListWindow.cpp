@@ -123,6 +123,12 @@ void WordListWindow::listChanged()
     }
 }
 
+void WordListWindow::anotherList()
+{
+    m_search->clear();
+    m_table->setCurrentIndex(QModelIndex());
+}
+
 void WordListWindow::choose(const QModelIndex& row)
 {
     const QModelIndex source = m_filter->mapToSource(row);
