@@ -3,12 +3,14 @@
 #include "ui/wordlist/WordListModel.h"
 #include "ui/wordlist/WordListWindow.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
 
@@ -121,6 +123,40 @@ private slots:
         QCOMPARE(list, before);
         window.table()->sortByColumn(WordListModel::Number, Qt::AscendingOrder);
         QCOMPARE(shownWords(window).first(), QStringLiteral("la pera"));
+
+        // When the list changes, the rows come in the order of the column
+        // sorted last, and a search keeps that order.
+        window.table()->sortByColumn(WordListModel::Foreign, Qt::DescendingOrder);
+        list.removeAt(2); // el platano
+        list << wordsNamedByPriority({2});
+        list.last().foreign = QStringLiteral("la uva");
+        window.listChanged();
+        QCOMPARE(shownWords(window), (QStringList{"la uva", "la pera", "la manzana", "la Fresa"}));
+        QTest::keyClicks(window.searchBox(), QStringLiteral("a "));
+        QCOMPARE(shownWords(window), (QStringList{"la uva", "la pera", "la manzana", "la Fresa"}));
+        QTest::keyClicks(window.searchBox(), QStringLiteral("m"));
+        QCOMPARE(shownWords(window), QStringList{"la manzana"});
+    }
+
+    // Both models keep Qt's rules for models while the view is searched,
+    // sorted and follows the list.
+    void modelsKeepQtsContract()
+    {
+        QList<WordEntry> list = fruit();
+        WordListWindow window(list, [] { return true; });
+        QAbstractItemModelTester filter(window.table()->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester words(qobject_cast<QSortFilterProxyModel*>(window.table()->model())
+                                           ->sourceModel(),
+                                       QAbstractItemModelTester::FailureReportingMode::QtTest);
+        window.table()->setCurrentIndex(window.table()->model()->index(1, 2));
+        QTest::keyClicks(window.searchBox(), QStringLiteral("la"));
+        window.table()->sortByColumn(WordListModel::Priority, Qt::DescendingOrder);
+        QCOMPARE(window.table()->currentIndex().data().toString(), QStringLiteral("la manzana"));
+        window.searchBox()->clear();
+        window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
+        window.listChanged();
+        QCOMPARE(window.table()->currentIndex().data().toString(), QStringLiteral("la manzana"));
     }
 
     // Texts sort in the collation the list's own Sort uses: an accented

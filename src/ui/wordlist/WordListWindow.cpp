@@ -111,10 +111,10 @@ void WordListWindow::showForSearch()
 void WordListWindow::listChanged()
 {
     const QModelIndex current = m_filter->mapToSource(m_table->currentIndex());
-    const int row = current.row();
+    const int position = current.isValid() ? m_words->positionOf(current.row()) : -1;
     const int column = current.isValid() ? current.column() : 0;
     m_words->listChanged();
-    if (row >= 0 && row < m_words->rowCount()) {
+    if (const int row = position >= 0 ? m_words->rowOf(position) : -1; row >= 0) {
         const QModelIndex again = m_filter->mapFromSource(m_words->index(row, column));
         if (again.isValid()) {
             m_table->setCurrentIndex(again);
@@ -132,9 +132,10 @@ void WordListWindow::anotherList()
 void WordListWindow::choose(const QModelIndex& row)
 {
     const QModelIndex source = m_filter->mapToSource(row);
-    if (!source.isValid() || !m_canShowEntry())
+    const int position = source.isValid() ? m_words->positionOf(source.row()) : -1;
+    if (position < 0 || !m_canShowEntry())
         return;
-    emit entryChosen(source.row() + 1);
+    emit entryChosen(position + 1);
 }
 
 void WordListWindow::showCount()
