@@ -409,7 +409,7 @@ private slots:
     void ownerAndGroupAreKept()
     {
         if (::geteuid() != 0)
-            QSKIP("only root can give a file to another user");
+            SKIP_UNLESS_CI(QStringLiteral("only root can give a file to another user"));
         QFETCH(bool, chownFails);
         QTemporaryDir dir;
         const QString path = oldFileIn(dir);
@@ -434,7 +434,7 @@ private slots:
         const QString path = oldFileIn(dir);
         const QByteArray file = QFile::encodeName(path);
         if (::setxattr(file.constData(), "user.lexiprobe.note", "kept", 4, 0) != 0)
-            QSKIP("this file system takes no user attributes");
+            SKIP_UNLESS_CI(QStringLiteral("this file system takes no user attributes"));
         QVERIFY(saveFileSafely(path, newContent).ok());
         char value[16] = {};
         QCOMPARE(::getxattr(file.constData(), "user.lexiprobe.note", value, sizeof value),
@@ -461,7 +461,7 @@ private slots:
         const QString device = dir.filePath("null-device");
         if (kind == "device" &&
             ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
-            QSKIP("making a device node needs root");
+            SKIP_UNLESS_CI(QStringLiteral("making a device node needs root"));
         QString path = kind == "device" ? device : pipe;
         if (kind == "link") {
             path = dir.filePath("link.dat");
