@@ -35,16 +35,18 @@ inline AppState largeVocabulary()
 inline AppState userShapedVocabulary()
 {
     static const QStringList foreignSyllables{
-        QStringLiteral("la"), QStringLiteral("me"), QStringLiteral("sa"), QStringLiteral("to"),
-        QStringLiteral("ri"), QStringLiteral("can"), QStringLiteral("es"), QStringLiteral("tar"),
-        QStringLiteral("po"), QStringLiteral("de"), QStringLiteral("ci\u00f3n"), QStringLiteral("bo"),
-        QStringLiteral("ne"), QStringLiteral("gu"), QStringLiteral("ma"), QStringLiteral("ven"),
-        QStringLiteral("zo"), QStringLiteral("que"), QStringLiteral("fl"), QStringLiteral("\u00f1a")};
+        QStringLiteral("la"),  QStringLiteral("me"),        QStringLiteral("sa"),
+        QStringLiteral("to"),  QStringLiteral("ri"),        QStringLiteral("can"),
+        QStringLiteral("es"),  QStringLiteral("tar"),       QStringLiteral("po"),
+        QStringLiteral("de"),  QStringLiteral("ci\u00f3n"), QStringLiteral("bo"),
+        QStringLiteral("ne"),  QStringLiteral("gu"),        QStringLiteral("ma"),
+        QStringLiteral("ven"), QStringLiteral("zo"),        QStringLiteral("que"),
+        QStringLiteral("fl"),  QStringLiteral("\u00f1a")};
     static const QStringList ownSyllables{
-        QStringLiteral("th"), QStringLiteral("er"), QStringLiteral("in"), QStringLiteral("st"),
-        QStringLiteral("ow"), QStringLiteral("ke"), QStringLiteral("al"), QStringLiteral("ing"),
-        QStringLiteral("ro"), QStringLiteral("ur"), QStringLiteral("wa"), QStringLiteral("ge"),
-        QStringLiteral("ly"), QStringLiteral("pe"), QStringLiteral("sh"), QStringLiteral("ch"),
+        QStringLiteral("th"), QStringLiteral("er"), QStringLiteral("in"),  QStringLiteral("st"),
+        QStringLiteral("ow"), QStringLiteral("ke"), QStringLiteral("al"),  QStringLiteral("ing"),
+        QStringLiteral("ro"), QStringLiteral("ur"), QStringLiteral("wa"),  QStringLiteral("ge"),
+        QStringLiteral("ly"), QStringLiteral("pe"), QStringLiteral("sh"),  QStringLiteral("ch"),
         QStringLiteral("o"),  QStringLiteral("a"),  QStringLiteral("ble"), QStringLiteral("ti")};
     std::mt19937 random(20261214);
     auto pick = [&random](int from, int to) {
@@ -72,7 +74,8 @@ inline AppState userShapedVocabulary()
         for (int t = pick(1, 3) - 1; t >= 0; --t)
             *translations[t] = words(ownSyllables, 2);
         if (pick(0, 1))
-            e.phrases = words(foreignSyllables, 6) + QStringLiteral("\r\n") + words(ownSyllables, 6);
+            e.phrases =
+                words(foreignSyllables, 6) + QStringLiteral("\r\n") + words(ownSyllables, 6);
         state.mainList.append(e);
     }
     return state;

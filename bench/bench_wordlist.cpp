@@ -2,8 +2,8 @@
 // one keystroke in the search box causes. Run with
 //   build/bench/lexiprobe_bench_wordlist
 #include "BenchData.h"
-#include "ui/wordlist/WordListModel.h"
 #include "ui/toolkit/Settings.h"
+#include "ui/wordlist/WordListModel.h"
 #include "ui/wordlist/WordListWindow.h"
 
 #include <QApplication>

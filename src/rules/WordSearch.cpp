@@ -61,9 +61,9 @@ bool entryMatches(const WordEntry& entry, QStringView folded)
     if (folded.isEmpty())
         return true;
     const auto& fold = foldTable();
-    for (const QString* text : {&entry.foreign, &entry.translation1, &entry.translation2,
-                                &entry.translation3, &entry.translation4, &entry.translation5,
-                                &entry.phrases}) {
+    for (const QString* text :
+         {&entry.foreign, &entry.translation1, &entry.translation2, &entry.translation3,
+          &entry.translation4, &entry.translation5, &entry.phrases}) {
         if (holds(*text, folded, fold))
             return true;
     }
@@ -91,9 +91,8 @@ FoldedList::FoldedList(const QList<WordEntry>& list)
     QChar* at = m_text.data();
     for (const WordEntry& e : list) {
         m_starts.push_back(at - m_text.constData());
-        for (const QString* text : {&e.foreign, &e.translation1, &e.translation2,
-                                    &e.translation3, &e.translation4, &e.translation5,
-                                    &e.phrases}) {
+        for (const QString* text : {&e.foreign, &e.translation1, &e.translation2, &e.translation3,
+                                    &e.translation4, &e.translation5, &e.phrases}) {
             for (QChar c : *text)
                 *at++ = QChar(fold[c.unicode()]);
             *at++ = QChar(separator);

@@ -32,6 +32,6 @@ public:
     std::vector<bool> entriesHolding(QStringView folded) const;
 
 private:
-    QString m_text; // each text folded, each followed by the separator
+    QString m_text;                  // each text folded, each followed by the separator
     std::vector<qsizetype> m_starts; // where each entry starts in m_text, and the end
 };

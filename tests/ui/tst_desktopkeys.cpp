@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QSignalSpy>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +64,15 @@ struct WholeProgram : RecordingSeams, Program {
         QVERIFY(QTest::qWaitForWindowActive(&form));
     }
     QString copyOf(const QString& fixture) { return copyFixture(fixture, dir.path()); }
+    // The window shown with a copy of three.dat loaded.
+    void startWithThree()
+    {
+        const QString three = copyOf(QStringLiteral("three.dat"));
+        showWindow();
+        dialogs.chosenFiles = {three};
+        form.Load->trigger();
+        QCOMPARE(state.wordCount(), 3);
+    }
 };
 
 } // namespace
@@ -79,7 +88,7 @@ private slots:
     {
         Fixture f;
         const QList<std::pair<QAction*, QString>> keys{
-            {f.form.New, "Ctrl+N"},         {f.form.Load, "Ctrl+O"},  {f.form.Save, "Ctrl+S"},
+            {f.form.New, "Ctrl+N"},          {f.form.Load, "Ctrl+O"},     {f.form.Save, "Ctrl+S"},
             {f.form.SaveAs, "Ctrl+Shift+S"}, {f.form.WordList, "Ctrl+F"}, {f.form.Exit, "Ctrl+Q"}};
         for (const auto& [item, key] : keys)
             QCOMPARE(item->shortcut().toString(), key);
@@ -214,7 +223,7 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Lexiprobe 2.3: three.dat"));
         main.endStartupNotice();
         QCoreApplication::processEvents();
-        QCOMPARE(state.wordCount(), 3); // read once
+        QCOMPARE(state.wordCount(), 3);      // read once
         QVERIFY(form.Command3->isEnabled()); // Learn: the face knows the words
     }
 
@@ -266,12 +275,8 @@ private slots:
     void fileKeysWorkInTheWordList()
     {
         WholeProgram p;
-        const QString three = p.copyOf(QStringLiteral("three.dat"));
+        p.startWithThree();
         const QString two = p.copyOf(QStringLiteral("two.dat"));
-        p.showWindow();
-        p.dialogs.chosenFiles = {three};
-        p.form.Load->trigger();
-        QCOMPARE(p.state.wordCount(), 3);
         QWidget& list = p.wordList;
         p.wordList.showForSearch();
         QTRY_COMPARE(QApplication::activeWindow(), &list);
@@ -307,11 +312,8 @@ private slots:
     void searchGoesWithItsList()
     {
         WholeProgram p;
-        const QString three = p.copyOf(QStringLiteral("three.dat"));
+        p.startWithThree();
         const QString two = p.copyOf(QStringLiteral("two.dat"));
-        p.showWindow();
-        p.dialogs.chosenFiles = {three};
-        p.form.Load->trigger();
         p.wordList.showForSearch();
         QTest::keyClicks(p.wordList.searchBox(), QStringLiteral("zzz"));
         QCOMPARE(p.wordList.table()->model()->rowCount(), 0);

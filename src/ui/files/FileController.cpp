@@ -96,9 +96,8 @@ Form5* FileController::openPrioritiesDialog()
     const PriorityCensus census = takeCensus(m_state, m_dialogs);
     auto* dialog = new Form5(&m_form);
     m_sizer.placeDialog(*dialog, Form5::designWidth, Form5::designHeight);
-    for (int p = 1; p <= 5; ++p)
-        dialog->option(p)->setEnabled(census.of(p) != 0);
-    dialog->selectPriority(firstPriorityWithWords(census));
+    dialog->Frame3->enableWithWords(census);
+    dialog->Frame3->selectPriority(firstPriorityWithWords(census));
     connect(dialog->Command29, &QPushButton::clicked, this,
             [this, dialog] { acceptPrioritiesDialog(*dialog); });
     showModal(*dialog, m_form);
@@ -107,7 +106,7 @@ Form5* FileController::openPrioritiesDialog()
 
 void FileController::acceptPrioritiesDialog(Form5& dialog)
 {
-    const CommandOutcome outcome = savePriorityFile(m_state, dialog.selectedPriority(), m_dialogs,
+    const CommandOutcome outcome = savePriorityFile(m_state, dialog.Frame3->selectedPriority(), m_dialogs,
                                                     *this, m_commands.saveDialog());
     dialog.accept();
     follow(outcome);

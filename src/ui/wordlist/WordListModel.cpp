@@ -22,14 +22,22 @@ QString oneLine(const QString& text)
 const QString* textOf(const WordEntry& e, int column)
 {
     switch (column) {
-    case WordListModel::Foreign: return &e.foreign;
-    case WordListModel::Translation1: return &e.translation1;
-    case WordListModel::Translation1 + 1: return &e.translation2;
-    case WordListModel::Translation1 + 2: return &e.translation3;
-    case WordListModel::Translation1 + 3: return &e.translation4;
-    case WordListModel::Translation1 + 4: return &e.translation5;
-    case WordListModel::Phrases: return &e.phrases;
-    default: return nullptr;
+    case WordListModel::Foreign:
+        return &e.foreign;
+    case WordListModel::Translation1:
+        return &e.translation1;
+    case WordListModel::Translation1 + 1:
+        return &e.translation2;
+    case WordListModel::Translation1 + 2:
+        return &e.translation3;
+    case WordListModel::Translation1 + 3:
+        return &e.translation4;
+    case WordListModel::Translation1 + 4:
+        return &e.translation5;
+    case WordListModel::Phrases:
+        return &e.phrases;
+    default:
+        return nullptr;
     }
 }
 
@@ -88,10 +96,14 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
-    case Number: return place + 1;
-    case Priority: return int(e.priority);
-    case Phrases: return oneLine(e.phrases);
-    default: return *textOf(e, index.column());
+    case Number:
+        return place + 1;
+    case Priority:
+        return int(e.priority);
+    case Phrases:
+        return oneLine(e.phrases);
+    default:
+        return *textOf(e, index.column());
     }
 }
 
@@ -99,10 +111,15 @@ QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[Columns] = {
-        "Number",           "Priority",          "Foreign Word",       "First Translation",
-        "Second Translation", "Third Translation", "Fourth Translation", "Fifth Translation",
-        "Phrases and Information"};
+    static const char* const titles[Columns] = {"Number",
+                                                "Priority",
+                                                "Foreign Word",
+                                                "First Translation",
+                                                "Second Translation",
+                                                "Third Translation",
+                                                "Fourth Translation",
+                                                "Fifth Translation",
+                                                "Phrases and Information"};
     return section >= 0 && section < Columns ? QString::fromLatin1(titles[section]) : QVariant();
 }
 
@@ -160,8 +177,7 @@ void WordListModel::sort(int column, Qt::SortOrder order)
     after.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i) {
         const int place = beforePlaces[size_t(i)];
-        after << (place < 0 ? QModelIndex()
-                            : index(rowOfPlace[size_t(place)], before[i].column()));
+        after << (place < 0 ? QModelIndex() : index(rowOfPlace[size_t(place)], before[i].column()));
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);

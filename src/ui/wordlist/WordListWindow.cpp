@@ -55,8 +55,10 @@ WordListWindow::WordListWindow(const QList<WordEntry>& list, std::function<bool(
     header->setSectionsMovable(true);
     header->setStretchLastSection(true);
     header->setSortIndicatorShown(true);
-    header->resizeSection(WordListModel::Number, fontMetrics().horizontalAdvance(QStringLiteral("Number 00000")));
-    header->resizeSection(WordListModel::Priority, fontMetrics().horizontalAdvance(QStringLiteral("Priority 00")));
+    header->resizeSection(WordListModel::Number,
+                          fontMetrics().horizontalAdvance(QStringLiteral("Number 00000")));
+    header->resizeSection(WordListModel::Priority,
+                          fontMetrics().horizontalAdvance(QStringLiteral("Priority 00")));
     for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column)
         header->resizeSection(column, fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12);
 
@@ -82,10 +84,12 @@ WordListWindow::WordListWindow(const QList<WordEntry>& list, std::function<bool(
 
     resize(760, 480);
     const auto settings = programSettings();
-    if (const QByteArray geometry = settings->value(QStringLiteral("WordList/geometry")).toByteArray();
+    if (const QByteArray geometry =
+            settings->value(QStringLiteral("WordList/geometry")).toByteArray();
         !geometry.isEmpty())
         restoreGeometry(geometry);
-    if (const QByteArray columns = settings->value(QStringLiteral("WordList/columns")).toByteArray();
+    if (const QByteArray columns =
+            settings->value(QStringLiteral("WordList/columns")).toByteArray();
         !columns.isEmpty())
         header->restoreState(columns);
     showCount();
@@ -155,7 +159,8 @@ void WordListWindow::remember() const
 {
     const auto settings = programSettings();
     settings->setValue(QStringLiteral("WordList/geometry"), saveGeometry());
-    settings->setValue(QStringLiteral("WordList/columns"), m_table->horizontalHeader()->saveState());
+    settings->setValue(QStringLiteral("WordList/columns"),
+                       m_table->horizontalHeader()->saveState());
 }
 
 void WordListWindow::hideEvent(QHideEvent* event)
