@@ -29,8 +29,10 @@ QByteArray unfinishedSaveFolder();
 class SaveRecord {
 public:
     SaveRecord() = default;
-    SaveRecord(SaveRecord&&) = default;
-    SaveRecord& operator=(SaveRecord&&) = default;
+    // It owns its lock: a copy, or a move that kept the descriptor in
+    // both, would close it twice.
+    SaveRecord(const SaveRecord&) = delete;
+    SaveRecord& operator=(const SaveRecord&) = delete;
     ~SaveRecord();
 
     // Writes the record of saving `newContents` over `target` (an absolute
