@@ -239,7 +239,7 @@ CommandOutcome FileCommands::newList(NewAsks asks)
 {
     const bool unsaved = !m_state.isSaved;
     const bool worthAsking = hasWords(m_state) || (asks == NewAsks::WhenListOrFileUnsaved &&
-                                                   !m_state.filePath.isEmpty());
+                                                         !m_state.filePath.isEmpty());
     if (unsaved && worthAsking &&
         !Messages::askYes(m_dialogs,
                           QStringLiteral("Do you want to delete all words without saving?"),

@@ -145,7 +145,7 @@ std::optional<UnfinishedSave> judgeFile(const Record& record)
         save.unreadable = failureFromErrno(lastError());
         return save;
     }
-    save.permissions = info.st_mode & 0666;
+    save.permissions = (info.st_mode & 0666) | 0600; // the copies stay the user's to read
     save.fileNow = UnfinishedSave::FileNow::Replaced;
     // Only a size a cut can leave is worth reading: a replacement may be
     // large, or not a file at all.
