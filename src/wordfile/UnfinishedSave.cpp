@@ -227,6 +227,17 @@ KeptCopy writeCopy(const QByteArray& target, const QByteArray& what, const QByte
     return {failureFromErrno(error)};
 }
 
+// "unfinished-save-XXXXXX" as mkostemp fills it; not a copy kept in the
+// same folder, such as "unfinished-save-notes (damaged).dat".
+bool isRecordName(QByteArrayView name)
+{
+    if (!name.startsWith(recordPrefix) || name.size() != recordPrefix.size() + 6)
+        return false;
+    return std::all_of(name.begin() + recordPrefix.size(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
 // The record at `path`, opened and locked; nothing when a running save holds it.
 Descriptor lockRecord(const QByteArray& path)
 {
@@ -343,7 +354,7 @@ QList<UnfinishedSave> findUnfinishedSaves(const QString& filePath)
         return found;
     QList<QByteArray> names;
     while (const dirent* entry = ::readdir(dir)) {
-        if (QByteArrayView(entry->d_name).startsWith(recordPrefix))
+        if (isRecordName(entry->d_name))
             names << QByteArray(entry->d_name);
     }
     ::closedir(dir);

@@ -691,8 +691,12 @@ private slots:
         QVERIFY(QDir().mkpath(stateHome->filePath("lexiprobe")));
         const QString cutShort = stateHome->filePath("lexiprobe/unfinished-save-Cut123");
         QVERIFY(writeBytes(cutShort, "Lexiprobe unfinished save 1\nfile "));
+        // A copy kept in the state folder is no record, whatever its name.
+        const QString copy = stateHome->filePath("lexiprobe/unfinished-save-x (damaged).dat");
+        QVERIFY(writeBytes(copy, "Lexiprobe unfinished save 2\nfile "));
         QVERIFY(findUnfinishedSaves().isEmpty());
-        QCOMPARE(records(), QStringList{});
+        QCOMPARE(records(), QStringList{"unfinished-save-x (damaged).dat"});
+        QVERIFY(QFile::remove(copy));
 
         // A running save: its child stops inside the write of the file and
         // is held there, its record locked.
