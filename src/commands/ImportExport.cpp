@@ -166,7 +166,7 @@ QString importSummary(const QString& fileName, const ImportResult& result, int w
         skipped << counted(result.emptyRows, "empty row", "empty rows");
     if (const qsizetype n = countOf(result.losses, Kind::UnstorableRow))
         skipped << counted(n, "row", "rows") +
-                       QStringLiteral(" of characters that a word file cannot store");
+                       QStringLiteral(" holding only characters that a word file cannot store");
     if (const qsizetype n = countOf(result.losses, Kind::UnreadableRow))
         skipped << counted(n, "entry that cannot be read", "entries that cannot be read");
     if (!skipped.isEmpty())

@@ -199,7 +199,7 @@ private slots:
         f.files.fillRecentMenu();
         QCOMPARE(f.form.Recent->actions()[0]->text(), "&1 " + saved);
         QCOMPARE(f.form.Recent->actions()[1]->text(), "&2 " + spanish);
-        f.dialogs.answers = {A::No, A::Ok}; // not merged
+        f.dialogs.answers = {A::No, A::Ok};     // not merged
         f.form.Recent->actions()[1]->trigger(); // still imported
         QCOMPARE(f.state.filePath, QString());
         f.dialogs.calls.clear();
@@ -319,12 +319,13 @@ private slots:
         f.choose(f.form.Import);
         QCOMPARE(f.foreignWords(), QStringList({"alt", "older", "a", "quote x", ""}));
         QCOMPARE(f.state.mainList.last().translation5, QStringLiteral("4"));
-        QCOMPARE(f.summary().text,
-                 QStringLiteral("3 entries from \"losses.csv\" were added after the 2 words "
-                                "already in the list.\nChanged: characters that a word file "
-                                "cannot store left out of 2 entries; translations after the "
-                                "fifth left out of 1 entry.\nSkipped: 1 empty row; 1 row of "
-                                "characters that a word file cannot store."));
+        QCOMPARE(
+            f.summary().text,
+            QStringLiteral("3 entries from \"losses.csv\" were added after the 2 words "
+                           "already in the list.\nChanged: characters that a word file "
+                           "cannot store left out of 2 entries; translations after the "
+                           "fifth left out of 1 entry.\nSkipped: 1 empty row; 1 row holding only "
+                           "characters that a word file cannot store."));
     }
 
     // A text longer than an entry box holds is named with the limit.
