@@ -138,13 +138,13 @@ QString importSummary(const QString& fileName, const ImportResult& result, int w
 {
     using Kind = ImportLoss::Kind;
     const qsizetype count = result.entries.size();
-    QString text =
-        wordsBefore > 0
-            ? QStringLiteral("%1 from \"%2\" were added after the %3 already in the list.")
-                  .arg(counted(count, "entry", "entries"), fileName,
-                       counted(wordsBefore, "word", "words"))
-            : QStringLiteral("%1 imported from \"%2\".")
-                  .arg(counted(count, "entry was", "entries were"), fileName);
+    QString text = wordsBefore > 0
+                       ? QStringLiteral("%1 from \"%2\" %3 added after the %4 already in the list.")
+                             .arg(counted(count, "entry", "entries"), fileName,
+                                  count == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                                  counted(wordsBefore, "word", "words"))
+                       : QStringLiteral("%1 imported from \"%2\".")
+                             .arg(counted(count, "entry was", "entries were"), fileName);
 
     QStringList changed;
     if (const qsizetype n = countOf(result.losses, Kind::Unstorable))

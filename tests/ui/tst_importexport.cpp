@@ -271,7 +271,7 @@ private slots:
         f.choose(f.form.Import);
         QCOMPARE(f.dialogs.messageTexts(),
                  QStringList({saveFirst, mergeQuestion,
-                              "1 entry from \"list.csv\" were added after the 1 word already in "
+                              "1 entry from \"list.csv\" was added after the 1 word already in "
                               "the list."}));
         QCOMPARE(f.dialogs.shown[1].message.defaultButton, A::No);
         QCOMPARE(f.foreignWords(), QStringList({"alt", "neu"}));
