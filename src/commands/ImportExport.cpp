@@ -176,11 +176,14 @@ QString importSummary(const QString& fileName, const ImportResult& result, int w
 }
 
 // The name Save proposes for an imported list: the imported file's, in its
-// folder, with the word file's ending.
+// folder, with the word file's ending. A word file imported as it is gets
+// its folder alone, so that Enter never aims at the file it came from.
 QString wordFileNameFor(const QString& importedPath)
 {
     const QFileInfo imported(importedPath);
-    return imported.dir().filePath(imported.completeBaseName() + QStringLiteral(".dat"));
+    const QString proposed =
+        imported.dir().filePath(imported.completeBaseName() + QStringLiteral(".dat"));
+    return proposed == imported.filePath() ? imported.dir().path() + QLatin1Char('/') : proposed;
 }
 
 // A failure of reading the file itself (it is not there, cannot be opened

@@ -168,6 +168,23 @@ private slots:
         QCOMPARE(back, f.state.mainList);
     }
 
+    // Save proposes no file that Enter would write over the one imported: a
+    // word file imported as it is gets its folder alone.
+    void saveNeverProposesTheImportedFile()
+    {
+        REQUIRE_TEST_DATA();
+        Fixture f;
+        f.modes.switchTo(Mode::Idle);
+        const QString path = f.dir.filePath("two.dat");
+        QVERIFY(QFile::copy(testDataPath("two.dat"), path));
+        f.dialogs.chosenFiles = {path, std::nullopt};
+        f.dialogs.answers = {A::Ok};
+        f.choose(f.form.Import);
+        QCOMPARE(f.state.filePath, QString());
+        f.form.Command5->click();
+        QCOMPARE(f.dialogs.fileRequests.last().dialog.fileName, f.dir.path() + "/");
+    }
+
     // The imported file goes first in Open Recent; chosen there it is
     // imported again, with Import's questions, rather than loaded as a word
     // file. Saved as a word file, that file goes first as a word file.
