@@ -133,11 +133,31 @@ void FileController::rememberOpenFile()
         m_remembered.clear();
         return;
     }
-    // A name that is not UTF-8 cannot be kept in the settings as it is.
-    if (path == m_remembered || QString::fromUtf8(path.toUtf8()) != path)
+    if (path == m_remembered)
         return;
     m_remembered = path;
-    programSettings()->setValue(QStringLiteral("RecentFiles"), withRecentFile(recentFiles(), path));
+    rememberRecent(path, false);
+}
+
+QStringList FileController::importedRecentFiles()
+{
+    return programSettings()->value(QStringLiteral("ImportedRecentFiles")).toStringList();
+}
+
+void FileController::rememberImportedFile(const QString& path)
+{
+    rememberRecent(path, true);
+}
+
+void FileController::rememberRecent(const QString& path, bool byImport)
+{
+    // A name that is not UTF-8 cannot be kept in the settings as it is.
+    if (QString::fromUtf8(path.toUtf8()) != path)
+        return;
+    const QStringList recent = withRecentFile(recentFiles(), path);
+    programSettings()->setValue(QStringLiteral("RecentFiles"), recent);
+    programSettings()->setValue(QStringLiteral("ImportedRecentFiles"),
+                                withImportMark(importedRecentFiles(), recent, path, byImport));
 }
 
 void FileController::fillRecentMenu()
@@ -175,5 +195,8 @@ void FileController::openRecent(const QString& path)
                                Dialogs::Answer::Ok});
         return;
     }
-    follow(m_commands.load(path));
+    if (importedRecentFiles().contains(path))
+        emit importRequested(path);
+    else
+        follow(m_commands.load(path));
 }
