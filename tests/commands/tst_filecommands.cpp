@@ -3,6 +3,8 @@
 #include "commands/FileCommands.h"
 #include "commands/PriorityFile.h"
 #include "model/AppState.h"
+#include "support/KilledSave.h"
+#include "support/LoadFailures.h"
 #include "support/RecordingCaption.h"
 #include "support/RecordingDialogs.h"
 #include "support/WordLists.h"
@@ -57,21 +59,7 @@ void cutOffSave(const QString& path, const QByteArray& bytes)
     QCOMPARE(
         ::link(QFile::encodeName(path).constData(), QFile::encodeName(path + ".link").constData()),
         0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        SaveCalls killed = SaveCalls::system();
-        killed.write = [](int fd, const void* data, size_t size) -> ssize_t {
-            static int writes = 0;
-            if (++writes == 4) { // the record's header, old and new contents, then the file
-                (void)!::write(fd, data, size / 2);
-                ::_exit(0);
-            }
-            return ::write(fd, data, size);
-        };
-        saveFileSafely(path, bytes, killed);
-        ::_exit(1);
-    }
-    ::waitpid(child, nullptr, 0);
+    QVERIFY(saveKilledHalfWay(path, bytes));
 }
 
 struct Fixture {
@@ -226,17 +214,7 @@ private slots:
         QCOMPARE(f.dialogs.busyDepth, 0);
     }
 
-    void failedMergeLeavesTheList_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << "gone.dat"
-                                      << "That path doesn't exist.";
-        QTest::newRow("damaged file")
-            << "three-extra-line-end.dat"
-            << "It seems that the content of the file is not that what it "
-               "should be! Probably there is an '' or an ENTER too many! ";
-    }
+    void failedMergeLeavesTheList_data() { addLoadFailureRows(); }
 
     void failedMergeLeavesTheList()
     {

@@ -13,6 +13,15 @@ trap end_session EXIT
 export HOME="$WORK" XDG_CONFIG_HOME="$WORK/.config" XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$WORK/runtime"
 
+# two_word_files DATA: a sound word file, three.dat, and a damaged one,
+# damaged.dat, copied from the fixtures folder DATA into the work folder,
+# which `work` names.
+two_word_files() {
+    work="$WORK"
+    cp "$1/three.dat" "$work/three.dat"
+    cp "$1/three-extra-line-end.dat" "$work/damaged.dat"
+}
+
 # start_program APP [FILE_SIZE_LIMIT_BYTES]: starts the X session and the
 # program and waits for its main window; MAIN is its id.
 start_program() {

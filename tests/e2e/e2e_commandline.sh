@@ -8,9 +8,7 @@ set -euo pipefail
 app="$1"
 data="$2"
 source "$(dirname "$0")/driving.sh"
-work="$WORK"
-cp "$data/three.dat" "$work/three.dat"
-cp "$data/three-extra-line-end.dat" "$work/damaged.dat"
+two_word_files "$data"
 
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$app" --version) || fail "--version failed"
 [ "$(head -n 1 <<<"$version")" = "Lexiprobe 2.3" ] || fail "--version printed \"$version\""

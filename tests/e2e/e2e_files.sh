@@ -10,9 +10,7 @@ set -euo pipefail
 app="$1"
 data="$2"
 source "$(dirname "$0")/driving.sh"
-work="$WORK"
-cp "$data/three.dat" "$work/three.dat"
-cp "$data/three-extra-line-end.dat" "$work/damaged.dat"
+two_word_files "$data"
 start_program "$app"
 main="$MAIN"
 

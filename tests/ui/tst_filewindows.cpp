@@ -1,15 +1,16 @@
 #include "TestData.h"
 #include "model/AppState.h"
+#include "support/LoadFailures.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingUi.h"
 #include "support/WordLists.h"
 #include "ui/files/FileController.h"
+#include "ui/files/Form4.h"
 #include "ui/files/Form5.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
 #include "ui/main/ModeOwner.h"
-#include "ui/files/Form4.h"
 #include "wordfile/WordFile.h"
 
 #include <QDir>
@@ -100,14 +101,7 @@ private slots:
     // file, over an empty list tied to no file.
     void fileNamedAtStartFailsAsLoadFails_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << "gone.dat"
-                                      << "That path doesn't exist.";
-        QTest::newRow("damaged file")
-            << "three-extra-line-end.dat"
-            << "It seems that the content of the file is not that what it "
-               "should be! Probably there is an '' or an ENTER too many! ";
+        addLoadFailureRows();
         QTest::newRow("a pipe") << "pipe"
                                 << "That is not a file Lexiprobe can use: only ordinary files "
                                    "are read and written, no pipes, devices or other special "
@@ -170,9 +164,10 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Priorities"));
         QCOMPARE(dialog->Frame3->title(), QStringLiteral("Priority to Save"));
-        const QList<bool> enabled{dialog->Frame3->option(1)->isEnabled(), dialog->Frame3->option(2)->isEnabled(),
-                                  dialog->Frame3->option(3)->isEnabled(), dialog->Frame3->option(4)->isEnabled(),
-                                  dialog->Frame3->option(5)->isEnabled()};
+        const QList<bool> enabled{
+            dialog->Frame3->option(1)->isEnabled(), dialog->Frame3->option(2)->isEnabled(),
+            dialog->Frame3->option(3)->isEnabled(), dialog->Frame3->option(4)->isEnabled(),
+            dialog->Frame3->option(5)->isEnabled()};
         QCOMPARE(enabled, (QList<bool>{false, true, false, false, true}));
         QCOMPARE(dialog->Frame3->selectedPriority(), 2);
         QCOMPARE(dialog->Frame3->option(3)->text(), QStringLiteral("Priority 3"));

@@ -1,4 +1,5 @@
 #include "TestData.h"
+#include "support/KilledSave.h"
 #include "wordfile/SafeSave.h"
 #include "wordfile/UnfinishedSave.h"
 
@@ -228,24 +229,10 @@ bool cutOffInPlace(const QString& words, const QByteArray& bytes)
         ::link(QFile::encodeName(words).constData(), QFile::encodeName(other).constData()) != 0)
         return false;
     const QByteArray before = readBytes(words);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        SaveCalls killed = SaveCalls::system();
-        killed.write = [](int fd, const void* data, size_t size) -> ssize_t {
-            static int writes = 0;
-            if (++writes == 4) { // the record's header, old and new contents, then the file
-                (void)!::write(fd, data, size / 2);
-                ::_exit(0);
-            }
-            return ::write(fd, data, size);
-        };
-        saveFileSafely(words, bytes, killed);
-        ::_exit(1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    if (!saveKilledHalfWay(words, bytes))
+        return false;
     const QByteArray after = readBytes(words);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && after != before && after != bytes;
+    return after != before && after != bytes;
 }
 
 // The record an older version of Lexiprobe wrote: the old contents only.
