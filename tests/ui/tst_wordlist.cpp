@@ -156,7 +156,11 @@ private slots:
         QCOMPARE(window.table()->currentIndex().data().toString(), QStringLiteral("la manzana"));
         window.searchBox()->clear();
         window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
+        // The rows change only when the views are told.
+        list << wordsNamedByPriority({2});
+        QCOMPARE(window.table()->model()->rowCount(), 4);
         window.listChanged();
+        QCOMPARE(window.table()->model()->rowCount(), 5);
         QCOMPARE(window.table()->currentIndex().data().toString(), QStringLiteral("la manzana"));
     }
 

@@ -44,13 +44,13 @@ const QString* textOf(const WordEntry& e, int column)
 } // namespace
 
 WordListModel::WordListModel(const QList<WordEntry>& list, QObject* parent)
-    : QAbstractTableModel(parent), m_list(list), m_collator(foreignWordCollator(QLocale()))
+    : QAbstractTableModel(parent), m_list(list), m_rows(int(list.size())), m_collator(foreignWordCollator(QLocale()))
 {
 }
 
 int WordListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_list.size());
+    return parent.isValid() ? 0 : m_rows;
 }
 
 int WordListModel::columnCount(const QModelIndex& parent) const
@@ -60,7 +60,7 @@ int WordListModel::columnCount(const QModelIndex& parent) const
 
 int WordListModel::positionOf(int row) const
 {
-    if (row < 0 || row >= m_list.size())
+    if (row < 0 || row >= m_rows || row >= m_list.size())
         return -1;
     if (m_order.empty())
         return row;
@@ -152,6 +152,14 @@ std::vector<int> WordListModel::sorted(std::vector<int> places, int column,
 
 void WordListModel::sort(int column, Qt::SortOrder order)
 {
+    if (m_rows != m_list.size()) {
+        // The list changed and the views were not told yet: told now, in
+        // the new order.
+        m_sortColumn = column;
+        m_sortOrder = order;
+        listChanged();
+        return;
+    }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     std::vector<int> beforePlaces;
@@ -186,6 +194,7 @@ void WordListModel::sort(int column, Qt::SortOrder order)
 void WordListModel::listChanged()
 {
     beginResetModel();
+    m_rows = int(m_list.size());
     m_order.clear();
     if (m_sortColumn >= 0) {
         std::vector<int> places(size_t(m_list.size()));

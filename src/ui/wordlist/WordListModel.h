@@ -15,7 +15,8 @@
 // phrases on one line, in the list's order or in the order of a column the
 // view is sorted by. The list changes under it through the commands;
 // listChanged() tells the views. Until then a row past the list's end shows
-// nothing.
+// nothing, and the rows counted are those of the list as it was when last
+// told, as Qt's views expect: a model's rows change only inside its reset.
 class WordListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -50,6 +51,7 @@ private:
     std::vector<int> sorted(std::vector<int> places, int column, Qt::SortOrder order) const;
 
     const QList<WordEntry>& m_list;
+    int m_rows; // the list's size when last told
     QCollator m_collator;
     // The list's places in the order the rows show them; empty for the
     // list's own order. The last sort is applied again when the list changes.
