@@ -147,9 +147,10 @@ private slots:
         WordListWindow window(list, [] { return true; });
         QAbstractItemModelTester filter(window.table()->model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester words(
-            qobject_cast<QSortFilterProxyModel*>(window.table()->model())->sourceModel(),
-            QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModel* entries =
+            qobject_cast<QSortFilterProxyModel*>(window.table()->model())->sourceModel();
+        QAbstractItemModelTester words(entries,
+                                       QAbstractItemModelTester::FailureReportingMode::QtTest);
         window.table()->setCurrentIndex(window.table()->model()->index(1, 2));
         QTest::keyClicks(window.searchBox(), QStringLiteral("la"));
         window.table()->sortByColumn(WordListModel::Priority, Qt::DescendingOrder);
@@ -158,9 +159,9 @@ private slots:
         window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
         // The rows change only when the views are told.
         list << wordsNamedByPriority({2});
-        QCOMPARE(window.table()->model()->rowCount(), 4);
+        QCOMPARE(entries->rowCount(), 4);
         window.listChanged();
-        QCOMPARE(window.table()->model()->rowCount(), 5);
+        QCOMPARE(entries->rowCount(), 5);
         QCOMPARE(window.table()->currentIndex().data().toString(), QStringLiteral("la manzana"));
     }
 
