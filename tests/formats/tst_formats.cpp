@@ -74,14 +74,19 @@ private slots:
                                 wordEntry(1, u("año"), "year")}
             << QList<ImportLoss>{};
         // Nested lessons in document order, then the entry no lesson lists;
-        // the word types' reference to entry 3 is no lesson.
+        // the word types' reference to entry 3 is no lesson. The notes of
+        // translations follow the foreign word's in the order of the
+        // languages, marked with theirs.
         QTest::newRow("Parley: three languages, nested lessons, notes, grades")
             << "parley.kvtml" << ImportFormat::Kvtml
             << QList<WordEntry>{wordEntry(5, u("l'hôtel"), "", "", "das Hotel"),
                                 wordEntry(2, "le billet", "the ticket",
                                           u("ce qu'on achète pour voyager"), "die Fahrkarte"),
                                 wordEntry(4, "la gare", "the station",
-                                          u("f.\r\nJe vais à la gare."), "der Bahnhof"),
+                                          u("f.\r\nJe vais à la gare.\r\n"
+                                            "Translation 1, example: I am going to the station.\r\n"
+                                            "Translation 2, comment: m."),
+                                          "der Bahnhof"),
                                 wordEntry(5, "la valise", "the suitcase")}
             << QList<ImportLoss>{};
         QTest::newRow("one language with comments")
@@ -200,10 +205,37 @@ private slots:
             << QByteArray("a,b\n\"x\"y,z\n") << FailureCode::DamagedFile << 2 << 4;
         QTest::newRow("KVTML: not well-formed")
             << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries>\n</kvtml>\n")
-            << FailureCode::DamagedFile << 4 << 8;
+            << FailureCode::DamagedFile << 4 << 3;
         QTest::newRow("XML that is no KVTML")
             << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>")
-            << FailureCode::DamagedFile << 2 << 6;
+            << FailureCode::DamagedFile << 2 << 1;
+        // Faults pugixml lets through, each found at its place; columns
+        // count characters, not bytes.
+        const QByteArray entry = "<entries><entry id=\"0\"><translation id=\"0\"><text>";
+        const QByteArray end = "</text></translation></entry></entries></kvtml>";
+        QTest::newRow("KVTML: not UTF-8 on the second line")
+            << "<kvtml>\r\n<!-- \xc3\xa9 -->" + entry + "caf\xe9" + end << FailureCode::DamagedFile
+            << 2 << 63;
+        QTest::newRow("KVTML: a control character")
+            << "<kvtml>\n\n" + entry + "\x01" + end << FailureCode::DamagedFile << 3 << 50;
+        QTest::newRow("KVTML: an undeclared entity")
+            << "<kvtml>\n" + entry + "a &nbsp;" + end << FailureCode::DamagedFile << 2 << 52;
+        QTest::newRow("KVTML: a reference to a character XML does not allow")
+            << "<kvtml>" + entry + "&#0;" + end << FailureCode::DamagedFile << 1 << 57;
+        QTest::newRow("KVTML: an undeclared entity in an attribute")
+            << QByteArray("<kvtml>\n<x a=\"&bogus;\"/></kvtml>") << FailureCode::DamagedFile << 2
+            << 7;
+        QTest::newRow("KVTML: text after the root")
+            << QByteArray("<kvtml/>\ntrailing") << FailureCode::DamagedFile << 2 << 1;
+        QTest::newRow("KVTML: a second root")
+            << QByteArray("<kvtml/> <kvtml/>") << FailureCode::DamagedFile << 1 << 10;
+        QTest::newRow("KVTML: an encoding no one knows")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"x-nothing\"?><kvtml/>")
+            << FailureCode::DamagedFile << 1 << 31;
+        QTest::newRow("KVTML: UTF-16 with a lone surrogate on line 3")
+            << QByteArray("\xFF\xFE<\0k\0v\0t\0m\0l\0>\0\n\0\n\0a\0\x00\xD8<\0/\0k\0v\0t\0m\0l\0>\0",
+                          40)
+            << FailureCode::DamagedFile << 3 << 2;
         QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n<!ENTITY a \"ha\">\n";
         for (int i = 1; i < 10; ++i)
             laughs += QStringLiteral("<!ENTITY %1 \"&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;\">\n")
@@ -211,11 +243,13 @@ private slots:
                           .arg(QChar('a' + i - 1))
                           .toLatin1();
         laughs += "]>\n<kvtml><e><o>&j;</o></e></kvtml>\n";
-        QTest::newRow("KVTML: entity expansion") << laughs << FailureCode::DamagedFile << 13 << 2;
+        QTest::newRow("KVTML: entity expansion") << laughs << FailureCode::DamagedFile << 3 << 1;
+        // The first element too deep is the 255th container (the 257th level).
         QTest::newRow("KVTML: nesting deeper than the limit")
             << QByteArray("<kvtml version=\"2.0\"><lessons>") +
-                   QByteArray("<container>").repeated(300)
-            << FailureCode::DamagedFile << 1 << 30 + 11 * (maxKvtmlDepth - 1);
+                   QByteArray("<container>").repeated(300) +
+                   QByteArray("</container>").repeated(300) + "</lessons></kvtml>"
+            << FailureCode::DamagedFile << 1 << 31 + 11 * (maxKvtmlDepth - 2);
         QByteArray emptyEntries = "<kvtml version=\"2.0\"><entries>";
         for (int i = 0; i < 2 * maxWords + 3; ++i)
             emptyEntries += "<entry id=\"" + QByteArray::number(i) + "\"/>";
@@ -444,56 +478,6 @@ private slots:
         QVERIFY2(result.ok(), qPrintable(result.reason));
         compareEntries(result.entries, entries);
         QVERIFY(result.losses.isEmpty());
-    }
-
-    // KVTML is read by a quick reader of its own where it can, by
-    // QXmlStreamReader where it cannot; both give the same result.
-    void quickKvtmlReaderAgreesWithQt_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        const QByteArray entry = "<entries><entry id=\"0\"><translation id=\"0\"><text>";
-        const QByteArray end = "</text></translation></entry></entries></kvtml>";
-        QTest::newRow("references, CDATA and a comment in a text")
-            << "<kvtml version=\"2.0\">" + entry +
-                   "a&amp;b&#233;&#x20AC;<![CDATA[<c>]]><!-- x -->d" + end;
-        QTest::newRow("CR LF and lone CR in text, an escaped CR")
-            << "<kvtml>\r\n" + entry + "one\r\ntwo\rthree&#13;" + end;
-        QTest::newRow("single quotes, blanks around =, empty elements") << QByteArray(
-            "<?xml version='1.0' encoding='utf-8' standalone='yes'?>\n<kvtml><entries>"
-            "<entry id = '7'><translation id='0'><text>w</text></translation>"
-            "<translation id='1'><text/></translation></entry></entries></kvtml>");
-        QTest::newRow("an undeclared entity") << "<kvtml>" + entry + "&nbsp;" + end;
-        QTest::newRow("mismatched end tag") << "<kvtml>" + entry + "x</txt></kvtml>";
-        QTest::newRow("another encoding")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><kvtml>") + entry +
-                   "caf\xe9" + end;
-        QTest::newRow("not UTF-8") << "<kvtml>" + entry + "caf\xe9" + end;
-        QTest::newRow("a namespace prefix") << QByteArray("<kvtml><x:entries/></kvtml>");
-        QTest::newRow("text after the root") << QByteArray("<kvtml/>trailing");
-        QTest::newRow("two attributes of one name") << QByteArray("<kvtml a=\"1\" a=\"2\"/>");
-        QTest::newRow("a control character") << "<kvtml>" + entry + "\x01" + end;
-        QTest::newRow("a byte order mark starting a text")
-            << "<kvtml>" + entry + "\xEF\xBB\xBFword" + end;
-        // Entries far down, each with a loss that names its line: the lines
-        // are counted in stretches of eight bytes and a rest.
-        QByteArray lines = "<kvtml>\n<entries>";
-        for (int i = 0; i < 6; ++i)
-            lines += "\n<entry id=\"" + QByteArray::number(i) + "\">" + QByteArray(i * 3, '\n') +
-                     "<translation id=\"0\"><text>a \"quoted\" word\n\n</text></translation>"
-                     "</entry>\n\n\n\n\n\n\n\n\n";
-        QTest::newRow("losses on lines far down") << lines + "</entries></kvtml>";
-    }
-    void quickKvtmlReaderAgreesWithQt()
-    {
-        QFETCH(QByteArray, bytes);
-        const ImportResult quick = readKvtml(bytes);
-        const ImportResult qt = readKvtmlWithQt(bytes);
-        QCOMPARE(quick.code, qt.code);
-        QCOMPARE(quick.line, qt.line);
-        QCOMPARE(quick.column, qt.column);
-        QCOMPARE(quick.reason, qt.reason);
-        compareEntries(quick.entries, qt.entries);
-        QCOMPARE(describe(quick.losses), describe(qt.losses));
     }
 
     void plainTextOfHtml_data()
