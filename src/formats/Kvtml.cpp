@@ -110,8 +110,8 @@ Declared declaredEncoding(QByteArrayView b)
 
 bool isLatin1Name(const QByteArray& name)
 {
-    for (const char* known : {"iso-8859-1", "iso_8859-1", "latin1", "latin-1", "l1", "cp819",
-                              "iso-ir-100", "ibm819"})
+    for (const char* known :
+         {"iso-8859-1", "iso_8859-1", "latin1", "latin-1", "l1", "cp819", "iso-ir-100", "ibm819"})
         if (name == known)
             return true;
     return false;
@@ -153,6 +153,33 @@ Place placeOf(const char* data, qsizetype offset)
     return place;
 }
 
+// The bytes of an 8-byte word that equal `c` (whose byte is in every byte
+// of `pattern`), counted without a branch.
+int countInWord(quint64 word, quint64 pattern)
+{
+    const quint64 x = word ^ pattern;
+    constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
+    const quint64 equal = ~(((x & low7) + low7) | x | low7); // 0x80 where equal
+    // The flags summed by one multiplication, into the top byte.
+    return static_cast<int>(((equal >> 7) * 0x0101010101010101ULL) >> 56);
+}
+
+constexpr quint64 everyByte(char c)
+{
+    return 0x0101010101010101ULL * static_cast<unsigned char>(c);
+}
+
+qsizetype countByte(const char* from, const char* end, char c)
+{
+    qsizetype count = 0;
+    for (; end - from >= 8; from += 8) {
+        quint64 word;
+        std::memcpy(&word, from, 8);
+        count += countInWord(word, everyByte(c));
+    }
+    return count + std::count(from, end, c);
+}
+
 // The line of offsets asked for in increasing order, each byte counted once.
 class LineCounter {
 public:
@@ -165,7 +192,7 @@ public:
         }
         const char* at = m_data + m_countedTo;
         const char* end = m_data + offset;
-        m_line += static_cast<int>(std::count(at, end, '\n'));
+        m_line += static_cast<int>(countByte(at, end, '\n'));
         // A lone CR; the byte after the last is the terminating zero.
         for (const char* cr = at; (cr = static_cast<const char*>(std::memchr(cr, '\r', end - cr)));
              ++cr)
@@ -190,8 +217,21 @@ bool isXmlCharacter(char32_t c)
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// The first byte of `data` that is no UTF-8 or no character XML allows, or -1.
-qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason)
+// The "<" and "=" of a document: no more elements, texts and attributes.
+struct Markup {
+    qint64 angles = 0;
+    qint64 equals = 0;
+};
+
+// "U+0001", as characters are named.
+QString codeName(char32_t code)
+{
+    return u"U+"_s + QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0');
+}
+
+// The first byte of `data` that is no UTF-8 or no character XML allows, or
+// -1; on the way, the markup is counted.
+qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Markup& markup)
 {
     const auto* s = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
@@ -201,17 +241,21 @@ qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason)
             quint64 word;
             std::memcpy(&word, s + i, 8);
             constexpr quint64 high = 0x8080808080808080ULL;
-            if ((word & high) == 0 && ((word - 0x2020202020202020ULL) & ~word & high) == 0) {
+            if ((word & high) == 0 && ((word - everyByte(' ')) & ~word & high) == 0) {
+                markup.angles += countInWord(word, everyByte('<'));
+                markup.equals += countInWord(word, everyByte('='));
                 i += 8;
                 continue;
             }
         }
         const unsigned char c = s[i];
         if (c < 0x80) {
+            markup.angles += c == '<';
+            markup.equals += c == '=';
             if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
                 reason = c == 0 ? u"the file holds a zero character"_s
-                                : u"the file holds a control character (U+%1), which XML does "
-                                  u"not allow"_s.arg(c, 4, 16, QLatin1Char('0'));
+                                : u"the file holds a control character (%1), which XML does "
+                                  u"not allow"_s.arg(codeName(c));
                 return i;
             }
             ++i;
@@ -245,8 +289,7 @@ qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason)
             return i;
         }
         if (!isXmlCharacter(code)) {
-            reason = u"the file holds U+%1, which XML does not allow"_s.arg(
-                static_cast<uint>(code), 4, 16, QLatin1Char('0'));
+            reason = u"the file holds %1, which XML does not allow"_s.arg(codeName(code));
             return i;
         }
         i += length;
@@ -411,29 +454,17 @@ QString parseFailure(pugi::xml_parse_status status)
     }
 }
 
-// pugixml keeps a node of some 64 bytes for every element and every text
-// between tags, and some 40 for every attribute: a file of nothing but
-// "<a/>" would take sixteen times its size. A word list needs far less than
-// this budget (the largest, 32767 entries in five translations, some 200 MB).
-constexpr qint64 maxTreeBytes = 600LL << 20;
+// pugixml keeps a node of 64 bytes for every element and every text between
+// tags, and 40 bytes for every attribute: a file of nothing but "x<a/>"
+// would take 25 times its size. Each "<" starts at most one element and
+// ends at most one text, and each attribute has its "=": a file whose
+// markup could take more than this budget is refused unread. The largest
+// real lists (25 MB, 32767 entries) count for some 250 MB.
+constexpr qint64 maxTreeBytes = 640LL << 20;
 
-qint64 treeBytesAtMost(const char* data, qsizetype size)
+qint64 treeBytesAtMost(const Markup& markup)
 {
-    qint64 nodes = 0;
-    const char* end = data + size;
-    for (const char* at = data; (at = static_cast<const char*>(std::memchr(at, '<', end - at)));
-         ++at) {
-        if (at + 1 < end && at[1] != '/' && at[1] != '!' && at[1] != '?')
-            ++nodes; // an element
-        const char* before = at;
-        while (before > data && (before[-1] == ' ' || before[-1] == '\n' || before[-1] == '\t' ||
-                                 before[-1] == '\r'))
-            --before;
-        if (before > data && before[-1] != '>')
-            ++nodes; // a text
-    }
-    const qint64 attributes = std::count(data, end, '=');
-    return nodes * 64 + attributes * 40;
+    return markup.angles * 2 * 64 + markup.equals * 40;
 }
 
 // ---------------------------------------------------------------------------
@@ -517,10 +548,7 @@ private:
 
     qsizetype offsetOf(const char* inDocument) const { return inDocument - m_data; }
     // Where an element's start tag begins.
-    qsizetype offsetOf(const pugi::xml_node& element) const
-    {
-        return offsetOf(element.name()) - 1;
-    }
+    qsizetype offsetOf(const pugi::xml_node& element) const { return offsetOf(element.name()) - 1; }
 
     // The document as UTF-8 in m_bytes, from m_data on; false if it cannot be.
     bool toUtf8()
@@ -548,9 +576,10 @@ private:
                                        QStringConverter::Flag::ConvertInvalidToNull);
                 if (!decoder.isValid()) {
                     m_original = m_bytes;
-                    return fail(declared.at,
-                                u"the file is written in %1, an encoding Lexiprobe does not know"_s
-                                    .arg(QString::fromLatin1(declared.name)));
+                    return fail(
+                        declared.at,
+                        u"the file is written in %1, an encoding Lexiprobe does not know"_s.arg(
+                            QString::fromLatin1(declared.name)));
                 }
                 text = decoder(m_bytes);
             }
@@ -585,13 +614,14 @@ private:
         // document; lines and columns are counted in a copy as it was.
         m_original = QByteArray(m_data, m_size);
         QString reason;
-        if (const qsizetype at = firstFaultyByte(m_data, m_size, reason); at >= 0) {
+        Markup markup;
+        if (const qsizetype at = firstFaultyByte(m_data, m_size, reason, markup); at >= 0) {
             if (m_converted && m_data[at] == 0)
                 reason = u"the file holds a zero character or bytes that are not UTF-16 or "
                          u"UTF-32, as its byte order mark says"_s;
             return fail(at, reason);
         }
-        if (treeBytesAtMost(m_data, m_size) > maxTreeBytes)
+        if (treeBytesAtMost(markup) > maxTreeBytes)
             return fail(-1, u"the file holds far more XML elements and attributes than any word "
                             u"list needs"_s);
         // No references, line ends or attribute blanks are changed by
@@ -607,9 +637,10 @@ private:
         if (!m_root)
             return fail(-1, u"the file holds no XML element"_s);
         if (!named(m_root, "kvtml"))
-            return fail(offsetOf(m_root),
-                        u"the file is XML, but not a KVTML vocabulary (its first element is <%1>)"_s
-                            .arg(QString::fromUtf8(m_root.name())));
+            return fail(
+                offsetOf(m_root),
+                u"the file is XML, but not a KVTML vocabulary (its first element is <%1>)"_s.arg(
+                    QString::fromUtf8(m_root.name())));
         m_lines = std::make_unique<LineCounter>(m_original.constData());
         for (const pugi::xml_node& child : m_root.children())
             if (named(child, "identifiers"))
@@ -641,13 +672,12 @@ private:
             switch (node.type()) {
             case pugi::node_element:
                 if (depth > maxKvtmlDepth)
-                    return fail(offsetOf(node),
-                                u"the elements are nested deeper than %1 levels"_s.arg(
-                                    maxKvtmlDepth));
+                    return fail(
+                        offsetOf(node),
+                        u"the elements are nested deeper than %1 levels"_s.arg(maxKvtmlDepth));
                 if (depth == 1) {
                     if (m_root)
-                        return fail(offsetOf(node),
-                                    u"a second element follows the root element"_s);
+                        return fail(offsetOf(node), u"a second element follows the root element"_s);
                     m_root = node;
                 }
                 for (const pugi::xml_attribute& attribute : node.attributes())
@@ -998,7 +1028,7 @@ private:
     }
 
     QByteArray m_bytes;
-    QByteArray m_original; // the document before pugixml wrote into it
+    QByteArray m_original;  // the document before pugixml wrote into it
     char* m_data = nullptr; // the UTF-8 document, inside m_bytes
     qsizetype m_size = 0;
     bool m_converted = false; // from UTF-16 or UTF-32
@@ -1091,20 +1121,18 @@ bool looksLikeXml(QByteArrayView bytes)
     // The first characters are enough; 256 bytes end no UTF-16 or UTF-32 unit halfway.
     const QByteArrayView start =
         bytes.sliced(mark.size).first(std::min<qsizetype>(bytes.size() - mark.size, 256));
-    const QString text =
-        mark.form == Form::Utf8
-            ? QString::fromUtf8(start)
-            : QStringDecoder(converterOf(mark.form), QStringConverter::Flag::Stateless)
-                  .decode(start);
+    const QString text = mark.form == Form::Utf8 ? QString::fromUtf8(start)
+                                                 : QStringDecoder(converterOf(mark.form),
+                                                                  QStringConverter::Flag::Stateless)
+                                                       .decode(start);
     qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' ||
-                               text[i] == u'\n'))
+    while (i < text.size() &&
+           (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
         ++i;
     const QStringView rest = QStringView(text).sliced(i);
     return rest.startsWith("<?xml"_L1) || rest.startsWith("<kvtml"_L1) ||
            rest.startsWith("<!DOCTYPE"_L1) || rest.startsWith("<!--"_L1);
 }
-
 
 int gradeOfPriority(int priority)
 {
