@@ -627,7 +627,11 @@ private:
         // No references, line ends or attribute blanks are changed by
         // pugixml: its texts stay where they are in the buffer, so that a
         // fault among them is found at its place, and they are read below.
-        const unsigned options = pugi::parse_cdata | pugi::parse_doctype | pugi::parse_fragment;
+        // A text of blanks alone is kept (" " is a word's text as much as
+        // any); blanks between elements are not, which spares a node for
+        // every line's indentation.
+        const unsigned options = pugi::parse_cdata | pugi::parse_doctype | pugi::parse_fragment |
+                                 pugi::parse_ws_pcdata_single;
         const pugi::xml_parse_result parsed = m_document.load_buffer_inplace(
             m_data, static_cast<size_t>(m_size), options, pugi::encoding_utf8);
         if (!parsed)

@@ -660,6 +660,8 @@ private slots:
                                                            << "a\rb\nc\r\nd\n\r" << true;
         QTest::newRow("blanks and tabs around a word") << "t"
                                                        << " \ta b\t " << true;
+        QTest::newRow("a text of blanks only") << "t"
+                                               << " \t " << true;
         QTest::newRow("a control character in a word") << "t"
                                                        << "a" + control << false;
         QTest::newRow("U+FFFF in a word") << "t"
