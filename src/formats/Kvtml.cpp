@@ -153,15 +153,19 @@ Place placeOf(const char* data, qsizetype offset)
     return place;
 }
 
-// The bytes of an 8-byte word that equal `c` (whose byte is in every byte
-// of `pattern`), counted without a branch.
-int countInWord(quint64 word, quint64 pattern)
+// 0x80 in each byte of an 8-byte word that equals the byte repeated in
+// `pattern`, found without a branch.
+quint64 equalBytes(quint64 word, quint64 pattern)
 {
     const quint64 x = word ^ pattern;
     constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
-    const quint64 equal = ~(((x & low7) + low7) | x | low7); // 0x80 where equal
-    // The flags summed by one multiplication, into the top byte.
-    return static_cast<int>(((equal >> 7) * 0x0101010101010101ULL) >> 56);
+    return ~(((x & low7) + low7) | x | low7);
+}
+
+// The bytes flagged by equalBytes(), summed by one multiplication into the top byte.
+int countFlags(quint64 flags)
+{
+    return static_cast<int>(((flags >> 7) * 0x0101010101010101ULL) >> 56);
 }
 
 constexpr quint64 everyByte(char c)
@@ -175,7 +179,7 @@ qsizetype countByte(const char* from, const char* end, char c)
     for (; end - from >= 8; from += 8) {
         quint64 word;
         std::memcpy(&word, from, 8);
-        count += countInWord(word, everyByte(c));
+        count += countFlags(equalBytes(word, everyByte(c)));
     }
     return count + std::count(from, end, c);
 }
@@ -217,9 +221,12 @@ bool isXmlCharacter(char32_t c)
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// The "<" and "=" of a document: no more elements, texts and attributes.
+// The "<", "</" and "=" of a document: each "<" but an end tag's starts at
+// most one element, each "<" ends at most one text, and each attribute
+// has its "=".
 struct Markup {
     qint64 angles = 0;
+    qint64 endTags = 0;
     qint64 equals = 0;
 };
 
@@ -235,6 +242,7 @@ qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Mar
 {
     const auto* s = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
+    bool afterAngle = false; // the byte before was "<"
     while (i < size) {
         // Eight plain characters at a time: no high bit, nothing below a blank.
         if (i + 8 <= size) {
@@ -242,8 +250,13 @@ qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Mar
             std::memcpy(&word, s + i, 8);
             constexpr quint64 high = 0x8080808080808080ULL;
             if ((word & high) == 0 && ((word - everyByte(' ')) & ~word & high) == 0) {
-                markup.angles += countInWord(word, everyByte('<'));
-                markup.equals += countInWord(word, everyByte('='));
+                const quint64 angles = equalBytes(word, everyByte('<'));
+                // A "/" in the byte after a "<", this word's or the last one's.
+                const quint64 before = (angles << 8) | (afterAngle ? 0x80 : 0);
+                markup.angles += countFlags(angles);
+                markup.endTags += countFlags(before & equalBytes(word, everyByte('/')));
+                markup.equals += countFlags(equalBytes(word, everyByte('=')));
+                afterAngle = (angles >> 63) != 0;
                 i += 8;
                 continue;
             }
@@ -251,7 +264,9 @@ qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Mar
         const unsigned char c = s[i];
         if (c < 0x80) {
             markup.angles += c == '<';
+            markup.endTags += afterAngle && c == '/';
             markup.equals += c == '=';
+            afterAngle = c == '<';
             if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
                 reason = c == 0 ? u"the file holds a zero character"_s
                                 : u"the file holds a control character (%1), which XML does "
@@ -261,6 +276,7 @@ qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Mar
             ++i;
             continue;
         }
+        afterAngle = false;
         int length = 0;
         char32_t code = 0;
         unsigned char low = 0x80, top = 0xBF;
@@ -456,15 +472,14 @@ QString parseFailure(pugi::xml_parse_status status)
 
 // pugixml keeps a node of 64 bytes for every element and every text between
 // tags, and 40 bytes for every attribute: a file of nothing but "x<a/>"
-// would take 25 times its size. Each "<" starts at most one element and
-// ends at most one text, and each attribute has its "=": a file whose
-// markup could take more than this budget is refused unread. The largest
-// real lists (25 MB, 32767 entries) count for some 250 MB.
-constexpr qint64 maxTreeBytes = 640LL << 20;
+// would take 25 times its size. A file whose markup could take more than
+// this budget is refused unread; the largest real lists (25 MB, 32767
+// entries in five translations) count for some 120 MB.
+constexpr qint64 maxTreeBytes = 400LL << 20;
 
 qint64 treeBytesAtMost(const Markup& markup)
 {
-    return markup.angles * 2 * 64 + markup.equals * 40;
+    return (markup.angles - markup.endTags + markup.angles) * 64 + markup.equals * 40;
 }
 
 // ---------------------------------------------------------------------------

@@ -252,6 +252,10 @@ private slots:
                    QByteArray("<container>").repeated(300) +
                    QByteArray("</container>").repeated(300) + "</lessons></kvtml>"
             << FailureCode::DamagedFile << 1 << 31 + 11 * (maxKvtmlDepth - 2);
+        // 32 MB that pugixml would make 1 GB of nodes: refused before parsing.
+        QTest::newRow("KVTML: more elements than any list needs")
+            << "<kvtml>" + QByteArray("<a/>").repeated(8'000'000) + "</kvtml>"
+            << FailureCode::DamagedFile << 0 << 0;
         QByteArray emptyEntries = "<kvtml version=\"2.0\"><entries>";
         for (int i = 0; i < 2 * maxWords + 3; ++i)
             emptyEntries += "<entry id=\"" + QByteArray::number(i) + "\"/>";
