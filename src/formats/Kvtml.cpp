@@ -632,8 +632,8 @@ private:
         Markup markup;
         if (const qsizetype at = firstFaultyByte(m_data, m_size, reason, markup); at >= 0) {
             if (m_converted && m_data[at] == 0)
-                reason = u"the file holds a zero character or bytes that are not UTF-16 or "
-                         u"UTF-32, as its byte order mark says"_s;
+                reason = u"the file holds a zero character, or bytes that are not the UTF-16 "
+                         u"or UTF-32 its first bytes announce"_s;
             return fail(at, reason);
         }
         if (treeBytesAtMost(markup) > maxTreeBytes)
