@@ -484,9 +484,11 @@ qint64 treeBytesAtMost(const Markup& markup)
 
 // ---------------------------------------------------------------------------
 
+// Only elements have names; the first letter tells most of them apart.
 bool named(const pugi::xml_node& node, const char* name)
 {
-    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
+    const char* own = node.name();
+    return own[0] == name[0] && std::strcmp(own, name) == 0;
 }
 
 // The value of "0", "17" or "123456", or -1 for anything else ("07", "x").
