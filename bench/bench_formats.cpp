@@ -93,13 +93,15 @@ BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Attributes, Hostile::Attributes)
     ->Arg(23)
     ->Arg(184)
     ->Unit(benchmark::kMillisecond);
+// 12.8 MB of elements is about as much as the reader's memory budget lets
+// through; more is refused before parsing.
 BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Elements, Hostile::Elements)
-    ->Arg(23)
-    ->Arg(184)
+    ->Arg(16)
+    ->Arg(128)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Texts, Hostile::Texts)
-    ->Arg(23)
-    ->Arg(184)
+    ->Arg(16)
+    ->Arg(128)
     ->Unit(benchmark::kMillisecond);
 
 QString exportPath(const QTemporaryDir& dir, bool csv)
