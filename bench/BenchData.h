@@ -2,6 +2,10 @@
 
 #include "model/AppState.h"
 
+#include <QStringList>
+
+#include <random>
+
 // A full list of 32767 entries with texts of realistic length (about 200
 // bytes a record on disk), a few accented letters and a two-line phrase.
 inline AppState largeVocabulary()
@@ -19,6 +23,59 @@ inline AppState largeVocabulary()
         e.phrases =
             QStringLiteral("una frase con la palabra, y otra m\u00e1s larga para practicar\r\n"
                            "a second line with notes on usage and grammar");
+        state.mainList.append(e);
+    }
+    return state;
+}
+
+// A full list of 32767 entries shaped as a learner's: every entry its own
+// words, made of syllables from a fixed seed, one to three translations,
+// phrases on about half of them. A search on it hides and brings back rows
+// scattered over the whole list, as a search on a real list does.
+inline AppState userShapedVocabulary()
+{
+    static const QStringList foreignSyllables{
+        QStringLiteral("la"),  QStringLiteral("me"),        QStringLiteral("sa"),
+        QStringLiteral("to"),  QStringLiteral("ri"),        QStringLiteral("can"),
+        QStringLiteral("es"),  QStringLiteral("tar"),       QStringLiteral("po"),
+        QStringLiteral("de"),  QStringLiteral("ci\u00f3n"), QStringLiteral("bo"),
+        QStringLiteral("ne"),  QStringLiteral("gu"),        QStringLiteral("ma"),
+        QStringLiteral("ven"), QStringLiteral("zo"),        QStringLiteral("que"),
+        QStringLiteral("fl"),  QStringLiteral("\u00f1a")};
+    static const QStringList ownSyllables{
+        QStringLiteral("th"), QStringLiteral("er"), QStringLiteral("in"),  QStringLiteral("st"),
+        QStringLiteral("ow"), QStringLiteral("ke"), QStringLiteral("al"),  QStringLiteral("ing"),
+        QStringLiteral("ro"), QStringLiteral("ur"), QStringLiteral("wa"),  QStringLiteral("ge"),
+        QStringLiteral("ly"), QStringLiteral("pe"), QStringLiteral("sh"),  QStringLiteral("ch"),
+        QStringLiteral("o"),  QStringLiteral("a"),  QStringLiteral("ble"), QStringLiteral("ti")};
+    std::mt19937 random(20261214);
+    auto pick = [&random](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    auto word = [&](const QStringList& syllables) {
+        QString text;
+        for (int n = pick(2, 4); n > 0; --n)
+            text += syllables[pick(0, int(syllables.size()) - 1)];
+        return text;
+    };
+    auto words = [&](const QStringList& syllables, int most) {
+        QStringList list;
+        for (int n = pick(1, most); n > 0; --n)
+            list << word(syllables);
+        return list.join(QLatin1Char(' '));
+    };
+    AppState state;
+    state.mainList.reserve(maxWords);
+    for (int i = 0; i < maxWords; ++i) {
+        WordEntry e;
+        e.priority = static_cast<qint16>(pick(1, 5));
+        e.foreign = words(foreignSyllables, 2);
+        QString* translations[] = {&e.translation1, &e.translation2, &e.translation3};
+        for (int t = pick(1, 3) - 1; t >= 0; --t)
+            *translations[t] = words(ownSyllables, 2);
+        if (pick(0, 1))
+            e.phrases =
+                words(foreignSyllables, 6) + QStringLiteral("\r\n") + words(ownSyllables, 6);
         state.mainList.append(e);
     }
     return state;

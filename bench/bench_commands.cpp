@@ -17,6 +17,11 @@ public:
     Answer showMessage(const Message& m) override { return m.defaultButton; }
     std::optional<QString> chooseFileToOpen(const FileDialog&) override { return path; }
     std::optional<QString> chooseFileToSave(const FileDialog&) override { return path; }
+    bool runCancellable(const Work&, std::function<void()> task) override
+    {
+        task();
+        return true;
+    }
     void beginBusy() override {}
     void endBusy() override {}
 };

@@ -1,8 +1,12 @@
 #include "BenchData.h"
 #include "wordfile/SafeSave.h"
+#include "wordfile/UnfinishedSave.h"
 #include "wordfile/WordFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <benchmark/benchmark.h>
 
@@ -59,5 +63,38 @@ void BM_WriteWordFile(benchmark::State& st)
     }
 }
 BENCHMARK(BM_WriteWordFile)->Unit(benchmark::kMillisecond);
+
+// Finding the record of a save cut off half way through a file of the
+// given size in MB, and judging the file against it: the whole of both is
+// read and compared.
+void BM_FindUnfinishedSave(benchmark::State& st)
+{
+    QTemporaryDir dir, stateHome;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
+    const qsizetype size = st.range(0) * 1024 * 1024;
+    const QByteArray old(size, 'o'), fresh(size, 'n');
+    const QString path = dir.filePath("words.dat");
+    const QByteArray target = QFile::encodeName(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(fresh.left(size / 2) + old.mid(size / 2)) != size)
+        st.SkipWithError("no file");
+    file.close();
+    struct stat info {};
+    ::stat(target.constData(), &info);
+    {
+        // Left as by a killed save: the record is no longer held.
+        SaveRecord record;
+        if (record.make(target, info, old, fresh, SaveCalls::system()) != FailureCode::None)
+            st.SkipWithError("no record");
+    }
+    for (auto _ : st) {
+        const QList<UnfinishedSave> found = findUnfinishedSaves();
+        if (found.size() != 1 || found.first().fileNow != UnfinishedSave::FileNow::Damaged)
+            st.SkipWithError("not found");
+    }
+    st.SetBytesProcessed(st.iterations() * size * 3);
+}
+BENCHMARK(BM_FindUnfinishedSave)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 // one keystroke in the search box causes. Run with
 //   build/bench/lexiprobe_bench_wordlist
 #include "BenchData.h"
+#include "ui/toolkit/Settings.h"
 #include "ui/wordlist/WordListModel.h"
 #include "ui/wordlist/WordListWindow.h"
 
@@ -9,8 +10,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 namespace {
 
@@ -23,6 +27,7 @@ const AppState& vocabulary()
 // From nothing to the window drawn with its first rows.
 void BM_WordListOpens(benchmark::State& st)
 {
+    programSettings()->clear();
     for (auto _ : st) {
         WordListWindow window(vocabulary().mainList, [] { return true; });
         window.show();
@@ -33,18 +38,29 @@ void BM_WordListOpens(benchmark::State& st)
 }
 BENCHMARK(BM_WordListOpens)->Unit(benchmark::kMillisecond);
 
-// One keystroke: the search text grows by a letter and the table is
-// filtered again (and sorted again when a column is sorted), then drawn.
+const AppState& userShaped()
+{
+    static const AppState state = userShapedVocabulary();
+    return state;
+}
+
+// One keystroke in the search box, typed as a user types, on a list of
+// words that all differ: each key hides or brings back thousands of rows
+// scattered over the list ("s" keeps most of them, "st" about a quarter,
+// "z" after "s" a few), and the table is filtered again (and sorted again
+// when a column is sorted), then drawn. The time is that of one key.
 void BM_WordListKeystroke(benchmark::State& st)
 {
-    WordListWindow window(vocabulary().mainList, [] { return true; });
+    programSettings()->clear();
+    WordListWindow window(userShaped().mainList, [] { return true; });
     if (st.range(0) >= 0)
         window.table()->sortByColumn(int(st.range(0)), Qt::AscendingOrder);
     window.show();
     QApplication::processEvents();
-    const QStringList typed{QStringLiteral("p"), QStringLiteral("pa"), QStringLiteral("pal"),
-                            QStringLiteral("pala"), QStringLiteral("palab"),
-                            QStringLiteral("palabra1")};
+    const QStringList typed{QStringLiteral("s"),  QStringLiteral("st"), QStringLiteral("sta"),
+                            QStringLiteral("st"), QStringLiteral("s"),  QStringLiteral(""),
+                            QStringLiteral("z"),  QStringLiteral("zo"), QStringLiteral("z"),
+                            QStringLiteral(""),   QStringLiteral("e"),  QStringLiteral("")};
     int i = 0;
     for (auto _ : st) {
         window.searchBox()->setText(typed[i++ % typed.size()]);
@@ -52,7 +68,13 @@ void BM_WordListKeystroke(benchmark::State& st)
         benchmark::DoNotOptimize(window.table()->model()->rowCount());
     }
 }
-BENCHMARK(BM_WordListKeystroke)->Arg(-1)->Arg(2)->ArgName("sortedBy")->Unit(benchmark::kMillisecond);
+// Every key of the sequence, four times over.
+BENCHMARK(BM_WordListKeystroke)
+    ->Arg(-1)
+    ->Arg(2)
+    ->ArgName("sortedBy")
+    ->Iterations(48)
+    ->Unit(benchmark::kMillisecond);
 
 // The hardest search: a text no entry holds, every character of every
 // field compared.
@@ -68,22 +90,19 @@ void BM_WordListSearchFindsNothing(benchmark::State& st)
 }
 BENCHMARK(BM_WordListSearchFindsNothing)->Unit(benchmark::kMillisecond);
 
-// What the process's resident memory grows by with the window open and
-// drawn on the largest list, in MiB (reported as a counter, not timed).
-long residentKiB()
+// What the window holds on the largest list, open, drawn and searched, in
+// MiB (reported as a counter, not timed): the heap in use with it, less
+// the heap in use before it. The heap, not the resident size, which does
+// not grow where earlier benchmarks left freed memory to reuse.
+double heapInUseMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
+    const struct mallinfo2 heap = ::mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 void BM_WordListMemory(benchmark::State& st)
 {
+    programSettings()->clear();
     vocabulary(); // the list itself is not the window's
     {
         // Qt's own first-window costs (fonts, style, the platform) are not
@@ -96,14 +115,15 @@ void BM_WordListMemory(benchmark::State& st)
         warmUp.searchBox()->setText(QStringLiteral("x"));
     }
     for (auto _ : st) {
-        const long before = residentKiB();
+        const double before = heapInUseMiB();
         WordListWindow window(vocabulary().mainList, [] { return true; });
         window.show();
         QApplication::processEvents();
         window.repaint();
         window.searchBox()->setText(QStringLiteral("palabra1"));
+        window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
         window.repaint();
-        st.counters["growth_MiB"] = double(residentKiB() - before) / 1024.0;
+        st.counters["growth_MiB"] = heapInUseMiB() - before;
     }
 }
 BENCHMARK(BM_WordListMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -113,6 +133,10 @@ BENCHMARK(BM_WordListMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows remember their columns and sorting: in a folder of the
+    // run's own, never the user's, and each benchmark starts afresh.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,19 +3,19 @@
 # that climbs out of its folder ("../ui/...") and any upward name.
 #   cmake -DSOURCE_DIR=<src> -P LayeringCheck.cmake
 set(rules
-    "model|ui/|commands/|wordfile/|rules/|formats/|\\.\\./"
-    "rules|ui/|commands/|wordfile/|formats/|\\.\\./"
-    "wordfile|ui/|commands/|rules/|formats/|\\.\\./"
-    "formats|ui/|commands/|\\.\\./"
-    "commands|ui/|\\.\\./"
+    "model|ui/|commands/|wordfile/|rules/|formats/|app/|\\.\\./"
+    "rules|ui/|commands/|wordfile/|formats/|app/|\\.\\./"
+    "wordfile|ui/|commands/|rules/|formats/|app/|\\.\\./"
+    "formats|ui/|commands/|app/|\\.\\./"
+    "commands|ui/|app/|\\.\\./"
     # The mode folders stand side by side on ui/main and ui/toolkit: what two
     # of them need moves down a floor.
-    "ui/editing|ui/files/|ui/training/|ui/wordlist/|\\.\\./"
-    "ui/files|ui/editing/|ui/training/|ui/wordlist/|\\.\\./"
-    "ui/training|ui/editing/|ui/files/|ui/wordlist/|\\.\\./"
-    "ui/wordlist|ui/editing/|ui/files/|ui/training/|ui/main/|\\.\\./"
-    "ui/main|ui/editing/|ui/files/|ui/training/|ui/wordlist/|\\.\\./"
-    "ui/toolkit|ui/main/|ui/editing/|ui/files/|ui/training/|ui/wordlist/|\\.\\./")
+    "ui/editing|ui/files/|ui/training/|ui/wordlist/|app/|\\.\\./"
+    "ui/files|ui/editing/|ui/training/|ui/wordlist/|app/|\\.\\./"
+    "ui/training|ui/editing/|ui/files/|ui/wordlist/|app/|\\.\\./"
+    "ui/wordlist|ui/editing/|ui/files/|ui/training/|ui/main/|app/|\\.\\./"
+    "ui/main|ui/editing/|ui/files/|ui/training/|ui/wordlist/|app/|\\.\\./"
+    "ui/toolkit|ui/main/|ui/editing/|ui/files/|ui/training/|ui/wordlist/|app/|\\.\\./")
 set(failures "")
 foreach(rule IN LISTS rules)
     string(REPLACE "|" ";" parts "${rule}")

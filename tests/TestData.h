@@ -34,21 +34,27 @@ inline QString copyFixture(const QString& name, const QString& folder)
     return path;
 }
 
+// A case that this machine cannot run (no root, a file system without user
+// attributes) is skipped with the reason, and CTest reports the test as
+// skipped rather than passed. Under CI, whose machine runs every case, such
+// a skip would hide a case that no longer runs: there it fails.
+#define SKIP_UNLESS_CI(reason)                                                                     \
+    do {                                                                                           \
+        if (qEnvironmentVariableIsSet("CI"))                                                       \
+            QFAIL(qPrintable(QStringLiteral("not run under CI: %1").arg(reason)));               \
+        QSKIP(qPrintable(reason));                                                                 \
+    } while (false)
+
 // Used first in every test that opens a fixture: without the folder (a source
 // tree moved after the build, a wrong override) the test is skipped with the
-// reason, rather than failing on an unreadable file. Under CI a skip would
-// pass unseen, so there the missing folder fails the test.
+// reason, rather than failing on an unreadable file.
 #define REQUIRE_TEST_DATA()                                                                        \
     do {                                                                                           \
-        if (!QFileInfo(testDataDir()).isDir()) {                                                   \
-            const QString reason =                                                                 \
-                QStringLiteral("fixture folder \"%1\" not found; set LEXIPROBE_TEST_DATA "         \
+        if (!QFileInfo(testDataDir()).isDir())                                                     \
+            SKIP_UNLESS_CI(                                                                        \
+                QStringLiteral("fixture folder \"%1\" not found; set LEXIPROBE_TEST_DATA "        \
                                "to the tests/data folder of the source tree")                      \
-                    .arg(testDataDir());                                                           \
-            if (qEnvironmentVariableIsSet("CI"))                                                   \
-                QFAIL(qPrintable(reason));                                                         \
-            QSKIP(qPrintable(reason));                                                             \
-        }                                                                                          \
+                    .arg(testDataDir()));                                                          \
     } while (false)
 
 inline QByteArray readBytes(const QString& path)

@@ -83,8 +83,10 @@ Options describe(QCommandLineParser& parser, bool qtOptionsShown)
                     parser.addVersionOption()};
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("A word file to open when the start-up notice has gone, as Load opens "
-                       "it. One at most."),
+        QStringLiteral("A file to open when the start-up notice has gone: a word file is "
+                       "opened as Load opens it, a list of another program (KVTML, CSV, "
+                       "tab-separated or flash-card text) is imported as Import does. One at "
+                       "most."),
         QStringLiteral("[FILE]"));
     acceptQtOptions(parser, qtOptionsShown);
     return options;

@@ -1,19 +1,8 @@
 #include "CommandLine.h"
+#include "Program.h"
 #include "Version.h"
-#include "model/AppState.h"
-#include "ui/editing/Editing.h"
-#include "ui/files/FileController.h"
-#include "ui/files/ImportExportController.h"
-#include "ui/main/Form1.h"
-#include "ui/main/MainController.h"
-#include "ui/main/MainWindowSizer.h"
-#include "ui/main/ModeOwner.h"
 #include "ui/toolkit/QtToolkit.h"
-#include "ui/training/LearnMode.h"
-#include "ui/training/QuestionMode.h"
-#include "ui/wordlist/WordListWindow.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QIcon>
 
@@ -42,42 +31,11 @@ int main(int argc, char** argv)
     // start-up notice or the help window happens to be the last one closed.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    AppState state;
-    Form1 form;
-    QtToolkit toolkit(&form);
-    MainWindowSizer sizer(form);
-    ModeOwner modes(form, state);
-    const WindowContext window{form, state, toolkit, toolkit, sizer, modes};
-    MainController main(window);
-    FileController files(window);
-    ImportExportController imports(window, files);
-    Editing editing(window);
-    LearnController learn(window);
-    QuestionController question(window);
-    QObject::connect(&main, &MainController::programEnded, &app, &QApplication::quit,
+    QtToolkit toolkit;
+    Program program({toolkit, toolkit});
+    toolkit.setParentWindow(&program.form);
+    QObject::connect(&program.main, &MainController::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
-
-    // The whole list in a window of its own; an entry chosen there is shown
-    // in enter mode, from idle or enter mode.
-    WordListWindow wordList(
-        state.mainList,
-        [&modes] { return modes.current() == Mode::Idle || modes.current() == Mode::Enter; },
-        &form);
-    QObject::connect(form.WordList, &QAction::triggered, &wordList, &WordListWindow::showForSearch);
-    QObject::connect(&modes, &ModeOwner::faceApplied, &wordList, [&wordList] {
-        if (wordList.isVisible())
-            wordList.listChanged();
-    });
-    QObject::connect(&wordList, &WordListWindow::entryChosen, &form, [&](int position) {
-        state.browsePos = position;
-        editing.enter.returnToBrowsePos();
-        form.raise();
-        form.activateWindow();
-    });
-
-    files.offerUnfinishedSavesWhenStarted(main);
-    if (commandLine.file)
-        imports.openWhenStarted(main, files, *commandLine.file);
-    main.startUp();
+    program.start(commandLine.file);
     return app.exec();
 }

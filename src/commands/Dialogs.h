@@ -3,15 +3,16 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The seam through which the commands talk to the user: message boxes, file
-// dialogs and the busy pointer. The program implements it with Qt's dialogs;
-// tests answer it from a script and check every call word for word. Only
-// QtCore types cross it.
+// dialogs, the busy pointer and work that may take a while. The program implements it with Qt's
+// dialogs; tests answer it from a script and check every call word for word. Only QtCore types
+// cross it.
 class Dialogs {
 public:
-    enum class Icon { Question, Exclamation };
+    enum class Icon { Question, Exclamation, Information };
     enum class Buttons { Ok, YesNo, YesNoCancel, RetryCancel };
     enum class Answer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
 
@@ -36,6 +37,11 @@ public:
         QString title = {};     // the dialog's own ("Open", "Save As") when empty
     };
 
+    struct Work {
+        QString title; // "Import"
+        QString text;  // "Reading "spanish.kvtml"…"
+    };
+
     virtual ~Dialogs() = default;
 
     // While a message box or a file dialog is open the user sees the normal
@@ -45,6 +51,14 @@ public:
     // The chosen full path, or nothing when the user cancelled.
     virtual std::optional<QString> chooseFileToOpen(const FileDialog& dialog) = 0;
     virtual std::optional<QString> chooseFileToSave(const FileDialog& dialog) = 0;
+
+    // Runs `work` away from the window's thread, the window meanwhile
+    // answering no input. Work that lasts longer than about half a second
+    // shows its progress with a Cancel button. True once the work has
+    // finished; false when the user cancelled, and then the work may still
+    // be running: it must own everything it touches, and what it produces
+    // is for nobody. The program waits for such work before it ends.
+    virtual bool runCancellable(const Work& work, std::function<void()> task) = 0;
 
     // The busy pointer nests: it shows from the first begin until the
     // matching last end. Use BusyPointer rather than calling these.

@@ -88,23 +88,69 @@ CommandOutcome FileCommands::offerUnfinishedSaves()
     return opened ? CommandOutcome::Ended : CommandOutcome::Kept;
 }
 
-FileCommands::OldContents FileCommands::offerOldContents(const UnfinishedSave& save)
+FileCommands::OldContents FileCommands::offerOldContents(UnfinishedSave save)
 {
+    if (save.fileNow != UnfinishedSave::FileNow::Damaged)
+        return setOldContentsAside(save);
+    // Nothing the file holds is written over without a copy, and the
+    // question names it.
+    KeptCopy copy;
+    {
+        BusyPointer busy(m_dialogs);
+        copy = copyDamagedFile(save, *m_saveCalls);
+    }
+    if (!copy.ok()) {
+        reportDiskError(copy.code, m_state, m_dialogs, m_caption);
+        return OldContents::Kept;
+    }
     const QString question =
         QStringLiteral("A save of %1 was cut off before it was finished, so the file may be "
-                       "damaged. Its words from before that save were kept. Do you want to put "
-                       "them back into the file? No deletes them.")
-            .arg(displayedFileName(save.filePath));
+                       "damaged: it may miss words or hold some twice. Its words from before "
+                       "that save were kept. Do you want to put them back into the file? Yes "
+                       "keeps what the file holds now in %2. No leaves the file as it is and "
+                       "deletes the words from before that save.")
+            .arg(displayedFileName(save.filePath), displayedFileName(copy.path));
     if (!Messages::askYes(m_dialogs, question, Answer::Yes)) {
+        removeDamagedCopy(save, copy.path);
         discardUnfinishedSave(save);
         return OldContents::Deleted;
     }
-    BusyPointer busy(m_dialogs);
-    const FailureCode code = restoreUnfinishedSave(save, *m_saveCalls);
-    if (code == FailureCode::None)
+    PutBack putBack;
+    {
+        BusyPointer busy(m_dialogs);
+        putBack = restoreUnfinishedSave(save, *m_saveCalls);
+    }
+    if (putBack.ok())
         return OldContents::PutBack;
-    reportDiskError(code, m_state, m_dialogs, m_caption);
+    if (putBack.fileNow != UnfinishedSave::FileNow::Damaged) {
+        // Replaced while the question was open: that file is left alone.
+        save.fileNow = putBack.fileNow;
+        return setOldContentsAside(save);
+    }
+    reportDiskError(putBack.code, m_state, m_dialogs, m_caption);
     return OldContents::Kept;
+}
+
+FileCommands::OldContents FileCommands::setOldContentsAside(const UnfinishedSave& save)
+{
+    KeptCopy copy;
+    {
+        BusyPointer busy(m_dialogs);
+        copy = keepOldContentsAside(save, *m_saveCalls);
+    }
+    if (!copy.ok()) {
+        reportDiskError(copy.code, m_state, m_dialogs, m_caption);
+        return OldContents::Kept;
+    }
+    const QString fileNow = save.fileNow == UnfinishedSave::FileNow::Gone
+                                ? QStringLiteral("has since been moved or deleted")
+                                : QStringLiteral("has since been replaced, and was left as it is");
+    m_dialogs.showMessage(
+        {QStringLiteral("A save of %1 was cut off before it was finished, but the file %2. Its "
+                        "words from before that save were kept in %3.")
+             .arg(displayedFileName(save.filePath), fileNow, displayedFileName(copy.path)),
+         programTitle(), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok, Answer::Ok});
+    return OldContents::SetAside;
 }
 
 CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)

@@ -69,13 +69,17 @@ private:
     // Load's reading step: the list emptied (or kept, to merge), the file
     // read and reported on, the caption set.
     CommandOutcome readIntoList(const QString& path, bool merge);
-    // Asks whether the old contents of a cut-off save go back into its file.
+    // Asks whether the old contents of a cut-off save go back into its file,
+    // after a copy of what the file holds now is made; for a file replaced
+    // or gone since, keeps them in a copy and says so.
     enum class OldContents {
         PutBack,
-        Deleted, // the user did not want them
-        Kept,    // putting them back failed and was reported; offered again later
+        Deleted,  // the user did not want them
+        SetAside, // the file was replaced: they went into a copy beside it
+        Kept,     // a failure was reported; offered again later
     };
-    OldContents offerOldContents(const UnfinishedSave& save);
+    OldContents offerOldContents(UnfinishedSave save);
+    OldContents setOldContentsAside(const UnfinishedSave& save);
     // Writes mainList to `path`, which becomes filePath once it is written;
     // a failure is reported and gives false. `path` is a copy: a reported
     // failure empties filePath, and Yes to "Disk is full. Continue?" writes

@@ -4,6 +4,8 @@
 #include "DiskError.h"
 #include "FileCommands.h"
 #include "Messages.h"
+#include "SaveDialog.h"
+#include "Version.h"
 #include "formats/DelimitedText.h"
 #include "formats/Import.h"
 #include "formats/Kvtml.h"
@@ -11,8 +13,13 @@
 #include "model/Limits.h"
 #include "wordfile/WordFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,8 +66,10 @@ const QList<LossLine>& lossLines()
         {ImportLoss::Kind::TooLong, QStringLiteral("1 entry has") + tooLong,
          QStringLiteral("%1 entries have") + tooLong,
          QStringLiteral("Such a text will be cut there.")},
-        {ImportLoss::Kind::EmptyRow, QStringLiteral("1 row holds no words"),
-         QStringLiteral("%1 rows hold no words"), QStringLiteral("They will be skipped.")},
+        {ImportLoss::Kind::UnstorableRow,
+         QStringLiteral("1 row holds only characters that a word file cannot store"),
+         QStringLiteral("%1 rows hold only characters that a word file cannot store"),
+         QStringLiteral("Such rows will be skipped.")},
         {ImportLoss::Kind::UnreadableRow, QStringLiteral("1 entry cannot be read"),
          QStringLiteral("%1 entries cannot be read"), QStringLiteral("They will be skipped.")},
     };
@@ -85,10 +94,10 @@ QString places(const QList<const ImportLoss*>& losses, int firstPosition)
     return noun + QLatin1Char(' ') + names.join(QStringLiteral(", "));
 }
 
-QString lossQuestion(const QString& fileName, const QList<ImportLoss>& losses, int firstPosition)
+// One line for each kind of loss: "\n• 2 entries hold ... (entries 4, 5). ..."
+QString lossLinesOf(const QList<ImportLoss>& losses, int firstPosition)
 {
-    QString text = QStringLiteral("Not everything in \"%1\" can be taken into the list as it is:\n")
-                       .arg(fileName);
+    QString text;
     for (const LossLine& line : lossLines()) {
         QList<const ImportLoss*> ofKind;
         for (const ImportLoss& loss : losses)
@@ -100,8 +109,98 @@ QString lossQuestion(const QString& fileName, const QList<ImportLoss>& losses, i
         text += QStringLiteral("\n• %1 (%2). %3")
                     .arg(count, places(ofKind, firstPosition), line.consequence);
     }
-    text += QStringLiteral("\n\nDo you want to import the file without them?");
     return text;
+}
+
+QString lossQuestion(const QString& fileName, const QList<ImportLoss>& losses, int firstPosition)
+{
+    return QStringLiteral("Not everything in \"%1\" can be taken into the list as it is:\n")
+               .arg(fileName) +
+           lossLinesOf(losses, firstPosition) +
+           QStringLiteral("\n\nDo you want to import the file without them?");
+}
+
+// "1 entry", "3 empty rows".
+QString counted(qsizetype count, const char* one, const char* many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(count == 1 ? one : many);
+}
+
+qsizetype countOf(const QList<ImportLoss>& losses, ImportLoss::Kind kind)
+{
+    return std::count_if(losses.cbegin(), losses.cend(),
+                         [kind](const ImportLoss& loss) { return loss.kind == kind; });
+}
+
+// What an import brought in: how many entries from which file, what was
+// changed on the way and what was skipped.
+QString importSummary(const QString& fileName, const ImportResult& result, int wordsBefore)
+{
+    using Kind = ImportLoss::Kind;
+    const qsizetype count = result.entries.size();
+    QString text = wordsBefore > 0
+                       ? QStringLiteral("%1 from \"%2\" %3 added after the %4 already in the list.")
+                             .arg(counted(count, "entry", "entries"), fileName,
+                                  count == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                                  counted(wordsBefore, "word", "words"))
+                       : QStringLiteral("%1 imported from \"%2\".")
+                             .arg(counted(count, "entry was", "entries were"), fileName);
+
+    QStringList changed;
+    if (const qsizetype n = countOf(result.losses, Kind::Unstorable))
+        changed << QStringLiteral("characters that a word file cannot store left out of %1")
+                       .arg(counted(n, "entry", "entries"));
+    if (const qsizetype n = countOf(result.losses, Kind::ExtraTranslation))
+        changed << QStringLiteral("translations after the fifth left out of %1")
+                       .arg(counted(n, "entry", "entries"));
+    if (const qsizetype n = countOf(result.losses, Kind::TooLong))
+        changed << QStringLiteral("texts cut at %1 characters in %2")
+                       .arg(maxTextLength)
+                       .arg(counted(n, "entry", "entries"));
+    if (!changed.isEmpty())
+        text +=
+            QStringLiteral("\nChanged: ") + changed.join(QStringLiteral("; ")) + QLatin1Char('.');
+
+    QStringList skipped;
+    if (result.emptyRows > 0)
+        skipped << counted(result.emptyRows, "empty row", "empty rows");
+    if (const qsizetype n = countOf(result.losses, Kind::UnstorableRow))
+        skipped << counted(n, "row", "rows") +
+                       QStringLiteral(" holding only characters that a word file cannot store");
+    if (const qsizetype n = countOf(result.losses, Kind::UnreadableRow))
+        skipped << counted(n, "entry that cannot be read", "entries that cannot be read");
+    if (!skipped.isEmpty())
+        text +=
+            QStringLiteral("\nSkipped: ") + skipped.join(QStringLiteral("; ")) + QLatin1Char('.');
+    return text;
+}
+
+// The name Save proposes for an imported list: the imported file's, in its
+// folder, with the word file's ending. A word file imported as it is gets
+// its folder alone, so that Enter never aims at the file it came from.
+QString wordFileNameFor(const QString& importedPath)
+{
+    const QFileInfo imported(importedPath);
+    const QString proposed =
+        imported.dir().filePath(imported.completeBaseName() + QStringLiteral(".dat"));
+    return proposed == imported.filePath() ? imported.dir().path() + QLatin1Char('/') : proposed;
+}
+
+// A failure of reading the file itself (it is not there, cannot be opened
+// or read, is no ordinary file or is too large), reported as Load reports
+// it, in a Disk Error box; anything else is about what the file holds.
+bool isReadFailure(FailureCode code)
+{
+    switch (code) {
+    case FailureCode::DamagedFile:
+    case FailureCode::TooManyWords:
+    case FailureCode::MergeTooLarge:
+    case FailureCode::Unrepresentable:
+    case FailureCode::ListTooLarge:
+        return false;
+    default:
+        return diskErrorMessage(code).has_value();
+    }
 }
 
 QString failureText(const ImportResult& result, const QString& fileName)
@@ -114,6 +213,15 @@ QString failureText(const ImportResult& result, const QString& fileName)
             .arg(result.reason);
     if (result.code == FailureCode::DamagedFile && !result.reason.isEmpty())
         return QStringLiteral("\"%1\" cannot be imported: %2.").arg(fileName, result.reason);
+    if (result.code == FailureCode::TooManyWords)
+        return result.reason.isEmpty()
+                   // A reader's own bound on what it takes in, empty entries included.
+                   ? QStringLiteral("\"%1\" cannot be imported: it holds too many entries, "
+                                    "empty ones included, for Lexiprobe to read (a list keeps "
+                                    "at most %2 words).")
+                         .arg(fileName)
+                         .arg(maxWords)
+                   : QStringLiteral("\"%1\" cannot be imported: %2.").arg(fileName, result.reason);
     if (const std::optional<DiskErrorMessage> message = diskErrorMessage(result.code))
         return message->text;
     return QStringLiteral("\"%1\" cannot be imported.").arg(fileName);
@@ -143,8 +251,9 @@ bool isCsvName(const QString& path)
 
 } // namespace
 
-ImportExport::ImportExport(AppState& state, Dialogs& dialogs, WindowCaption& caption)
-    : m_state(state), m_dialogs(dialogs), m_caption(caption)
+ImportExport::ImportExport(AppState& state, Dialogs& dialogs, WindowCaption& caption,
+                           SaveDialog& saveDialog)
+    : m_state(state), m_dialogs(dialogs), m_caption(caption), m_saveDialog(saveDialog)
 {
 }
 
@@ -154,14 +263,22 @@ void ImportExport::showProblem(const QString& text)
                            Dialogs::Buttons::Ok, Answer::Ok});
 }
 
-CommandOutcome ImportExport::importList()
+void ImportExport::showRefusal(const QString& text)
+{
+    m_dialogs.showMessage(
+        {text, programTitle(), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok, Answer::Ok});
+}
+
+CommandOutcome ImportExport::importList(const std::optional<QString>& chosen)
 {
     const auto [saveFirst, merge] = askBeforeReading(m_state, m_dialogs);
     if (saveFirst)
         return CommandOutcome::Kept; // the user saves first and imports again
 
     const std::optional<QString> path =
-        m_dialogs.chooseFileToOpen({importFilters(), 0, m_importName, QStringLiteral("Import")});
+        chosen ? chosen
+               : m_dialogs.chooseFileToOpen(
+                     {importFilters(), 0, m_importName, QStringLiteral("Import")});
     if (!path)
         return CommandOutcome::Ended;
     m_importName = *path;
@@ -174,38 +291,65 @@ CommandOutcome ImportExport::importFile(const QString& path)
     return readIntoList(path, false);
 }
 
+std::optional<QString> ImportExport::takeImported()
+{
+    return std::exchange(m_imported, std::nullopt);
+}
+
 CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
 {
     BusyPointer busy(m_dialogs);
     const QString fileName = QFileInfo(path).fileName();
-    ImportResult result = ::importFile(path);
+    // Read on a worker: the read owns its result, which a Cancel leaves to
+    // nobody, so the list stays exactly as it was.
+    auto read = std::make_shared<ImportResult>();
+    if (!m_dialogs.runCancellable(
+            {QStringLiteral("Import"), QStringLiteral("Reading \"%1\"…").arg(fileName)},
+            [path, read] { *read = ::importFile(path); }))
+        return CommandOutcome::Ended;
+    ImportResult result = std::move(*read);
+
     if (result.ok() && merge && m_state.wordCount() + result.entries.size() > maxWords)
         result.code = FailureCode::MergeTooLarge;
     if (!result.ok()) {
-        showProblem(failureText(result, fileName));
+        if (isReadFailure(result.code))
+            showProblem(failureText(result, fileName));
+        else
+            showRefusal(failureText(result, fileName));
         return CommandOutcome::Ended;
     }
-    const int firstPosition = merge ? m_state.wordCount() : 0;
+    if (result.entries.isEmpty()) {
+        // Nothing to ask about: say why nothing comes in.
+        showRefusal(
+            result.losses.isEmpty()
+                ? QStringLiteral("\"%1\" holds no words to import.").arg(fileName)
+                : QStringLiteral("\"%1\" holds no words that the list can take:\n").arg(fileName) +
+                      lossLinesOf(result.losses, 0));
+        return CommandOutcome::Ended;
+    }
+    const int wordsBefore = merge ? m_state.wordCount() : 0;
     if (!result.losses.isEmpty() &&
-        !Messages::askYes(m_dialogs, lossQuestion(fileName, result.losses, firstPosition),
+        !Messages::askYes(m_dialogs, lossQuestion(fileName, result.losses, wordsBefore),
                           Answer::No))
         return CommandOutcome::Ended;
-    if (result.entries.isEmpty()) {
-        showProblem(QStringLiteral("\"%1\" holds no words to import.").arg(fileName));
-        return CommandOutcome::Ended;
-    }
 
+    const QString summary = importSummary(fileName, result, wordsBefore);
     if (merge)
         m_state.mainList.append(result.entries);
     else {
         clearList(m_state);
         m_state.mainList = std::move(result.entries);
     }
-    // Tied to no file: the next Save asks for a word file's name.
+    // Tied to no file: the next Save asks for a word file's name, and
+    // proposes the imported file's beside it.
     m_state.filePath.clear();
     m_state.isSaved = false;
     m_caption.setCaption(captionFor(m_state.filePath));
+    m_saveDialog.propose(wordFileNameFor(path));
+    m_imported = path;
     showFirstEntry(m_state);
+    m_dialogs.showMessage(
+        {summary, programTitle(), Dialogs::Icon::Information, Dialogs::Buttons::Ok, Answer::Ok});
     return CommandOutcome::Ended;
 }
 
@@ -233,7 +377,7 @@ CommandOutcome ImportExport::exportList()
     QByteArray bytes;
     if (isCsvName(*path)) {
         if (const CsvObstacle zero = firstZeroCharacter(m_state.mainList); zero.entryPosition > 0) {
-            showProblem(QStringLiteral("The %1 of entry %2 holds a character that a CSV file "
+            showRefusal(QStringLiteral("The %1 of entry %2 holds a character that a CSV file "
                                        "cannot store: U+0000.")
                             .arg(QString::fromUtf8(fieldNames[zero.field]))
                             .arg(zero.entryPosition));
@@ -263,7 +407,7 @@ CommandOutcome ImportExport::exportList()
         const QString title = QFileInfo(*path).completeBaseName();
         KvtmlEncoding kvtml = encodeKvtml(m_state.mainList, title);
         if (!kvtml.ok()) {
-            showProblem(QStringLiteral("The %1 of entry %2 holds a character that a KVTML file "
+            showRefusal(QStringLiteral("The %1 of entry %2 holds a character that a KVTML file "
                                        "cannot store: U+%3.")
                             .arg(QString::fromUtf8(fieldNames[kvtml.field]))
                             .arg(kvtml.entryPosition)

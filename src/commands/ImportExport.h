@@ -5,42 +5,60 @@
 
 #include <QString>
 
+#include <optional>
+
 struct AppState;
 class Dialogs;
+class SaveDialog;
 class WindowCaption;
 
 // File > Import… and File > Export…: word lists of other programs (KVTML,
 // CSV, tab-separated and flash-card text) and the program's own word file
 // brought into the list, and the list written out as KVTML or CSV.
 //
-// Import asks what Load asks, reads the whole file first and changes the list
+// Import asks what Load asks, reads the whole file on a worker (the user may
+// cancel a long read, which leaves the list as it was) and changes the list
 // only once the file has been read and the user has accepted what cannot be
-// taken over as it was. The imported list is tied to no file: the caption
-// names none and Save asks for a word file name, so that a word file is never
+// taken over as it was; empty rows are skipped without a question. Then it
+// tells what came in. The imported list is tied to no file: the caption
+// names none and Save asks for a word file name, proposing the imported
+// file's name with the word file's ending, so that a word file is never
 // written over the file it came from.
 //
 // Export writes through the same no-loss save as the word file and never
 // changes which file the list is tied to, nor whether it counts as saved.
 class ImportExport {
 public:
-    ImportExport(AppState& state, Dialogs& dialogs, WindowCaption& caption);
+    // `saveDialog` is the one Save uses: an import proposes its name there.
+    ImportExport(AppState& state, Dialogs& dialogs, WindowCaption& caption, SaveDialog& saveDialog);
 
-    CommandOutcome importList();
+    // Import's questions, then the open dialog, unless `chosen` names the
+    // file already (a recent file).
+    CommandOutcome importList(const std::optional<QString>& chosen = std::nullopt);
     // A file named on the command line: imported into the empty list
     // without Load's questions.
     CommandOutcome importFile(const QString& path);
     CommandOutcome exportList();
+
+    // The file the list was last imported from, once, if an import has
+    // changed the list since the last call: for the recent files.
+    std::optional<QString> takeImported();
 
     // The system calls saving goes through; tests make them fail.
     void setSaveCalls(const SaveCalls& calls) { m_saveCalls = &calls; }
 
 private:
     CommandOutcome readIntoList(const QString& path, bool merge);
+    // A failure of reading the file, titled as Load titles it.
     void showProblem(const QString& text);
+    // Anything else that stops an import: about what the file holds.
+    void showRefusal(const QString& text);
 
     AppState& m_state;
     Dialogs& m_dialogs;
     WindowCaption& m_caption;
+    SaveDialog& m_saveDialog;
+    std::optional<QString> m_imported;
     QString m_importName; // each dialog proposes the file it last chose
     QString m_exportName;
     const SaveCalls* m_saveCalls = &SaveCalls::system();

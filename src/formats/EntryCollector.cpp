@@ -71,12 +71,14 @@ bool EntryCollector::add(RawEntry& raw)
     bool tooLong = false;
     bool unstorable = false;
     bool blank = true;
+    bool blankAsWritten = true;
     for (int field = 0; field < WordEntry::textCount; ++field) {
         QString& text = entry.text(field);
         if (text.size() > maxTextLength) {
             cutToLimit(text);
             tooLong = true;
         }
+        blankAsWritten = blankAsWritten && isBlank(text);
         if (firstUnstorable(text).index >= 0) {
             text = storablePart(text);
             unstorable = true;
@@ -84,15 +86,23 @@ bool EntryCollector::add(RawEntry& raw)
         blank = blank && isBlank(text);
     }
 
-    // A row without any text that can be kept is empty, unless it has a
+    // A row without any text that can be kept is skipped, unless it has a
     // priority of its own (an entry of empty texts, as the program's own
-    // CSV writes it).
+    // CSV writes it). One that was empty in the file loses nothing; one
+    // whose every character was left out does.
     if (blank && !extraTranslation && !raw.priority) {
-        note(ImportLoss::Kind::EmptyRow, 0, raw.line);
+        if (blankAsWritten)
+            ++m_result.emptyRows;
+        else
+            note(ImportLoss::Kind::UnstorableRow, 0, raw.line);
         return true;
     }
     if (m_result.entries.size() == maxWords) {
         m_result.code = FailureCode::TooManyWords;
+        m_result.reason =
+            QStringLiteral("it holds more than %1 entries that are not empty, and a list keeps "
+                           "at most %1")
+                .arg(maxWords);
         return false;
     }
     m_result.entries.append(std::move(entry));

@@ -17,13 +17,14 @@ struct RawEntry {
 // Fits the rows of a file into entries a word file can hold and notes every
 // loss on the way: characters a word file cannot store are left out, texts
 // are cut at maxTextLength, words past the fifth translation are left
-// out, rows without any text are skipped.
+// out, rows without any text are skipped (and only counted: empty rows lose
+// nothing), rows left without text by the characters left out are skipped.
 class EntryCollector {
 public:
     explicit EntryCollector(ImportResult& result) : m_result(result) {}
 
-    // False once the list would pass the most entries a word file holds;
-    // the result then fails with TooManyWords.
+    // False once the entries kept would pass the most a word file holds
+    // (skipped rows do not count); the result then fails with TooManyWords.
     bool add(RawEntry& raw);
     void skipUnreadable(int line);
 

@@ -23,6 +23,9 @@ ImportResult fromWordFile(const QByteArray& bytes)
     result.format = ImportFormat::WordFile;
     const WordFileResult read = decodeWordFile(bytes, result.entries);
     result.code = read.code;
+    if (read.code == FailureCode::TooManyWords)
+        result.reason =
+            QStringLiteral("it holds more words than Lexiprobe can keep (%1)").arg(maxWords);
     return result;
 }
 

@@ -20,7 +20,7 @@ struct ImportLoss {
         Unstorable,       // characters a word file cannot hold: left out
         ExtraTranslation, // more than five translations: those past the fifth left out
         TooLong,          // a text longer than maxTextLength: cut there
-        EmptyRow,         // a row or entry without any text: skipped
+        UnstorableRow,    // a row whose every character is one a word file cannot hold: skipped
         UnreadableRow,    // a row or entry that cannot be made sense of: skipped
     };
     Kind kind = Kind::Unstorable;
@@ -35,7 +35,9 @@ struct ImportLoss {
 
 struct ImportResult {
     // None on success. DamagedFile for a malformed file, with `line`,
-    // `column` and `reason`; TooManyWords past the word file's limit; the
+    // `column` and `reason`; TooManyWords past the word file's limit, with
+    // a `reason` when the entries that would be kept pass it (without one, a
+    // reader stopped at its own bound on the entries it takes in); the
     // codes of reading a file (NotAFile, FileTooLarge, ...) from
     // importFile().
     FailureCode code = FailureCode::None;
@@ -46,6 +48,9 @@ struct ImportResult {
     ImportFormat format = ImportFormat::Csv;
     QList<WordEntry> entries;
     QList<ImportLoss> losses;
+    // Rows and entries without any text, skipped without a word: programs
+    // write them between groups, and nothing is lost with them.
+    int emptyRows = 0;
 
     bool ok() const { return code == FailureCode::None; }
 };

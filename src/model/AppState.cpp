@@ -33,4 +33,5 @@ void clearList(AppState& state)
 {
     state.mainList.clear();
     state.browsePos = 0;
+    ++state.listNumber;
 }

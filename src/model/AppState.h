@@ -19,6 +19,10 @@ struct AppState {
     QString filePath;
     bool isSaved = true;
 
+    // Counts the lists opened (loaded, imported, new): a view that keeps
+    // something of one list, such as a search, tells by it that another came.
+    int listNumber = 0;
+
     int wordCount() const { return static_cast<int>(mainList.size()); }
 };
 
@@ -43,5 +47,6 @@ inline void showFirstEntry(AppState& state)
     state.browsePos = hasWords(state) ? 1 : 0;
 }
 
-// No words, and nothing shown. Asks nothing and leaves isSaved alone.
+// No words, and nothing shown: another list comes. Asks nothing and leaves
+// isSaved alone.
 void clearList(AppState& state);

@@ -10,3 +10,15 @@ QStringList withRecentFile(QStringList recent, const QString& path)
         recent.removeLast();
     return recent;
 }
+
+QStringList withImportMark(const QStringList& imported, const QStringList& recent,
+                           const QString& path, bool byImport)
+{
+    QStringList marks;
+    for (const QString& mark : imported)
+        if (mark != path && recent.contains(mark) && !marks.contains(mark))
+            marks << mark;
+    if (byImport && recent.contains(path))
+        marks.prepend(path);
+    return marks;
+}

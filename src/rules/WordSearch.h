@@ -2,8 +2,11 @@
 
 #include "model/WordEntry.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
+
+#include <vector>
 
 // Searching the list as a reader expects: case and accents do not count, so
 // "apfel" finds "Äpfel" and "ETE" finds "été".
@@ -16,3 +19,19 @@ QString foldForSearch(QStringView text);
 // phrases) holds `folded`, a search text made by foldForSearch. Every entry
 // holds the empty text.
 bool entryMatches(const WordEntry& entry, QStringView folded);
+
+// The texts of a whole list folded once, when the list changes, and then
+// searched at every key typed: which entries hold a search text is one pass
+// over one text, not a fold and a compare of every field.
+class FoldedList {
+public:
+    explicit FoldedList(const QList<WordEntry>& list);
+
+    // One flag per entry, in the list's order: whether entryMatches() says
+    // it holds `folded`, a search text made by foldForSearch.
+    std::vector<bool> entriesHolding(QStringView folded) const;
+
+private:
+    QString m_text;                  // each text folded, each followed by the separator
+    std::vector<qsizetype> m_starts; // where each entry starts in m_text, and the end
+};

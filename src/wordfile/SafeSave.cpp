@@ -60,10 +60,11 @@ SaveOutcome finished(SaveOutcome outcome, const QByteArray& folder, const SaveCa
 }
 
 // Writes the file in place. First the old contents go into a record in the
-// state folder, synced; only then is the file written over and synced, and
-// the record removed. A kill in between leaves the record, and the old
-// contents are offered back at the next start or Load of the file. A failed
-// write puts the old contents back at once.
+// state folder, with the new ones and the file's device and inode, synced;
+// only then is the file written over and synced, and the record removed. A
+// kill in between leaves the record, and the old contents are offered back
+// at the next start or Load of the file, if it is still the file the cut
+// left. A failed write puts the old contents back at once.
 SaveOutcome saveInPlace(const QString& path, const QByteArray& target, const QByteArray& folder,
                         const QByteArray& bytes, const SaveCalls& calls)
 {

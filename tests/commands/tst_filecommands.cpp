@@ -27,6 +27,16 @@ const QString addWords =
 const QString overwrite = QStringLiteral("Do you really want to overwrite the file?");
 const QString deleteAll = QStringLiteral("Do you want to delete all words without saving?");
 
+QString cutOffQuestion(const QString& path, const QString& copy)
+{
+    return QStringLiteral("A save of %1 was cut off before it was finished, so the file may be "
+                          "damaged: it may miss words or hold some twice. Its words from before "
+                          "that save were kept. Do you want to put them back into the file? Yes "
+                          "keeps what the file holds now in %2. No leaves the file as it is and "
+                          "deletes the words from before that save.")
+        .arg(path, copy);
+}
+
 // Saving where the first write fails for a full disk, and later ones work.
 int failingWrites = 0;
 ssize_t writeUnlessFull(int fd, const void* data, size_t size)
@@ -52,7 +62,7 @@ void cutOffSave(const QString& path, const QByteArray& bytes)
         SaveCalls killed = SaveCalls::system();
         killed.write = [](int fd, const void* data, size_t size) -> ssize_t {
             static int writes = 0;
-            if (++writes == 3) { // the record's header and contents, then the file
+            if (++writes == 4) { // the record's header, old and new contents, then the file
                 (void)!::write(fd, data, size / 2);
                 ::_exit(0);
             }
@@ -519,6 +529,9 @@ private slots:
         cutOffSave(path, bytes);
         QVERIFY(readBytes(path) != old && readBytes(path) != bytes);
 
+        const QByteArray cut = readBytes(path);
+        const QString copy = f.dir.filePath("three (damaged).dat");
+
         f.dialogs.answers = {answer};
         if (!atStart && answer == A::No)
             f.dialogs.answers.append(A::Ok); // the damaged file is reported
@@ -526,11 +539,7 @@ private slots:
             f.dialogs.chosenFiles = {path};
         const O outcome = atStart ? f.commands.offerUnfinishedSaves() : f.commands.load();
 
-        QCOMPARE(f.dialogs.messages().first().text,
-                 QStringLiteral("A save of %1 was cut off before it was finished, so the file "
-                                "may be damaged. Its words from before that save were kept. Do "
-                                "you want to put them back into the file? No deletes them.")
-                     .arg(path));
+        QCOMPARE(f.dialogs.messages().first().text, cutOffQuestion(path, copy));
         QCOMPARE(f.dialogs.messages().first().title, QStringLiteral("Lexiprobe 2.3"));
         QCOMPARE(f.dialogs.messages().first().icon, Dialogs::Icon::Question);
         QCOMPARE(f.dialogs.messages().first().defaultButton, A::Yes);
@@ -538,12 +547,94 @@ private slots:
             QCOMPARE(outcome, O::Ended);
             QCOMPARE(readBytes(path), old);
             QCOMPARE(readBytes(path + ".link"), old); // still one file under two names
+            QCOMPARE(readBytes(copy), cut);           // what it held is not lost either
             QCOMPARE(f.state.wordCount(), 3);
             QCOMPARE(f.state.filePath, path);
             QCOMPARE(f.state.isSaved, true);
         } else {
+            // As the question said: the file as it is, and no copy of it.
             QCOMPARE(outcome, atStart ? O::Kept : O::Ended);
+            QCOMPARE(readBytes(path), cut);
+            QVERIFY(!QFile::exists(copy));
             QCOMPARE(f.state.wordCount(), 0);
+        }
+        QVERIFY(findUnfinishedSaves().isEmpty());
+        QCOMPARE(f.dialogs.busyDepth, 0);
+    }
+
+    // After a save was cut off, the file was replaced by a newer one (a
+    // backup restored, a sync tool's copy, the same file rewritten) or
+    // removed. Enter at the next start, or a Load of it, never writes over
+    // what is there: the old words go into a copy beside it, and the message
+    // names it.
+    void newerFileIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<QString>("afterwards");
+        for (const bool atStart : {true, false}) {
+            for (const char* afterwards : {"renamed over", "rewritten", "deleted"}) {
+                if (!atStart && qstrcmp(afterwards, "deleted") == 0)
+                    continue; // nothing to load
+                QTest::addRow("%s, %s", atStart ? "start" : "Load", afterwards)
+                    << atStart << QString::fromLatin1(afterwards);
+            }
+        }
+    }
+
+    void newerFileIsNeverWrittenOver()
+    {
+        REQUIRE_TEST_DATA();
+        QFETCH(bool, atStart);
+        QFETCH(QString, afterwards);
+        Fixture f;
+        const QString path = f.copyOf("three.dat");
+        const QByteArray old = readBytes(path);
+        QByteArray bytes;
+        QVERIFY(encodeWordFile(QList<WordEntry>(201), allEntries, bytes).ok());
+        cutOffSave(path, bytes);
+        // A newer version: a word more, of a size the cut could have left.
+        const QByteArray newer = old + "2,\"gato\",\"cat\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        QVERIFY(newer.size() < bytes.size());
+        if (afterwards == QLatin1String("renamed over")) {
+            QVERIFY(writeBytes(path + ".new", newer));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(path + ".new", path));
+        } else if (afterwards == QLatin1String("rewritten")) {
+            QFile file(path); // the same file, as a copy over it writes it
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(newer), newer.size());
+        } else {
+            QVERIFY(QFile::remove(path));
+        }
+        const bool gone = afterwards == QLatin1String("deleted");
+
+        f.dialogs.answers = {A::Ok};
+        if (!atStart)
+            f.dialogs.chosenFiles = {path};
+        const O outcome = atStart ? f.commands.offerUnfinishedSaves() : f.commands.load();
+
+        const QString copy = f.dir.filePath("three (before cut-off save).dat");
+        QCOMPARE(f.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("A save of %1 was cut off before it was finished, "
+                                            "but the file %2. Its words from before that save "
+                                            "were kept in %3.")
+                                 .arg(path,
+                                      gone ? "has since been moved or deleted"
+                                           : "has since been replaced, and was left as it is",
+                                      copy)});
+        QCOMPARE(f.dialogs.messages().first().title, QStringLiteral("Lexiprobe 2.3"));
+        QCOMPARE(f.dialogs.messages().first().icon, Dialogs::Icon::Exclamation);
+        QCOMPARE(f.dialogs.messages().first().buttons, Dialogs::Buttons::Ok);
+        QCOMPARE(readBytes(copy), old);
+        QCOMPARE(QFile::exists(path), !gone);
+        if (!gone)
+            QCOMPARE(readBytes(path), newer);
+        if (atStart) {
+            QCOMPARE(outcome, O::Kept); // nothing opened
+            QCOMPARE(f.state.wordCount(), 0);
+        } else {
+            QCOMPARE(f.foreignWords().size(), 4); // the newer file
+            QCOMPARE(f.foreignWords().last(), QStringLiteral("gato"));
         }
         QVERIFY(findUnfinishedSaves().isEmpty());
         QCOMPARE(f.dialogs.busyDepth, 0);

@@ -3,7 +3,8 @@
 # word file written elsewhere, save one priority and then the whole list under
 # other names and compare the bytes, start anew, fail to save into a missing
 # folder and to load a damaged file and a pipe (the Disk Error box), and leave;
-# then start again after a save cut off, and take the old words back.
+# then start again after a save cut off, and take the old words back; and
+# again after the file was replaced by a newer one, which stays as it is.
 # Every Load starts from an empty list, where Alt+L belongs to Load alone.
 set -euo pipefail
 app="$1"
@@ -79,17 +80,20 @@ expect_exit_within 5 "Alt+X"
 cmp "$data/three.dat" "$work/three.dat" || fail "the loaded file was changed"
 
 # A save written in place that was cut off leaves a damaged file and, in the
-# state folder, the record of its old contents. The next start says so, and
-# Yes (the default) puts the old words back and opens the file.
+# state folder, the record of its old contents (here as an older version
+# wrote it). The next start says so, and Yes (the default) keeps a copy of
+# the damaged file, puts the old words back and opens the file.
 state="$HOME/.local/state/lexiprobe"
 mkdir -p "$state"
 printf '5,"cut off' >"$work/cut.dat"
+hex() { printf '%s' "$1" | od -An -tx1 | tr -d ' \n'; }
+sha() { sha256sum | cut -d' ' -f1; }
 {
     printf 'Lexiprobe unfinished save 1\n'
-    printf 'file %s\n' "$(printf '%s' "$work/cut.dat" | od -An -tx1 | tr -d ' \n')"
+    printf 'file %s\n' "$(hex "$work/cut.dat")"
     printf 'device %s\ninode %s\n' "$(stat -c %d "$work/cut.dat")" "$(stat -c %i "$work/cut.dat")"
-    printf 'old %s %s\n' "$(stat -c %s "$data/three.dat")" "$(sha256sum <"$data/three.dat" | cut -d' ' -f1)"
-    printf 'new 3 %s\n\n' "$(printf 'new' | sha256sum | cut -d' ' -f1)"
+    printf 'old %s %s\n' "$(stat -c %s "$data/three.dat")" "$(sha <"$data/three.dat")"
+    printf 'new 3 %s\n\n' "$(printf 'new' | sha)"
     cat "$data/three.dat"
 } >"$state/unfinished-save-e2e001"
 "$app" &
@@ -97,6 +101,34 @@ APP_PID=$!
 answer_message '^Lexiprobe 2\.3$' Return
 wait_for_caption "Lexiprobe 2.3: cut.dat"
 cmp "$data/three.dat" "$work/cut.dat" || fail "the old words were not put back"
+printf '5,"cut off' | cmp - "$work/cut (damaged).dat" || fail "the damaged file was not copied"
+[ -z "$(ls -A "$state")" ] || fail "the record of the cut-off save stayed"
+press alt+x
+expect_exit_within 5 "Alt+X"
+
+# The same, but before the next start the file was replaced by a newer one
+# (a backup put back: a new file renamed over it). Enter on the next start's
+# message leaves the newer file as it is; the old words go into a copy.
+new='5,"new","","","","","",""\r\n'
+{ printf "$new" | head -c 10; tail -c +11 "$data/three.dat"; } >"$work/restored.dat" # as a kill leaves it
+{
+    printf 'Lexiprobe unfinished save 2\n'
+    printf 'file %s\n' "$(hex "$work/restored.dat")"
+    printf 'device %s\ninode %s\n' "$(stat -c %d "$work/restored.dat")" "$(stat -c %i "$work/restored.dat")"
+    printf 'old %s %s\n' "$(stat -c %s "$data/three.dat")" "$(sha <"$data/three.dat")"
+    printf 'new %s %s\n\n' "$(printf "$new" | wc -c)" "$(printf "$new" | sha)"
+    cat "$data/three.dat"
+    printf "$new"
+} >"$state/unfinished-save-e2e002"
+cp "$data/two.dat" "$work/newer.tmp"
+mv "$work/newer.tmp" "$work/restored.dat"
+"$app" &
+APP_PID=$!
+answer_message '^Lexiprobe 2\.3$' Return
+wait_for_window '^Lexiprobe 2\.3: ?$' 10 >/dev/null || fail "the main window did not stay empty"
+cmp "$data/two.dat" "$work/restored.dat" || fail "the newer file was written over"
+cmp "$data/three.dat" "$work/restored (before cut-off save).dat" ||
+    fail "the old words were not kept in a copy"
 [ -z "$(ls -A "$state")" ] || fail "the record of the cut-off save stayed"
 press alt+x
 expect_exit_within 5 "Alt+X"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # File > Import… and File > Export… through the real menus and dialogs: a
-# Parley file with nested lessons comes in as a list tied to no file, goes out
+# Parley file with nested lessons comes in as a list tied to no file (a box
+# tells what came in), goes out
 # as CSV (compared byte for byte) and as KVTML, and leaving asks about the
 # words no word file holds yet.
 set -euo pipefail
@@ -15,6 +16,8 @@ start_program "$app"
 press alt+f
 xdotool key --clearmodifiers i
 answer_file_dialog '^Import$' "$work/travel.kvtml"
+# What came in is told in a box that Enter closes.
+answer_message '^Lexiprobe 2\.3$' Return
 wait_for_caption "Lexiprobe 2.3: "
 
 # Export as CSV: the File menu, then its P; the ending picks the format.

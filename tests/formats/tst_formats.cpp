@@ -136,11 +136,12 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QList<WordEntry>>("entries");
         QTest::addColumn<QList<ImportLoss>>("losses");
+        QTest::addColumn<int>("emptyRows");
 
         QTest::newRow("characters outside Windows-1252 and double quotes are left out")
             << u("a,b\n\"say \"\"hi\"\"\",\u4e2d\u6587 Chinese\n").toUtf8()
             << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "say hi", " Chinese")}
-            << QList<ImportLoss>{{Kind::Unstorable, 2, 2}};
+            << QList<ImportLoss>{{Kind::Unstorable, 2, 2}} << 0;
         QTest::newRow("more than five translations")
             << QByteArray("f,1,2,3,4,5,6,7\ng,1,,,,,,\n")
             << QList<WordEntry>{[] {
@@ -151,15 +152,19 @@ private slots:
                                     return e;
                                 }(),
                                 wordEntry(5, "g", "1")}
-            << QList<ImportLoss>{{Kind::ExtraTranslation, 1, 1}};
+            << QList<ImportLoss>{{Kind::ExtraTranslation, 1, 1}} << 0;
         QTest::newRow("a text longer than an entry box holds is cut")
             << QByteArray("x," + QByteArray(maxTextLength + 5, 'y') + "\n")
             << QList<WordEntry>{wordEntry(5, "x", QString(maxTextLength, QLatin1Char('y')))}
-            << QList<ImportLoss>{{Kind::TooLong, 1, 1}};
-        QTest::newRow("empty rows are skipped")
+            << QList<ImportLoss>{{Kind::TooLong, 1, 1}} << 0;
+        // Programs write empty rows between groups: nothing is lost with them.
+        QTest::newRow("empty rows are skipped and only counted")
             << QByteArray("a,b\n\n ,\nc,d\n")
             << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "c", "d")}
-            << QList<ImportLoss>{{Kind::EmptyRow, 0, 2}, {Kind::EmptyRow, 0, 3}};
+            << QList<ImportLoss>{} << 2;
+        QTest::newRow("a row of nothing but unstorable characters is a loss, not empty")
+            << u("a,b\n\u4e2d,\u6587 \n\n").toUtf8() << QList<WordEntry>{wordEntry(5, "a", "b")}
+            << QList<ImportLoss>{{Kind::UnstorableRow, 0, 2}} << 1;
         QTest::newRow("KVTML entries without an id or twice the same are unreadable")
             << QByteArray(
                    "<kvtml version=\"2.0\"><entries>"
@@ -169,16 +174,14 @@ private slots:
                    "<entry id=\"1\"/>"
                    "</entries></kvtml>")
             << QList<WordEntry>{wordEntry(5, "a")}
-            << QList<ImportLoss>{{Kind::UnreadableRow, 0, 2},
-                                 {Kind::UnreadableRow, 0, 3},
-                                 {Kind::EmptyRow, 0, 4}};
+            << QList<ImportLoss>{{Kind::UnreadableRow, 0, 2}, {Kind::UnreadableRow, 0, 3}} << 1;
         QTest::newRow("a KVTML word past the sixth language")
             << QByteArray("<kvtml version=\"2.0\"><entries><entry id=\"0\">"
                           "<translation id=\"0\"><text>a</text></translation>"
                           "<translation id=\"6\"><text>far</text></translation>"
                           "</entry></entries></kvtml>")
             << QList<WordEntry>{wordEntry(5, "a")}
-            << QList<ImportLoss>{{Kind::ExtraTranslation, 1, 1}};
+            << QList<ImportLoss>{{Kind::ExtraTranslation, 1, 1}} << 0;
     }
     void reportsEachLoss()
     {
@@ -190,6 +193,7 @@ private slots:
         QVERIFY2(result.ok(), qPrintable(result.reason));
         compareEntries(result.entries, entries);
         QCOMPARE(describe(result.losses), describe(losses));
+        QTEST(result.emptyRows, "emptyRows");
     }
 
     // A file that cannot be read as a whole gives no entries and says where

@@ -12,9 +12,8 @@ private slots:
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QStringList>("after");
         QTest::newRow("first file") << QStringList{} << "/w/a.dat" << QStringList{"/w/a.dat"};
-        QTest::newRow("a new one goes first")
-            << QStringList{"/w/a.dat", "/w/b.dat"} << "/w/c.dat"
-            << QStringList{"/w/c.dat", "/w/a.dat", "/w/b.dat"};
+        QTest::newRow("a new one goes first") << QStringList{"/w/a.dat", "/w/b.dat"} << "/w/c.dat"
+                                              << QStringList{"/w/c.dat", "/w/a.dat", "/w/b.dat"};
         QTest::newRow("one already there moves up")
             << QStringList{"/w/a.dat", "/w/b.dat", "/w/c.dat"} << "/w/c.dat"
             << QStringList{"/w/c.dat", "/w/a.dat", "/w/b.dat"};
@@ -33,6 +32,37 @@ private slots:
         QFETCH(QStringList, recent);
         QFETCH(QString, opened);
         QTEST(withRecentFile(recent, opened), "after");
+    }
+
+    // Which recent files were imported: the mark follows how the file was
+    // last opened, and goes with the file when it leaves the list.
+    void importMarksFollowTheLastOpening_data()
+    {
+        QTest::addColumn<QStringList>("imported");
+        QTest::addColumn<QStringList>("recent");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("byImport");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("an import is marked")
+            << QStringList{} << QStringList{"/w/a.kvtml", "/w/b.dat"} << "/w/a.kvtml" << true
+            << QStringList{"/w/a.kvtml"};
+        QTest::newRow("a word file is not")
+            << QStringList{"/w/a.kvtml"} << QStringList{"/w/b.dat", "/w/a.kvtml"} << "/w/b.dat"
+            << false << QStringList{"/w/a.kvtml"};
+        QTest::newRow("loaded as a word file, the mark goes")
+            << QStringList{"/w/a.dat", "/w/c.csv"} << QStringList{"/w/a.dat", "/w/c.csv"}
+            << "/w/a.dat" << false << QStringList{"/w/c.csv"};
+        QTest::newRow("a file off the list loses its mark")
+            << QStringList{"/w/old.csv"} << QStringList{"/w/n.csv"} << "/w/n.csv" << true
+            << QStringList{"/w/n.csv"};
+    }
+    void importMarksFollowTheLastOpening()
+    {
+        QFETCH(QStringList, imported);
+        QFETCH(QStringList, recent);
+        QFETCH(QString, opened);
+        QFETCH(bool, byImport);
+        QTEST(withImportMark(imported, recent, opened, byImport), "after");
     }
 };
 

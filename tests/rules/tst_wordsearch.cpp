@@ -26,6 +26,8 @@ private slots:
         QTest::newRow("not there") << QStringLiteral("silla") << false;
         QTest::newRow("longer than any text") << QStringLiteral("mesamesamesamesamesamesamesa") << false;
         QTest::newRow("letters of two fields together") << QStringLiteral("mesatable") << false;
+        QTest::newRow("end of one entry, start of the next") << QStringLiteral("frasedespues") << false;
+        QTest::newRow("only in the entry before") << QStringLiteral("antes") << false;
     }
 
     void matching()
@@ -39,6 +41,15 @@ private slots:
         entry.translation5 = QStringLiteral("la quinta");
         entry.phrases = QStringLiteral("first line\r\nuna frase");
         QTEST(entryMatches(entry, foldForSearch(search)), "found");
+
+        // The same answer from the folded list, for the entry between two others.
+        WordEntry before, after;
+        before.phrases = QStringLiteral("antes");
+        after.foreign = QStringLiteral("despues");
+        const std::vector<bool> holding =
+            FoldedList({before, entry, after}).entriesHolding(foldForSearch(search));
+        QCOMPARE(holding.size(), size_t(3));
+        QTEST(bool(holding[1]), "found");
     }
 
     void folding()

@@ -27,9 +27,15 @@ public:
     QList<std::optional<QString>>
         chosenFiles; // taken in order by the file dialogs; nothing = cancel
 
+    // Work runs at once, on the test's thread. Each true here has the user
+    // cancel the next work: it still runs to its end, as work that finishes
+    // after a Cancel does, and the caller is told it was cancelled.
+    QList<bool> cancelWork;
+
     QList<ShownMessage> shown;
     QList<FileRequest> fileRequests;
-    QStringList calls; // every call in order: "message", "open", "save", "busy", "idle"
+    QList<Work> works;
+    QStringList calls; // every call in order: "message", "open", "save", "work", "busy", "idle"
     int busyDepth = 0;
 
     ~RecordingDialogs() override
@@ -42,6 +48,11 @@ public:
             QTest::qFail(
                 qPrintable(QStringLiteral("%1 scripted file choice(s) were never asked for")
                                .arg(chosenFiles.size())),
+                __FILE__, __LINE__);
+        if (!cancelWork.isEmpty())
+            QTest::qFail(
+                qPrintable(
+                    QStringLiteral("%1 scripted cancel(s) were never used").arg(cancelWork.size())),
                 __FILE__, __LINE__);
     }
 
@@ -64,6 +75,14 @@ public:
     std::optional<QString> chooseFileToSave(const FileDialog& dialog) override
     {
         return choose(true, dialog);
+    }
+    bool runCancellable(const Work& work, std::function<void()> task) override
+    {
+        calls << QStringLiteral("work");
+        works << work;
+        const bool cancelled = !cancelWork.isEmpty() && cancelWork.takeFirst();
+        task();
+        return !cancelled;
     }
     void beginBusy() override
     {

@@ -1,10 +1,12 @@
 #include "TestData.h"
+#include "app/Program.h"
 #include "support/MainWindowFixture.h"
 #include "ui/editing/Editing.h"
 #include "ui/files/FileController.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/Settings.h"
 #include "ui/wordlist/WordListWindow.h"
+#include "wordfile/WordFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +44,37 @@ struct Fixture : MainWindowFixture {
     }
 };
 
+// The recording seams, made before the program that uses them.
+struct RecordingSeams {
+    RecordingDialogs dialogs;
+    RecordingUi ui;
+    ManualTickers tickers;
+};
+
+// The program as main() builds it, on recording seams.
+struct WholeProgram : RecordingSeams, Program {
+    QTemporaryDir dir;
+
+    WholeProgram() : Program({dialogs, ui, tickers.factory()}) {}
+    void showWindow()
+    {
+        start(std::nullopt);
+        main.endStartupNotice();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+    QString copyOf(const QString& fixture) { return copyFixture(fixture, dir.path()); }
+    // The window shown with a copy of three.dat loaded.
+    void startWithThree()
+    {
+        const QString three = copyOf(QStringLiteral("three.dat"));
+        showWindow();
+        dialogs.chosenFiles = {three};
+        form.Load->trigger();
+        QCOMPARE(state.wordCount(), 3);
+    }
+};
+
 } // namespace
 
 class TestDesktopKeys : public QObject {
@@ -54,7 +88,7 @@ private slots:
     {
         Fixture f;
         const QList<std::pair<QAction*, QString>> keys{
-            {f.form.New, "Ctrl+N"},         {f.form.Load, "Ctrl+O"},  {f.form.Save, "Ctrl+S"},
+            {f.form.New, "Ctrl+N"},          {f.form.Load, "Ctrl+O"},     {f.form.Save, "Ctrl+S"},
             {f.form.SaveAs, "Ctrl+Shift+S"}, {f.form.WordList, "Ctrl+F"}, {f.form.Exit, "Ctrl+Q"}};
         for (const auto& [item, key] : keys)
             QCOMPARE(item->shortcut().toString(), key);
@@ -189,7 +223,7 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Lexiprobe 2.3: three.dat"));
         main.endStartupNotice();
         QCoreApplication::processEvents();
-        QCOMPARE(state.wordCount(), 3); // read once
+        QCOMPARE(state.wordCount(), 3);      // read once
         QVERIFY(form.Command3->isEnabled()); // Learn: the face knows the words
     }
 
@@ -198,43 +232,28 @@ private slots:
     // list.
     void wordListFromTheMainWindow()
     {
-        Fixture f;
+        WholeProgram p;
         for (const char* word : {"uno", "dos", "tres", "cuatro"}) {
             WordEntry e;
             e.foreign = QString::fromLatin1(word);
-            f.state.mainList << e;
+            p.state.mainList << e;
         }
-        WordListWindow list(
-            f.state.mainList,
-            [&f] {
-                const Mode m = f.modes.current();
-                return m == Mode::Idle || m == Mode::Enter;
-            },
-            &f.form);
-        connect(f.form.WordList, &QAction::triggered, &list, &WordListWindow::showForSearch);
-        connect(&f.modes, &ModeOwner::faceApplied, &list, [&list] {
-            if (list.isVisible())
-                list.listChanged();
-        });
-        connect(&list, &WordListWindow::entryChosen, &f.form, [&f](int position) {
-            f.state.browsePos = position;
-            f.editing.enter.returnToBrowsePos();
-        });
-        f.showWindow();
-        QTest::keyClick(&f.form, Qt::Key_F, Qt::ControlModifier);
+        p.showWindow();
+        WordListWindow& list = p.wordList;
+        QTest::keyClick(&p.form, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(list.isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&list));
         QTRY_COMPARE(QApplication::focusWidget(), list.searchBox());
         QTest::keyClicks(list.searchBox(), QStringLiteral("tre"));
         QCOMPARE(list.table()->model()->rowCount(), 1);
         QTest::keyClick(list.searchBox(), Qt::Key_Return);
-        QCOMPARE(f.modes.current(), Mode::Enter);
-        QCOMPARE(f.form.Text1->text(), QStringLiteral("tres"));
+        QCOMPARE(p.modes.current(), Mode::Enter);
+        QCOMPARE(p.form.Text1->text(), QStringLiteral("tres"));
 
         // Deleting the entry shown: the table follows.
-        f.dialogs.answers = {Dialogs::Answer::Yes};
-        f.form.Command25->click();
-        QCOMPARE(f.state.wordCount(), 3);
+        p.dialogs.answers = {Dialogs::Answer::Yes};
+        p.form.Command25->click();
+        QCOMPARE(p.state.wordCount(), 3);
         QCOMPARE(list.table()->model()->rowCount(), 0);
         list.searchBox()->clear();
         QCOMPARE(list.table()->model()->rowCount(), 3);
@@ -242,12 +261,75 @@ private slots:
         // Sort and Mix in enter mode reorder the list: the table follows
         // (here sorted by the foreign word, so its rows are mapped anew).
         list.table()->sortByColumn(2, Qt::AscendingOrder);
-        f.form.Command2->click();
+        p.form.Command2->click();
         const QAbstractItemModel* rows = list.table()->model();
         const QStringList sorted{rows->index(0, 2).data().toString(),
                                  rows->index(1, 2).data().toString(),
                                  rows->index(2, 2).data().toString()};
         QCOMPARE(sorted, (QStringList{"cuatro", "dos", "uno"}));
+    }
+
+    // With the word list in front, the file keys do what they do in the
+    // main window: Ctrl+O loads, Ctrl+S saves, Ctrl+N starts a new list,
+    // Ctrl+Q leaves.
+    void fileKeysWorkInTheWordList()
+    {
+        WholeProgram p;
+        p.startWithThree();
+        const QString two = p.copyOf(QStringLiteral("two.dat"));
+        QWidget& list = p.wordList;
+        p.wordList.showForSearch();
+        QTRY_COMPARE(QApplication::activeWindow(), &list);
+
+        p.dialogs.answers = {Dialogs::Answer::No}; // not added to the open words
+        p.dialogs.chosenFiles = {two};
+        QTest::keyClick(&list, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(p.state.filePath, two);
+        QTRY_COMPARE(QApplication::activeWindow(), &list); // still in front
+        QCOMPARE(p.state.wordCount(), 2);
+
+        entryAt(p.state.mainList, 1).priority = 3;
+        p.state.isSaved = false;
+        p.modes.refresh(); // Save is offered for unsaved words
+        QTest::keyClick(&list, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(p.state.isSaved);
+        QList<WordEntry> saved;
+        QVERIFY(readWordFile(two, saved).ok());
+        QCOMPARE(saved.first().priority, 3);
+
+        QTest::keyClick(&list, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(p.state.wordCount(), 0);
+        QVERIFY(p.state.filePath.isEmpty());
+
+        QSignalSpy ended(&p.main, &MainController::programEnded);
+        QTest::keyClick(&list, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(p.dialogs.calls.count(QStringLiteral("message")), 1); // only Load's question
+    }
+
+    // A search typed for one list is cleared when another list comes; words
+    // added to the same list keep it.
+    void searchGoesWithItsList()
+    {
+        WholeProgram p;
+        p.startWithThree();
+        const QString two = p.copyOf(QStringLiteral("two.dat"));
+        p.wordList.showForSearch();
+        QTest::keyClicks(p.wordList.searchBox(), QStringLiteral("zzz"));
+        QCOMPARE(p.wordList.table()->model()->rowCount(), 0);
+
+        p.dialogs.answers = {Dialogs::Answer::Yes}; // added to the open words
+        p.dialogs.chosenFiles = {two};
+        p.form.Load->trigger();
+        QCOMPARE(p.state.wordCount(), 5);
+        QCOMPARE(p.wordList.searchBox()->text(), QStringLiteral("zzz"));
+
+        p.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::No}; // not saved, not added
+        p.dialogs.chosenFiles = {two};
+        p.form.Load->trigger();
+        QCOMPARE(p.state.wordCount(), 2);
+        QCOMPARE(p.wordList.searchBox()->text(), QString());
+        QCOMPARE(p.wordList.table()->model()->rowCount(), 2);
     }
 };
 

@@ -170,12 +170,12 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Priorities"));
         QCOMPARE(dialog->Frame3->title(), QStringLiteral("Priority to Save"));
-        const QList<bool> enabled{dialog->option(1)->isEnabled(), dialog->option(2)->isEnabled(),
-                                  dialog->option(3)->isEnabled(), dialog->option(4)->isEnabled(),
-                                  dialog->option(5)->isEnabled()};
+        const QList<bool> enabled{dialog->Frame3->option(1)->isEnabled(), dialog->Frame3->option(2)->isEnabled(),
+                                  dialog->Frame3->option(3)->isEnabled(), dialog->Frame3->option(4)->isEnabled(),
+                                  dialog->Frame3->option(5)->isEnabled()};
         QCOMPARE(enabled, (QList<bool>{false, true, false, false, true}));
-        QCOMPARE(dialog->selectedPriority(), 2);
-        QCOMPARE(dialog->option(3)->text(), QStringLiteral("Priority 3"));
+        QCOMPARE(dialog->Frame3->selectedPriority(), 2);
+        QCOMPARE(dialog->Frame3->option(3)->text(), QStringLiteral("Priority 3"));
         dialog->Command22->click(); // Cancel changes nothing
         QCOMPARE(f.priorities(), (QList<qint16>{5, 2, 5}));
         QVERIFY(f.dialogs.fileRequests.isEmpty());
@@ -186,7 +186,7 @@ private slots:
         Fixture f;
         f.setWords({7, 0});
         Form5* dialog = f.files.openPrioritiesDialog();
-        QCOMPARE(dialog->selectedPriority(), 0);
+        QCOMPARE(dialog->Frame3->selectedPriority(), 0);
         dialog->close();
     }
 
@@ -209,7 +209,7 @@ private slots:
         f.dialogs.chosenFiles = {target};
         f.dialogs.answers = {remove};
         Form5* dialog = f.files.openPrioritiesDialog();
-        dialog->selectPriority(3);
+        dialog->Frame3->selectPriority(3);
         dialog->Command29->click();
 
         QCOMPARE(f.dialogs.messageTexts(), QStringList{removeQuestion});
@@ -277,7 +277,7 @@ private slots:
         f.dialogs.chosenFiles = {chosen};
         f.dialogs.answers = {A::Yes, A::No}; // overwrite, keep the words
         Form5* dialog = f.files.openPrioritiesDialog();
-        dialog->selectPriority(3);
+        dialog->Frame3->selectPriority(3);
         dialog->Command29->click();
         QCOMPARE(f.dialogs.messageTexts().first(),
                  QStringLiteral("Do you really want to overwrite the file?"));

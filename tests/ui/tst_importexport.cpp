@@ -11,6 +11,7 @@
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
 #include "ui/main/ModeOwner.h"
+#include "ui/toolkit/Settings.h"
 #include "wordfile/WordFile.h"
 
 #include <QAction>
@@ -56,7 +57,31 @@ struct Fixture : MainWindowFixture {
         item->trigger();
     }
     QStringList foreignWords() const { return ::foreignWords(state.mainList); }
+    QString copyOfKWordQuizFile()
+    {
+        const QString path = dir.filePath("kwordquiz.kvtml");
+        QFile::copy(testDataPath("formats/kwordquiz.kvtml"), path);
+        return path;
+    }
+
+    // The box that tells what an import brought in.
+    Dialogs::Message summary() const
+    {
+        for (qsizetype i = dialogs.shown.size() - 1; i >= 0; --i)
+            if (dialogs.shown[i].message.icon == Dialogs::Icon::Information)
+                return dialogs.shown[i].message;
+        return {};
+    }
 };
+
+// A KVTML file of `count` entries without any text.
+QByteArray emptyKvtmlEntries(int count)
+{
+    QByteArray bytes = "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\"><entries>\n";
+    for (int i = 0; i < count; ++i)
+        bytes += "<entry id=\"" + QByteArray::number(i) + "\"/>\n";
+    return bytes + "</entries></kvtml>\n";
+}
 
 } // namespace
 
@@ -64,6 +89,8 @@ class TestImportExport : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { programSettings()->clear(); }
+
     // The new items sit between New and Exit; every item of the menu
     // before them keeps its place and text.
     void fileMenuHoldsImportAndExport()
@@ -100,33 +127,144 @@ private slots:
     }
 
     // An import replaces the list, asks nothing when there is nothing to
-    // lose, and leaves the list tied to no file.
+    // lose, tells what came in, and leaves the list tied to no file; Save
+    // proposes the imported file's name as a word file, beside it.
     void importReplacesAndTiesToNoFile()
     {
         REQUIRE_TEST_DATA();
         Fixture f;
         f.modes.switchTo(Mode::Idle);
         f.state.filePath = f.dir.filePath("empty.dat"); // a word file without words
-        f.dialogs.chosenFiles = {testDataPath("formats/kwordquiz.kvtml")};
+        const QString spanish = f.copyOfKWordQuizFile();
+        f.dialogs.chosenFiles = {spanish};
+        f.dialogs.answers = {A::Ok};
         f.choose(f.form.Import);
-        QCOMPARE(f.dialogs.calls, QStringList({"open", "busy", "idle"}));
+        QCOMPARE(f.dialogs.calls, QStringList({"open", "busy", "work", "message", "idle"}));
+        QCOMPARE(f.dialogs.works.first().title, QStringLiteral("Import"));
+        QCOMPARE(f.dialogs.works.first().text, QString::fromUtf8("Reading \"kwordquiz.kvtml\"…"));
         QCOMPARE(f.dialogs.fileRequests.first().dialog.filters.first().pattern,
                  QStringLiteral("*.kvtml *.csv *.tsv *.txt *.dat"));
         QCOMPARE(f.foreignWords(), QStringList({"hablar", "comer", QString::fromUtf8("año")}));
+        const Dialogs::Message told = f.summary();
+        QCOMPARE(told.text, QStringLiteral("3 entries were imported from \"kwordquiz.kvtml\"."));
+        QCOMPARE(told.title, QStringLiteral("Lexiprobe 2.3"));
+        QCOMPARE(told.buttons, Dialogs::Buttons::Ok);
+        QCOMPARE(told.defaultButton, A::Ok); // Enter closes it
         QCOMPARE(f.state.filePath, QString());
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Lexiprobe 2.3: "));
         QCOMPARE(f.state.isSaved, false);
         QCOMPARE(f.state.browsePos, 1);
-        // Save asks for a word file's name rather than writing anywhere.
+        // Save asks for a word file's name rather than writing anywhere, and
+        // proposes the imported file's with the word file's ending.
         QVERIFY(f.form.Command5->isEnabled());
         const QString saved = f.dir.filePath("verbs.dat");
         f.dialogs.chosenFiles = {saved};
         f.form.Command5->click();
         QCOMPARE(f.dialogs.fileRequests.last().dialog.filters.first().pattern,
                  QStringLiteral("*.dat"));
+        QCOMPARE(f.dialogs.fileRequests.last().dialog.fileName, f.dir.filePath("kwordquiz.dat"));
         QList<WordEntry> back;
         QVERIFY(readWordFile(saved, back).ok());
         QCOMPARE(back, f.state.mainList);
+    }
+
+    // Save proposes no file that Enter would write over the one imported: a
+    // word file imported as it is gets its folder alone.
+    void saveNeverProposesTheImportedFile()
+    {
+        REQUIRE_TEST_DATA();
+        Fixture f;
+        f.modes.switchTo(Mode::Idle);
+        const QString path = f.dir.filePath("two.dat");
+        QVERIFY(QFile::copy(testDataPath("two.dat"), path));
+        f.dialogs.chosenFiles = {path, std::nullopt};
+        f.dialogs.answers = {A::Ok};
+        f.choose(f.form.Import);
+        QCOMPARE(f.state.filePath, QString());
+        f.form.Command5->click();
+        QCOMPARE(f.dialogs.fileRequests.last().dialog.fileName, f.dir.path() + "/");
+    }
+
+    // The imported file goes first in Open Recent; chosen there it is
+    // imported again, with Import's questions, rather than loaded as a word
+    // file. Saved as a word file, that file goes first as a word file.
+    void importedFileIsRecentAndImportsAgain()
+    {
+        REQUIRE_TEST_DATA();
+        Fixture f;
+        f.modes.switchTo(Mode::Idle);
+        const QString spanish = f.copyOfKWordQuizFile();
+        f.dialogs.chosenFiles = {spanish};
+        f.dialogs.answers = {A::Ok};
+        f.choose(f.form.Import);
+        f.files.fillRecentMenu();
+        QCOMPARE(f.form.Recent->actions().first()->text(), "&1 " + spanish);
+
+        f.state.mainList.first().foreign = QStringLiteral("changed");
+        f.dialogs.calls.clear();
+        f.dialogs.answers = {A::No, A::No, A::Ok}; // not saved first, not merged
+        f.form.Recent->actions().first()->trigger();
+        QCOMPARE(f.dialogs.calls,
+                 QStringList({"message", "message", "busy", "work", "message", "idle"}));
+        QCOMPARE(f.foreignWords(), QStringList({"hablar", "comer", QString::fromUtf8("año")}));
+        QCOMPARE(f.state.filePath, QString()); // imported, not loaded
+
+        const QString saved = f.dir.filePath("kwordquiz.dat");
+        f.dialogs.chosenFiles = {saved};
+        f.form.Command5->click();
+        QCOMPARE(f.state.filePath, saved);
+        f.files.fillRecentMenu();
+        QCOMPARE(f.form.Recent->actions()[0]->text(), "&1 " + saved);
+        QCOMPARE(f.form.Recent->actions()[1]->text(), "&2 " + spanish);
+        f.dialogs.answers = {A::No, A::Ok};     // not merged
+        f.form.Recent->actions()[1]->trigger(); // still imported
+        QCOMPARE(f.state.filePath, QString());
+        f.dialogs.calls.clear();
+        f.dialogs.answers = {A::No, A::No}; // not saved first, not merged
+        f.files.fillRecentMenu();
+        QCOMPARE(f.form.Recent->actions()[1]->text(), "&2 " + saved);
+        f.form.Recent->actions()[1]->trigger(); // the word file is loaded as before
+        QCOMPARE(f.dialogs.calls, QStringList({"message", "message", "busy", "idle"}));
+        QCOMPARE(f.state.filePath, saved);
+    }
+
+    // A Cancel while the file is read leaves the list and its file exactly
+    // as they were, even though the read goes on to its end.
+    void cancelledReadLeavesTheList()
+    {
+        REQUIRE_TEST_DATA();
+        Fixture f;
+        f.modes.switchTo(Mode::Idle);
+        f.addWord("keep", 3);
+        f.state.filePath = f.dir.filePath("kept.dat");
+        f.state.isSaved = true;
+        const QList<WordEntry> before = f.state.mainList;
+        f.dialogs.answers = {A::No}; // not merged
+        f.dialogs.chosenFiles = {testDataPath("formats/kwordquiz.kvtml")};
+        f.dialogs.cancelWork = {true};
+        f.choose(f.form.Import);
+        QCOMPARE(f.dialogs.calls, QStringList({"message", "open", "busy", "work", "idle"}));
+        QCOMPARE(f.state.mainList, before);
+        QCOMPARE(f.state.filePath, f.dir.filePath("kept.dat"));
+        QCOMPARE(f.state.isSaved, true);
+        f.files.fillRecentMenu();
+        QVERIFY(!f.form.Recent->actions().first()->text().contains("kwordquiz"));
+    }
+
+    // Empty rows, as KWordQuiz writes them between groups, are skipped
+    // without a question; the box after the import counts them.
+    void emptyRowsAreSkippedWithoutAQuestion()
+    {
+        Fixture f;
+        f.modes.switchTo(Mode::Idle);
+        const QString path = f.write("groups.csv", "uno,one\n,\n\ndos,two\n,,\ntres,three\n");
+        f.dialogs.chosenFiles = {path};
+        f.dialogs.answers = {A::Ok};
+        f.choose(f.form.Import);
+        QCOMPARE(f.dialogs.messageTexts(),
+                 QStringList({"3 entries were imported from \"groups.csv\".\nSkipped: 3 empty "
+                              "rows."}));
+        QCOMPARE(f.foreignWords(), QStringList({"uno", "dos", "tres"}));
     }
 
     // Load's questions, asked as Load asks them.
@@ -145,39 +283,45 @@ private slots:
         QCOMPARE(f.foreignWords(), QStringList({"alt"}));
 
         f.dialogs.shown.clear();
-        f.dialogs.answers = {A::No, A::Yes}; // merge
+        f.dialogs.answers = {A::No, A::Yes, A::Ok}; // merge
         f.dialogs.chosenFiles = {csv};
         f.choose(f.form.Import);
-        QCOMPARE(f.dialogs.messageTexts(), QStringList({saveFirst, mergeQuestion}));
-        QCOMPARE(f.dialogs.shown.last().message.defaultButton, A::No);
+        QCOMPARE(f.dialogs.messageTexts(),
+                 QStringList({saveFirst, mergeQuestion,
+                              "1 entry from \"list.csv\" was added after the 1 word already in "
+                              "the list."}));
+        QCOMPARE(f.dialogs.shown[1].message.defaultButton, A::No);
         QCOMPARE(f.foreignWords(), QStringList({"alt", "neu"}));
         QCOMPARE(f.state.isSaved, false);
 
         f.dialogs.shown.clear();
-        f.dialogs.answers = {A::No, A::No}; // replace
+        f.dialogs.answers = {A::No, A::No, A::Ok}; // replace
         f.dialogs.chosenFiles = {csv};
         f.choose(f.form.Import);
         QCOMPARE(f.foreignWords(), QStringList({"neu"}));
     }
 
     // What cannot be taken over is told in one question, entries named as
-    // they will be numbered in the list; No leaves the list as it was.
+    // they will be numbered in the list; No leaves the list as it was. Yes
+    // takes the rest, and the box after it says what was changed and skipped.
     void lossesAreToldBeforeTheListChanges()
     {
         Fixture f;
         f.modes.switchTo(Mode::Idle);
         f.addWord("alt");
         f.addWord("older");
-        const QString csv =
-            f.write("losses.csv",
-                    QString::fromUtf8("a,b\nquote \"\"x\"\",y\n\n\u4e2d,z,1,2,3,4,5,6\n").toUtf8());
+        const QString csv = f.write(
+            "losses.csv",
+            QString::fromUtf8("a,b\nquote \"\"x\"\",y\n\n\u4e2d,z,1,2,3,4,5,6\n\u6587,\u5b57\n")
+                .toUtf8());
         const QString expected = QString::fromUtf8(
             "Not everything in \"losses.csv\" can be taken into the list as it is:\n"
             "\n• 2 entries hold characters that a word file cannot store (a double quote, or one "
             "outside Windows-1252) (entries 4, 5). These characters will be left out."
             "\n• 1 entry has more than five translations (entry 5). The translations after the "
             "fifth will be left out."
-            "\n• 1 row holds no words (line 3). They will be skipped."
+            "\n• 1 row holds only characters that a word file cannot store (line 5). Such rows "
+            "will be skipped."
             "\n\nDo you want to import the file without them?");
 
         f.dialogs.answers = {A::Yes, A::No}; // merge, then no to the losses
@@ -187,11 +331,18 @@ private slots:
         QCOMPARE(f.dialogs.shown.last().message.defaultButton, A::No);
         QCOMPARE(f.foreignWords(), QStringList({"alt", "older"}));
 
-        f.dialogs.answers = {A::Yes, A::Yes};
+        f.dialogs.answers = {A::Yes, A::Yes, A::Ok};
         f.dialogs.chosenFiles = {csv};
         f.choose(f.form.Import);
         QCOMPARE(f.foreignWords(), QStringList({"alt", "older", "a", "quote x", ""}));
         QCOMPARE(f.state.mainList.last().translation5, QStringLiteral("4"));
+        QCOMPARE(
+            f.summary().text,
+            QStringLiteral("3 entries from \"losses.csv\" were added after the 2 words "
+                           "already in the list.\nChanged: characters that a word file "
+                           "cannot store left out of 2 entries; translations after the "
+                           "fifth left out of 1 entry.\nSkipped: 1 empty row; 1 row holding only "
+                           "characters that a word file cannot store."));
     }
 
     // A text longer than an entry box holds is named with the limit.
@@ -224,24 +375,51 @@ private slots:
         QCOMPARE(f.state.wordCount(), 0);
     }
 
-    // A file that cannot be imported is reported, and the list stays as it
-    // was, even when the import would have replaced it.
+    // A file that cannot be imported is reported with the true reason, and
+    // the list stays as it was, even when the import would have replaced it.
+    // Only a failure to read the file is a Disk Error, as Load reports it.
     void failuresLeaveTheList_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("extraWords");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        const QString program = QStringLiteral("Lexiprobe 2.3");
         QTest::newRow("malformed CSV")
             << QByteArray("a,b\n\"open\n") << 0
-            << "\"bad.txt\" cannot be imported: line 2, column 1: the closing quote is missing.";
+            << "\"bad.txt\" cannot be imported: line 2, column 1: the closing quote is missing."
+            << program;
         QTest::newRow("damaged word file: Load's message")
             << QByteArray("5,\"a\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n\r\n") << 0
             << "It seems that the content of the file is not that what it should be! Probably "
-               "there is an '' or an ENTER too many! ";
+               "there is an '' or an ENTER too many! "
+            << program;
         QTest::newRow("the merged list would pass the limit")
             << QByteArray("a\nb\n") << maxWords - 2
-            << "The two lists together would hold more than 32767 words.";
-        QTest::newRow("no words") << QByteArray("\n") << 0 << "";
+            << "The two lists together would hold more than 32767 words." << program;
+        QTest::newRow("only empty rows")
+            << QByteArray("\n,\n") << 0 << "\"bad.txt\" holds no words to import." << program;
+        QTest::newRow("words whose every character is left out")
+            << QString::fromUtf8("\u4e2d,\u6587\n\"\"\"\"\"\"\n").toUtf8() << 0
+            << QString::fromUtf8("\"bad.txt\" holds no words that the list can take:\n"
+                                 "\n• 2 rows hold only characters that a word file cannot store "
+                                 "(lines 1, 2). Such rows will be skipped.")
+            << program;
+        // Empty entries count for no words: only a reader's own bound on what
+        // it takes in stops such a file, and the message says so.
+        QTest::newRow("KVTML of 65,537 empty entries")
+            << emptyKvtmlEntries(2 * maxWords + 3) << 0
+            << "\"bad.txt\" cannot be imported: it holds too many entries, empty ones included, "
+               "for Lexiprobe to read (a list keeps at most 32767 words)."
+            << program;
+        QTest::newRow("more entries with words than a list keeps")
+            << QByteArray("w\n").repeated(maxWords + 1) << 0
+            << "\"bad.txt\" cannot be imported: it holds more than 32767 entries that are not "
+               "empty, and a list keeps at most 32767."
+            << program;
+        QTest::newRow("a file that is gone: Load's Disk Error")
+            << QByteArray() << 0 << "That path doesn't exist."
+            << "Disk Error";
     }
     void failuresLeaveTheList()
     {
@@ -255,20 +433,15 @@ private slots:
             f.addWord("more");
         f.state.filePath = f.dir.filePath("kept.dat");
         const QList<WordEntry> before = f.state.mainList;
-        const QString path = f.write("bad.txt", bytes);
+        const QString path =
+            bytes.isEmpty() ? f.dir.filePath("gone.txt") : f.write("bad.txt", bytes);
 
-        const bool lossFirst = message.isEmpty(); // an empty row is told first
-        f.dialogs.answers = {extraWords > 0 ? A::Yes : A::No};
-        if (lossFirst)
-            f.dialogs.answers << A::Yes;
-        f.dialogs.answers << A::Ok;
+        f.dialogs.answers = {extraWords > 0 ? A::Yes : A::No, A::Ok};
         f.dialogs.chosenFiles = {path};
         f.choose(f.form.Import);
-        if (!lossFirst)
-            QCOMPARE(f.dialogs.messageTexts().last(), message);
-        else
-            QCOMPARE(f.dialogs.messageTexts().last(), "\"bad.txt\" holds no words to import.");
-        QCOMPARE(f.dialogs.shown.last().message.title, QStringLiteral("Disk Error"));
+        QCOMPARE(f.dialogs.messageTexts().last(), message);
+        QTEST(f.dialogs.shown.last().message.title, "title");
+        QCOMPARE(f.dialogs.shown.last().message.icon, Dialogs::Icon::Exclamation);
         QCOMPARE(f.state.mainList, before);
         QCOMPARE(f.state.filePath, f.dir.filePath("kept.dat"));
     }
@@ -383,6 +556,8 @@ private slots:
         const QString path = f.dir.filePath("list.dat");
         QVERIFY(QFile::copy(testDataPath(fixture), path));
         f.imports.openWhenStarted(f.main, f.files, path);
+        if (filePath.isEmpty())
+            f.dialogs.answers = {A::Ok}; // what the import brought in
         f.main.startUp();
         QCoreApplication::processEvents();
         QCOMPARE(f.state.wordCount(), 0);

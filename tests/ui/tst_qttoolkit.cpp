@@ -1,21 +1,27 @@
+#include "support/ManualTicker.h"
 #include "ui/toolkit/HelpViewer.h"
 #include "ui/toolkit/QtToolkit.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 using A = Dialogs::Answer;
 
@@ -199,6 +205,68 @@ private slots:
         captions.sort();
         QCOMPARE(shown, captions);
         QTEST(int(answer), "answer");
+    }
+
+    // Work runs away from the window's thread. Work that is done before the
+    // delay shows nothing; lasting work shows a dialog with a Cancel button
+    // (Esc too), which returns at once and leaves the work to end unseen.
+    void lastingWorkShowsProgressAndCancels_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("Cancel") << "cancel" << false;
+        QTest::newRow("Esc") << "escape" << false;
+        QTest::newRow("the work ends") << "end" << true;
+    }
+    void lastingWorkShowsProgressAndCancels()
+    {
+        ManualTickers tickers;
+        QtToolkit toolkit;
+        toolkit.setTickers(tickers.factory());
+
+        auto quick = std::make_shared<std::atomic<bool>>(false);
+        QVERIFY(toolkit.runCancellable({"Import", "Reading"}, [quick] { *quick = true; }));
+        QVERIFY(*quick);
+        QCOMPARE(tickers.made().size(), 1);
+        QCOMPARE(tickers.made().first(), nullptr); // gone with its work, never shown
+
+        QFETCH(QString, how);
+        auto release = std::make_shared<QSemaphore>(0);
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        QTimer::singleShot(0, [&tickers] {
+            QCOMPARE(tickers.made().last()->interval(), QtToolkit::progressDelayMs);
+            tickers.made().last()->tick();
+        });
+        QString title, text, button;
+        whenModal([&](QWidget* modal) {
+            auto* progress = qobject_cast<QProgressDialog*>(modal);
+            QVERIFY(progress);
+            title = progress->windowTitle();
+            text = progress->labelText();
+            auto* cancel = progress->findChild<QPushButton*>();
+            QVERIFY(cancel);
+            button = cancel->text();
+            if (how == "cancel")
+                cancel->click();
+            else if (how == "escape")
+                QTest::keyClick(progress, Qt::Key_Escape);
+            else
+                release->release();
+        });
+        const bool completed = toolkit.runCancellable(
+            {"Import", QString::fromUtf8("Reading \"big.kvtml\"…")}, [release, finished] {
+                release->acquire();
+                *finished = true;
+            });
+        QTEST(completed, "completed");
+        QCOMPARE(*finished, completed); // a Cancel returns while the work still runs
+        QCOMPARE(title, QStringLiteral("Import"));
+        QCOMPARE(text, QString::fromUtf8("Reading \"big.kvtml\"…"));
+        QCOMPARE(button, QStringLiteral("Cancel"));
+        if (!completed)
+            release->release();
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(*finished);
     }
 
     // Busy work nests; a message box inside it shows the normal pointer, and

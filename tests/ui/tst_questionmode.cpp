@@ -61,7 +61,7 @@ struct Fixture : MainWindowFixture {
     {
         Form2* dialog = openDialog();
         (language == Foreign ? dialog->Option1 : dialog->Option2)->click();
-        dialog->priorityOption(priority)->click();
+        dialog->Frame2->option(priority)->click();
         dialog->Check1->setChecked(mix);
         dialog->Command29->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -122,7 +122,7 @@ QList<bool> enabledOptions(const Form2& dialog)
 {
     QList<bool> enabled;
     for (int p = 1; p <= 6; ++p)
-        enabled << dialog.priorityOption(p)->isEnabled();
+        enabled << dialog.Frame2->option(p)->isEnabled();
     return enabled;
 }
 
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Question"));
         QVERIFY(dialog->isModal());
         QCOMPARE(enabledOptions(*dialog), enabled);
-        QCOMPARE(dialog->selectedPriority(), selected);
+        QCOMPARE(dialog->Frame2->selectedPriority(), selected);
         QVERIFY(dialog->Option1->isChecked());
         QVERIFY(dialog->Check1->isChecked());
         QVERIFY(dialog->Command29->isDefault());
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QCOMPARE(QApplication::focusWidget(), dialog->Option7);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // past "Priority 4"
-        QCOMPARE(dialog->selectedPriority(), 3);
+        QCOMPARE(dialog->Frame2->selectedPriority(), 3);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(dialog->selectedLanguage(), 2);

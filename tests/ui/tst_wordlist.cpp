@@ -3,12 +3,14 @@
 #include "ui/wordlist/WordListModel.h"
 #include "ui/wordlist/WordListWindow.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
 
@@ -63,9 +65,10 @@ private slots:
         QCOMPARE(rows->rowCount(), 4);
         QCOMPARE(rows->columnCount(), 9);
         QCOMPARE(rows->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Foreign Word"));
-        const QStringList second{rows->index(1, 0).data().toString(), rows->index(1, 1).data().toString(),
-                                 rows->index(1, 2).data().toString(), rows->index(1, 3).data().toString(),
-                                 rows->index(1, 8).data().toString()};
+        const QStringList second{
+            rows->index(1, 0).data().toString(), rows->index(1, 1).data().toString(),
+            rows->index(1, 2).data().toString(), rows->index(1, 3).data().toString(),
+            rows->index(1, 8).data().toString()};
         QCOMPARE(second, (QStringList{"2", "5", "la manzana", "apple",
                                       QString::fromUtf8("una manzana roja \u21b5 red apple")}));
         QCOMPARE(countText(window), QStringLiteral("4 words"));
@@ -82,9 +85,9 @@ private slots:
         QTest::newRow("accent not typed")
             << QStringLiteral("platano") << QStringList{QString::fromUtf8("el pl\u00e1tano")}
             << QStringLiteral("1 of 4 words");
-        QTest::newRow("part of several") << QStringLiteral("la ")
-                                         << QStringList{"la pera", "la manzana", "la Fresa"}
-                                         << QStringLiteral("3 of 4 words");
+        QTest::newRow("part of several")
+            << QStringLiteral("la ") << QStringList{"la pera", "la manzana", "la Fresa"}
+            << QStringLiteral("3 of 4 words");
         QTest::newRow("the phrases") << QStringLiteral("roja") << QStringList{"la manzana"}
                                      << QStringLiteral("1 of 4 words");
         QTest::newRow("nothing") << QStringLiteral("kiwi") << QStringList{}
@@ -121,6 +124,40 @@ private slots:
         QCOMPARE(list, before);
         window.table()->sortByColumn(WordListModel::Number, Qt::AscendingOrder);
         QCOMPARE(shownWords(window).first(), QStringLiteral("la pera"));
+
+        // When the list changes, the rows come in the order of the column
+        // sorted last, and a search keeps that order.
+        window.table()->sortByColumn(WordListModel::Foreign, Qt::DescendingOrder);
+        list.removeAt(2); // el platano
+        list << wordsNamedByPriority({2});
+        list.last().foreign = QStringLiteral("la uva");
+        window.listChanged();
+        QCOMPARE(shownWords(window), (QStringList{"la uva", "la pera", "la manzana", "la Fresa"}));
+        QTest::keyClicks(window.searchBox(), QStringLiteral("a "));
+        QCOMPARE(shownWords(window), (QStringList{"la uva", "la pera", "la manzana", "la Fresa"}));
+        QTest::keyClicks(window.searchBox(), QStringLiteral("m"));
+        QCOMPARE(shownWords(window), QStringList{"la manzana"});
+    }
+
+    // Both models keep Qt's rules for models while the view is searched,
+    // sorted and follows the list.
+    void modelsKeepQtsContract()
+    {
+        QList<WordEntry> list = fruit();
+        WordListWindow window(list, [] { return true; });
+        QAbstractItemModelTester filter(window.table()->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester words(
+            qobject_cast<QSortFilterProxyModel*>(window.table()->model())->sourceModel(),
+            QAbstractItemModelTester::FailureReportingMode::QtTest);
+        window.table()->setCurrentIndex(window.table()->model()->index(1, 2));
+        QTest::keyClicks(window.searchBox(), QStringLiteral("la"));
+        window.table()->sortByColumn(WordListModel::Priority, Qt::DescendingOrder);
+        QCOMPARE(window.table()->currentIndex().data().toString(), QStringLiteral("la manzana"));
+        window.searchBox()->clear();
+        window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
+        window.listChanged();
+        QCOMPARE(window.table()->currentIndex().data().toString(), QStringLiteral("la manzana"));
     }
 
     // Texts sort in the collation the list's own Sort uses: an accented
@@ -199,9 +236,9 @@ private slots:
         QAccessibleInterface* cell = table->tableInterface()->cellAt(1, WordListModel::Foreign);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("la manzana"));
-        QAccessibleInterface* heading = table->tableInterface()->columnDescription(WordListModel::Foreign).isEmpty()
-                                            ? nullptr
-                                            : table;
+        QAccessibleInterface* heading =
+            table->tableInterface()->columnDescription(WordListModel::Foreign).isEmpty() ? nullptr
+                                                                                         : table;
         QVERIFY(heading);
         QCOMPARE(table->tableInterface()->columnDescription(WordListModel::Foreign),
                  QStringLiteral("Foreign Word"));

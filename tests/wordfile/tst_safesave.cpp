@@ -2,6 +2,7 @@
 #include "wordfile/SafeSave.h"
 #include "wordfile/UnfinishedSave.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -188,7 +189,8 @@ template <typename Save> bool saveInChild(int step, Save save)
 
 // After a kill: the file holds one of `whole` whole and no record is left
 // of it, or the record offers back the contents it held before the save,
-// which are then put back. Returns whether the file was damaged.
+// which are then put back once what the file held is copied. Returns
+// whether the file was damaged.
 bool checkAfterKill(const QString& path, const QList<QByteArray>& whole)
 {
     const QByteArray now = readBytes(path);
@@ -202,15 +204,108 @@ bool checkAfterKill(const QString& path, const QList<QByteArray>& whole)
         QTest::qFail("a damaged file without its old contents offered back", __FILE__, __LINE__);
         return true;
     }
-    if (restoreUnfinishedSave(unfinished.first()) != FailureCode::None ||
-        readBytes(path) != unfinished.first().oldContents)
+    const UnfinishedSave& save = unfinished.first();
+    if (save.fileNow != UnfinishedSave::FileNow::Damaged || save.contentsNow != now) {
+        QTest::qFail("the file a save was cut off in is taken for another", __FILE__, __LINE__);
+        return true;
+    }
+    const KeptCopy copy = copyDamagedFile(save);
+    if (!copy.ok() || readBytes(copy.path) != now)
+        QTest::qFail("what the damaged file held was not copied", __FILE__, __LINE__);
+    if (!restoreUnfinishedSave(save).ok() || readBytes(path) != save.oldContents)
         QTest::qFail("the old contents were not put back", __FILE__, __LINE__);
+    QFile::remove(copy.path);
     return true;
+}
+
+// Saves `bytes` over words.dat in `dir` in place (it gets a second name,
+// other.dat) in a child that is killed half way through the write of the
+// file, after the record is made. True when the file was left damaged.
+bool cutOffInPlace(const QString& words, const QByteArray& bytes)
+{
+    const QString other = QFileInfo(words).dir().filePath("other.dat");
+    if (!QFile::exists(other) &&
+        ::link(QFile::encodeName(words).constData(), QFile::encodeName(other).constData()) != 0)
+        return false;
+    const QByteArray before = readBytes(words);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SaveCalls killed = SaveCalls::system();
+        killed.write = [](int fd, const void* data, size_t size) -> ssize_t {
+            static int writes = 0;
+            if (++writes == 4) { // the record's header, old and new contents, then the file
+                (void)!::write(fd, data, size / 2);
+                ::_exit(0);
+            }
+            return ::write(fd, data, size);
+        };
+        saveFileSafely(words, bytes, killed);
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const QByteArray after = readBytes(words);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && after != before && after != bytes;
+}
+
+// The record an older version of Lexiprobe wrote: the old contents only.
+QByteArray olderRecord(const QString& target, const QByteArray& old, const QByteArray& fresh)
+{
+    const struct stat info = [&] {
+        struct stat s {};
+        ::stat(QFile::encodeName(target).constData(), &s);
+        return s;
+    }();
+    const auto sha = [](const QByteArray& bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    };
+    return "Lexiprobe unfinished save 1\nfile " + QFile::encodeName(target).toHex() + "\ndevice " +
+           QByteArray::number(quint64(info.st_dev)) + "\ninode " +
+           QByteArray::number(quint64(info.st_ino)) + "\nold " + QByteArray::number(old.size()) +
+           ' ' + sha(old) + "\nnew " + QByteArray::number(fresh.size()) + ' ' + sha(fresh) +
+           "\n\n" + old;
+}
+
+// What happens to the file after a save of it was cut off.
+enum class Afterwards { Nothing, RenamedOver, RewrittenSameSize, RewrittenLonger, Deleted };
+
+// Does `what` to words.dat; its contents afterwards.
+QByteArray happen(Afterwards what, const QString& words)
+{
+    const QByteArray cut = readBytes(words);
+    QByteArray newer = cut;
+    switch (what) {
+    case Afterwards::Nothing:
+        return cut;
+    case Afterwards::RenamedOver: // a backup restored, a sync tool's copy
+        newer = "7,\"newer\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        if (!writeBytes(words + ".tmp", newer) ||
+            ::rename(QFile::encodeName(words + ".tmp").constData(),
+                     QFile::encodeName(words).constData()) != 0)
+            return {};
+        return newer;
+    case Afterwards::RewrittenSameSize: // the same file, other words, as cp writes it
+        newer.replace("5,", "6,");
+        break;
+    case Afterwards::RewrittenLonger:
+        newer += "9,\"more\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        break;
+    case Afterwards::Deleted:
+        QFile::remove(words);
+        return {};
+    }
+    QFile file(words);
+    if (!file.open(QIODevice::ReadWrite) || file.write(newer) != newer.size() ||
+        !file.resize(newer.size()))
+        return {};
+    return newer;
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Path)
+Q_DECLARE_METATYPE(Afterwards)
+Q_DECLARE_METATYPE(UnfinishedSave::FileNow)
 
 class TestSafeSave : public QObject {
     Q_OBJECT
@@ -409,7 +504,7 @@ private slots:
     void ownerAndGroupAreKept()
     {
         if (::geteuid() != 0)
-            QSKIP("only root can give a file to another user");
+            SKIP_UNLESS_CI(QStringLiteral("only root can give a file to another user"));
         QFETCH(bool, chownFails);
         QTemporaryDir dir;
         const QString path = oldFileIn(dir);
@@ -434,7 +529,7 @@ private slots:
         const QString path = oldFileIn(dir);
         const QByteArray file = QFile::encodeName(path);
         if (::setxattr(file.constData(), "user.lexiprobe.note", "kept", 4, 0) != 0)
-            QSKIP("this file system takes no user attributes");
+            SKIP_UNLESS_CI(QStringLiteral("this file system takes no user attributes"));
         QVERIFY(saveFileSafely(path, newContent).ok());
         char value[16] = {};
         QCOMPARE(::getxattr(file.constData(), "user.lexiprobe.note", value, sizeof value),
@@ -461,7 +556,7 @@ private slots:
         const QString device = dir.filePath("null-device");
         if (kind == "device" &&
             ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
-            QSKIP("making a device node needs root");
+            SKIP_UNLESS_CI(QStringLiteral("making a device node needs root"));
         QString path = kind == "device" ? device : pipe;
         if (kind == "link") {
             path = dir.filePath("link.dat");
@@ -596,8 +691,12 @@ private slots:
         QVERIFY(QDir().mkpath(stateHome->filePath("lexiprobe")));
         const QString cutShort = stateHome->filePath("lexiprobe/unfinished-save-Cut123");
         QVERIFY(writeBytes(cutShort, "Lexiprobe unfinished save 1\nfile "));
+        // A copy kept in the state folder is no record, whatever its name.
+        const QString copy = stateHome->filePath("lexiprobe/unfinished-save-x (damaged).dat");
+        QVERIFY(writeBytes(copy, "Lexiprobe unfinished save 2\nfile "));
         QVERIFY(findUnfinishedSaves().isEmpty());
-        QCOMPARE(records(), QStringList{});
+        QCOMPARE(records(), QStringList{"unfinished-save-x (damaged).dat"});
+        QVERIFY(QFile::remove(copy));
 
         // A running save: its child stops inside the write of the file and
         // is held there, its record locked.
@@ -613,7 +712,7 @@ private slots:
             SaveCalls pausing = faulty;
             pausing.write = [](int fd, const void* data, size_t size) -> ssize_t {
                 static int writes = 0;
-                if (++writes == 3) { // the record is written; now the file
+                if (++writes == 4) { // the record is written; now the file
                     (void)!::write(fd, data, size / 2);
                     (void)!::write(signalFd, "x", 1);
                     ::pause();
@@ -646,6 +745,148 @@ private slots:
         QCOMPARE(findUnfinishedSaves(dir.filePath("unrelated.dat")).size(), 0);
         discardUnfinishedSave(unfinished.first());
         QCOMPARE(records(), QStringList{});
+    }
+
+    // A record is offered only for the file it was made for, as the cut
+    // left it. A file renamed over it, rewritten with other words, or gone,
+    // is never written over: the old words go into a copy beside it. A
+    // record of an older version, without the new contents, tells a
+    // rewritten file only by its size: the copy made before putting back
+    // keeps that one.
+    void replacedFileIsNotTakenForTheDamagedOne_data()
+    {
+        using F = UnfinishedSave::FileNow;
+        QTest::addColumn<bool>("older");
+        QTest::addColumn<Afterwards>("afterwards");
+        QTest::addColumn<F>("fileNow");
+        for (const bool older : {false, true}) {
+            const char* version = older ? "older record, " : "";
+            const auto row = [&](const char* name) {
+                return &QTest::newRow(qPrintable(QString::fromLatin1(version) + name));
+            };
+            *row("left as cut") << older << Afterwards::Nothing << F::Damaged;
+            *row("renamed over") << older << Afterwards::RenamedOver << F::Replaced;
+            *row("rewritten, same size")
+                << older << Afterwards::RewrittenSameSize << (older ? F::Damaged : F::Replaced);
+            *row("rewritten, longer") << older << Afterwards::RewrittenLonger << F::Replaced;
+            *row("deleted") << older << Afterwards::Deleted << F::Gone;
+        }
+    }
+
+    void replacedFileIsNotTakenForTheDamagedOne()
+    {
+        QFETCH(bool, older);
+        QFETCH(Afterwards, afterwards);
+        QFETCH(UnfinishedSave::FileNow, fileNow);
+        QTemporaryDir dir;
+        const QString words = oldFileIn(dir);
+        if (older) {
+            QVERIFY(writeBytes(words, newContent.left(40)));
+            QVERIFY(QDir().mkpath(stateHome->filePath("lexiprobe")));
+            QVERIFY(writeBytes(stateHome->filePath("lexiprobe/unfinished-save-Old123"),
+                               olderRecord(words, oldContent, newContent)));
+        } else {
+            QVERIFY(cutOffInPlace(words, newContent));
+        }
+        const QByteArray now = happen(afterwards, words);
+        QCOMPARE(now.isEmpty(), afterwards == Afterwards::Deleted);
+
+        const QList<UnfinishedSave> found = findUnfinishedSaves(words);
+        QCOMPARE(found.size(), 1);
+        const UnfinishedSave& save = found.first();
+        QCOMPARE(save.fileNow, fileNow);
+        QCOMPARE(save.oldContents, oldContent);
+        if (fileNow == UnfinishedSave::FileNow::Damaged) {
+            QCOMPARE(save.contentsNow, now);
+            const KeptCopy copy = copyDamagedFile(save);
+            QVERIFY(copy.ok());
+            QCOMPARE(copy.path, dir.filePath("words (damaged).dat"));
+            QCOMPARE(readBytes(copy.path), now);
+            QVERIFY(restoreUnfinishedSave(save).ok());
+            QCOMPARE(readBytes(words), oldContent);
+        } else {
+            const KeptCopy copy = keepOldContentsAside(save);
+            QVERIFY(copy.ok());
+            QCOMPARE(copy.path, dir.filePath("words (before cut-off save).dat"));
+            QCOMPARE(readBytes(copy.path), oldContent);
+            QCOMPARE(QFile::exists(words), !now.isEmpty());
+            if (!now.isEmpty())
+                QCOMPARE(readBytes(words), now);
+        }
+        QCOMPARE(records(), QStringList{});
+    }
+
+    // The file is checked again when the old words go back: one replaced
+    // while the question was open is not written over, and the record stays.
+    void fileChangedAfterTheQuestionIsLeftAlone_data()
+    {
+        using F = UnfinishedSave::FileNow;
+        QTest::addColumn<Afterwards>("afterwards");
+        QTest::addColumn<F>("fileNow");
+        QTest::newRow("renamed over") << Afterwards::RenamedOver << F::Replaced;
+        QTest::newRow("rewritten, same size") << Afterwards::RewrittenSameSize << F::Replaced;
+        QTest::newRow("deleted") << Afterwards::Deleted << F::Gone;
+    }
+
+    void fileChangedAfterTheQuestionIsLeftAlone()
+    {
+        QFETCH(Afterwards, afterwards);
+        QFETCH(UnfinishedSave::FileNow, fileNow);
+        QTemporaryDir dir;
+        const QString words = oldFileIn(dir);
+        QVERIFY(cutOffInPlace(words, newContent));
+        const QList<UnfinishedSave> found = findUnfinishedSaves();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().fileNow, UnfinishedSave::FileNow::Damaged);
+        const QByteArray now = happen(afterwards, words);
+        const PutBack putBack = restoreUnfinishedSave(found.first());
+        QVERIFY(!putBack.ok());
+        QCOMPARE(putBack.fileNow, fileNow);
+        QCOMPARE(putBack.code, FailureCode::None);
+        QCOMPARE(QFile::exists(words), !now.isEmpty());
+        if (!now.isEmpty())
+            QCOMPARE(readBytes(words), now);
+        QCOMPARE(records().size(), 1);
+    }
+
+    // A copy takes the next free name; where none can be written beside the
+    // file it goes into the state folder; where none can be written at all,
+    // that is said and nothing half written stays.
+    void copiesFindTheirPlace_data()
+    {
+        QTest::addColumn<int>("failingWrites");
+        QTest::addColumn<QString>("copyName"); // empty: in no folder
+        QTest::newRow("beside, next number") << 0 << "words (damaged 2).dat";
+        QTest::newRow("state folder") << 1 << "lexiprobe/words (damaged).dat";
+        QTest::newRow("nowhere") << 2 << "";
+    }
+
+    void copiesFindTheirPlace()
+    {
+        QFETCH(int, failingWrites);
+        QFETCH(QString, copyName);
+        QTemporaryDir dir;
+        const QString words = oldFileIn(dir);
+        QVERIFY(cutOffInPlace(words, newContent));
+        QVERIFY(writeBytes(dir.filePath("words (damaged).dat"), "the user's own"));
+        const QStringList besideBefore = folderEntries(dir.path());
+        const QList<UnfinishedSave> found = findUnfinishedSaves();
+        QCOMPARE(found.size(), 1);
+        fault = {"write", ENOSPC, failingWrites};
+        const KeptCopy copy = copyDamagedFile(found.first(), faulty);
+        QCOMPARE(readBytes(dir.filePath("words (damaged).dat")), QByteArray("the user's own"));
+        if (copyName.isEmpty()) {
+            QCOMPARE(copy.code, FailureCode::DiskFull);
+            QCOMPARE(folderEntries(dir.path()), besideBefore);
+            QCOMPARE(records().size(), 1);
+            return;
+        }
+        QVERIFY(copy.ok());
+        const QString expected =
+            failingWrites == 0 ? dir.filePath(copyName) : stateHome->filePath(copyName);
+        QCOMPARE(copy.path, expected);
+        QCOMPARE(readBytes(copy.path), found.first().contentsNow);
+        QCOMPARE(folderEntries(dir.path()).size(), besideBefore.size() + (failingWrites == 0));
     }
 
     // No copy of the old contents, no writing over them.

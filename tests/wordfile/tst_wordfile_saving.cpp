@@ -232,7 +232,7 @@ private slots:
         QTemporaryDir dir;
         SmallDisk disk(dir.filePath("disk"));
         if (!disk.mounted())
-            QSKIP("mounting a small tmpfs needs root; read-only case not run");
+            SKIP_UNLESS_CI(QStringLiteral("mounting a small tmpfs needs root; read-only case not run"));
         const QString path = dir.filePath("disk/words.dat");
         QVERIFY(writeBytes(path, oldContent));
         QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", dir.filePath("disk")}), 0);
@@ -288,7 +288,7 @@ private slots:
         QTemporaryDir dir;
         SmallDisk disk(dir.filePath("disk"));
         if (!disk.mounted())
-            QSKIP("mounting a small tmpfs needs root; full-disk case not run");
+            SKIP_UNLESS_CI(QStringLiteral("mounting a small tmpfs needs root; full-disk case not run"));
         const QString path = dir.filePath("disk/words.dat");
         QVERIFY(writeBytes(path, oldContent));
 

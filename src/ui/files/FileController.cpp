@@ -96,9 +96,8 @@ Form5* FileController::openPrioritiesDialog()
     const PriorityCensus census = takeCensus(m_state, m_dialogs);
     auto* dialog = new Form5(&m_form);
     m_sizer.placeDialog(*dialog, Form5::designWidth, Form5::designHeight);
-    for (int p = 1; p <= 5; ++p)
-        dialog->option(p)->setEnabled(census.of(p) != 0);
-    dialog->selectPriority(firstPriorityWithWords(census));
+    dialog->Frame3->enableWithWords(census);
+    dialog->Frame3->selectPriority(firstPriorityWithWords(census));
     connect(dialog->Command29, &QPushButton::clicked, this,
             [this, dialog] { acceptPrioritiesDialog(*dialog); });
     showModal(*dialog, m_form);
@@ -107,7 +106,7 @@ Form5* FileController::openPrioritiesDialog()
 
 void FileController::acceptPrioritiesDialog(Form5& dialog)
 {
-    const CommandOutcome outcome = savePriorityFile(m_state, dialog.selectedPriority(), m_dialogs,
+    const CommandOutcome outcome = savePriorityFile(m_state, dialog.Frame3->selectedPriority(), m_dialogs,
                                                     *this, m_commands.saveDialog());
     dialog.accept();
     follow(outcome);
@@ -134,11 +133,31 @@ void FileController::rememberOpenFile()
         m_remembered.clear();
         return;
     }
-    // A name that is not UTF-8 cannot be kept in the settings as it is.
-    if (path == m_remembered || QString::fromUtf8(path.toUtf8()) != path)
+    if (path == m_remembered)
         return;
     m_remembered = path;
-    programSettings()->setValue(QStringLiteral("RecentFiles"), withRecentFile(recentFiles(), path));
+    rememberRecent(path, false);
+}
+
+QStringList FileController::importedRecentFiles()
+{
+    return programSettings()->value(QStringLiteral("ImportedRecentFiles")).toStringList();
+}
+
+void FileController::rememberImportedFile(const QString& path)
+{
+    rememberRecent(path, true);
+}
+
+void FileController::rememberRecent(const QString& path, bool byImport)
+{
+    // A name that is not UTF-8 cannot be kept in the settings as it is.
+    if (QString::fromUtf8(path.toUtf8()) != path)
+        return;
+    const QStringList recent = withRecentFile(recentFiles(), path);
+    programSettings()->setValue(QStringLiteral("RecentFiles"), recent);
+    programSettings()->setValue(QStringLiteral("ImportedRecentFiles"),
+                                withImportMark(importedRecentFiles(), recent, path, byImport));
 }
 
 void FileController::fillRecentMenu()
@@ -176,5 +195,8 @@ void FileController::openRecent(const QString& path)
                                Dialogs::Answer::Ok});
         return;
     }
-    follow(m_commands.load(path));
+    if (importedRecentFiles().contains(path))
+        emit importRequested(path);
+    else
+        follow(m_commands.load(path));
 }

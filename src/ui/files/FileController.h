@@ -34,16 +34,28 @@ public:
 
     void setCaption(const QString& caption) override;
 
-    // File > Open Recent: the last word files opened or saved, most recent
-    // first; choosing one runs Load on it, with Load's questions.
+    // File > Open Recent: the last word files opened or saved and files
+    // imported, most recent first; choosing a word file runs Load on it,
+    // with Load's questions, and an imported file asks for its import again.
     void fillRecentMenu();
     void openRecent(const QString& path);
     static QStringList recentFiles();
+    // The recent files that were imported.
+    static QStringList importedRecentFiles();
+    // An imported file goes first in the recent files, marked as imported.
+    void rememberImportedFile(const QString& path);
+
+    FileCommands& commands() { return m_commands; }
+
+signals:
+    // A recent file that was imported was chosen: Import is to read it.
+    void importRequested(const QString& path);
 
 private:
     void follow(CommandOutcome outcome);
     // After every command: the open word file goes first in the recent files.
     void rememberOpenFile();
+    void rememberRecent(const QString& path, bool byImport);
 
     Form1& m_form;
     AppState& m_state;

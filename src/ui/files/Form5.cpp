@@ -42,18 +42,3 @@ Form5::Form5(QWidget* parent) : QDialog(parent)
     layout->addWidget(Frame3, 1);
     layout->addLayout(buttons);
 }
-
-QRadioButton* Form5::option(int priority) const
-{
-    return Frame3->option(priority);
-}
-
-int Form5::selectedPriority() const
-{
-    return Frame3->selectedPriority();
-}
-
-void Form5::selectPriority(int priority)
-{
-    Frame3->selectPriority(priority);
-}

@@ -21,11 +21,4 @@ public:
     QRadioButton *Option10, *Option11, *Option9, *Option12, *Option8;
     QPushButton* Command29;
     QPushButton* Command22;
-
-    // The option of priority 1..5.
-    QRadioButton* option(int priority) const;
-    // The priority of the selected option, 0 when none is selected.
-    int selectedPriority() const;
-    // Selects the option of `priority` alone; 0 selects none.
-    void selectPriority(int priority);
 };

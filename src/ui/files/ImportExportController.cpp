@@ -9,10 +9,12 @@
 #include <QAction>
 #include <QMenu>
 
-ImportExportController::ImportExportController(const WindowContext& window, WindowCaption& caption)
-    : QObject(&window.form), m_form(window.form), m_state(window.state), m_modes(window.modes),
-      m_commands(window.state, window.dialogs, caption)
+ImportExportController::ImportExportController(const WindowContext& window, FileController& files)
+    : QObject(&window.form), m_form(window.form), m_files(files), m_state(window.state),
+      m_modes(window.modes),
+      m_commands(window.state, window.dialogs, files, files.commands().saveDialog())
 {
+    connect(&files, &FileController::importRequested, this, &ImportExportController::importRecent);
     connect(m_form.Import, &QAction::triggered, this, &ImportExportController::importList);
     connect(m_form.Export, &QAction::triggered, this, &ImportExportController::exportList);
     // The items are reached only through the menu: set them as it opens,
@@ -33,6 +35,8 @@ void ImportExportController::follow(CommandOutcome outcome)
 {
     if (outcome == CommandOutcome::Ended)
         m_modes.switchTo(Mode::Idle);
+    if (const std::optional<QString> imported = m_commands.takeImported())
+        m_files.rememberImportedFile(*imported);
     updateItems();
 }
 
@@ -41,6 +45,13 @@ void ImportExportController::importList()
     updateItems();
     if (m_form.Import->isEnabled())
         follow(m_commands.importList());
+}
+
+void ImportExportController::importRecent(const QString& path)
+{
+    updateItems();
+    if (m_form.Import->isEnabled())
+        follow(m_commands.importList(path));
 }
 
 void ImportExportController::exportList()

@@ -7,7 +7,6 @@
 
 class FileController;
 class MainController;
-class WindowCaption;
 
 // File > Import… and File > Export…, which apply in idle mode (Export when
 // there are words), and a file of another program named on the command line.
@@ -15,8 +14,9 @@ class ImportExportController : public QObject {
     Q_OBJECT
 
 public:
-    // `caption` names the file read or written in the window's title.
-    ImportExportController(const WindowContext& window, WindowCaption& caption);
+    // `files` puts the caption in the window's title, shares Save's dialog
+    // and keeps the recent files.
+    ImportExportController(const WindowContext& window, FileController& files);
 
     // A file named on the command line, once the start-up notice has gone:
     // a word file (or one that cannot be read) is opened as Load opens it,
@@ -24,6 +24,8 @@ public:
     void openWhenStarted(MainController& main, FileController& files, const QString& path);
 
     void importList();
+    // A recent file that was imported, imported again with Import's questions.
+    void importRecent(const QString& path);
     void exportList();
 
     ImportExport& commands() { return m_commands; }
@@ -33,6 +35,7 @@ private:
     void follow(CommandOutcome outcome);
 
     Form1& m_form;
+    FileController& m_files;
     AppState& m_state;
     ModeOwner& m_modes;
     ImportExport m_commands;

@@ -25,6 +25,19 @@ QAction* pasteAction(const QMenu* menu)
 
 } // namespace
 
+std::unique_ptr<QMimeData> TakesIncomingFilter::keptOf(const QMimeData* offered) const
+{
+    if (!m_filter || !offered || !offered->hasText())
+        return nullptr;
+    const QString text = offered->text();
+    QString kept = m_filter(text);
+    if (kept == text)
+        return nullptr;
+    auto data = std::make_unique<QMimeData>();
+    data->setText(kept);
+    return data;
+}
+
 FilteredLineEdit::FilteredLineEdit(QWidget* parent) : QLineEdit(parent)
 {
 }
@@ -102,20 +115,17 @@ void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event)
 void FilteredLineEdit::dropEvent(QDropEvent* event)
 {
     // Text dragged within the box is already in it.
-    if (!m_filter || isReadOnly() || event->source() == this || !event->mimeData()->hasText()) {
+    if (!m_filter || isReadOnly() || event->source() == this) {
         QLineEdit::dropEvent(event);
         return;
     }
     deselect(); // a drop goes in at the drop point and replaces nothing
-    const QString offered = event->mimeData()->text();
-    const QString kept = m_filter(offered);
-    if (kept == offered) {
+    const std::unique_ptr<QMimeData> kept = keptOf(event->mimeData());
+    if (!kept) {
         QLineEdit::dropEvent(event);
         return;
     }
-    QMimeData filtered;
-    filtered.setText(kept);
-    QDropEvent drop(event->position(), event->possibleActions(), &filtered, event->buttons(),
+    QDropEvent drop(event->position(), event->possibleActions(), kept.get(), event->buttons(),
                     event->modifiers(), event->type());
     drop.setDropAction(event->dropAction());
     endUndoStep();
@@ -131,17 +141,6 @@ FilteredPlainTextEdit::FilteredPlainTextEdit(QWidget* parent) : QPlainTextEdit(p
 
 void FilteredPlainTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (!m_filter || !source || !source->hasText()) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
-    const QString offered = source->text();
-    const QString kept = m_filter(offered);
-    if (kept == offered) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
-    QMimeData filtered;
-    filtered.setText(kept);
-    QPlainTextEdit::insertFromMimeData(&filtered);
+    const std::unique_ptr<QMimeData> kept = keptOf(source);
+    QPlainTextEdit::insertFromMimeData(kept ? kept.get() : source);
 }

@@ -1,5 +1,7 @@
 #include "PriorityOptions.h"
 
+#include "model/PriorityCensus.h"
+
 #include <QRadioButton>
 
 PriorityOptions::PriorityOptions(const QString& title, const QList<const char*>& names,
@@ -41,4 +43,10 @@ void PriorityOptions::selectPriority(int priority)
         o->setChecked(o == chosen);
         o->setAutoExclusive(true);
     }
+}
+
+void PriorityOptions::enableWithWords(const PriorityCensus& census)
+{
+    for (int p = 1; p <= 5; ++p)
+        option(p)->setEnabled(census.of(p) != 0);
 }

@@ -4,6 +4,7 @@
 #include <QList>
 
 class QRadioButton;
+struct PriorityCensus;
 
 // The frame of option buttons "Priority 1" to "Priority 5" and, where a
 // dialog offers it, "All Priorities" as the sixth. The options are made top
@@ -26,6 +27,9 @@ public:
     // Selects the option of `priority` alone, enabled or not; a priority
     // without an option selects none.
     void selectPriority(int priority);
+    // Enables the options of the priorities 1 to 5 that have words, and
+    // disables the others.
+    void enableWithWords(const PriorityCensus& census);
 
 private:
     QList<QRadioButton*> m_options;

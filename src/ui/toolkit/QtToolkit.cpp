@@ -3,10 +3,17 @@
 #include "HelpViewer.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace {
 
@@ -97,8 +104,10 @@ QtToolkit::~QtToolkit()
 
 Dialogs::Answer QtToolkit::showMessage(const Message& message)
 {
-    QMessageBox box(message.icon == Icon::Question ? QMessageBox::Question : QMessageBox::Warning,
-                    message.title, message.text, QMessageBox::NoButton, m_parent);
+    const QMessageBox::Icon icon = message.icon == Icon::Question      ? QMessageBox::Question
+                                   : message.icon == Icon::Information ? QMessageBox::Information
+                                                                       : QMessageBox::Warning;
+    QMessageBox box(icon, message.title, message.text, QMessageBox::NoButton, m_parent);
     const QList<Answer> answers = answersOf(message.buttons);
     for (Answer answer : answers)
         box.addButton(standardButton(answer));
@@ -172,6 +181,64 @@ std::optional<QString> QtToolkit::chooseFileToOpen(const FileDialog& dialog)
 std::optional<QString> QtToolkit::chooseFileToSave(const FileDialog& dialog)
 {
     return runFileDialog(dialog, true);
+}
+
+bool QtToolkit::runCancellable(const Work& work, std::function<void()> task)
+{
+    // The task runs on the global pool, which the application waits for as
+    // it ends, so a task left behind by a Cancel never outlives the program
+    // half done. What the task touches it owns; the promise tells this
+    // thread when it is done, or nobody once the watcher has gone.
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, task = std::move(task)] {
+        try {
+            task();
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+
+    // First the window takes no input, under the busy pointer; work that
+    // lasts shows a dialog that can cancel it, modal to every window.
+    const std::unique_ptr<Ticker> delay(m_tickers(nullptr));
+    delay->setSingleShot(true);
+    delay->setInterval(progressDelayMs);
+    QObject::connect(delay.get(), &Ticker::timeout, &loop, &QEventLoop::quit);
+    delay->start();
+    if (!watcher.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    bool cancelled = false;
+    if (!watcher.isFinished()) {
+        QProgressDialog progress(work.text, QStringLiteral("Cancel"), 0, 0, m_parent);
+        progress.setWindowTitle(work.title);
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setAutoReset(false);
+        progress.setAutoClose(false);
+        progress.setMinimumDuration(0);
+        const auto cancel = [&cancelled, &loop] {
+            cancelled = true;
+            loop.quit();
+        };
+        QObject::connect(&progress, &QProgressDialog::canceled, &loop, cancel);
+        QObject::connect(&progress, &QDialog::rejected, &loop, cancel);
+        const NormalPointerWhileOpen pointer(m_busyDepth);
+        progress.show();
+        if (!watcher.isFinished())
+            loop.exec();
+        // Ended by the application quitting: the work is given up as by Cancel.
+        cancelled = cancelled || !watcher.isFinished();
+    }
+    if (cancelled)
+        return false;
+    watcher.waitForFinished(); // rethrows what the task threw
+    return true;
 }
 
 HelpViewer* QtToolkit::helpViewer() const

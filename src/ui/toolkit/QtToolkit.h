@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ticker.h"
 #include "UiServices.h"
 #include "commands/Dialogs.h"
 
@@ -10,7 +11,8 @@ class HelpViewer;
 class QWidget;
 
 // Both seams on Qt: real message boxes and file dialogs, the application's
-// override cursor as the busy pointer, the help window and posted key events.
+// override cursor as the busy pointer, work on Qt's global thread pool with a
+// progress dialog, the help window and posted key events.
 class QtToolkit : public Dialogs, public UiServices {
 public:
     // Message boxes and dialogs are centred on `parent`.
@@ -18,10 +20,16 @@ public:
     ~QtToolkit() override;
 
     void setParentWindow(QWidget* parent) { m_parent = parent; }
+    // The timer after which lasting work shows its progress; tests tick it.
+    void setTickers(TickerFactory tickers) { m_tickers = std::move(tickers); }
+
+    // How long work runs before its progress shows.
+    static constexpr int progressDelayMs = 500;
 
     Answer showMessage(const Message& message) override;
     std::optional<QString> chooseFileToOpen(const FileDialog& dialog) override;
     std::optional<QString> chooseFileToSave(const FileDialog& dialog) override;
+    bool runCancellable(const Work& work, std::function<void()> task) override;
     void beginBusy() override;
     void endBusy() override;
 
@@ -41,4 +49,5 @@ private:
     QPointer<QWidget> m_parent;
     mutable QPointer<HelpViewer> m_help;
     int m_busyDepth = 0;
+    TickerFactory m_tickers = qtTickers();
 };

@@ -89,21 +89,6 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     connect(Command22, &QPushButton::clicked, this, &QDialog::reject); // Esc as well
 }
 
-QRadioButton* Form2::priorityOption(int priority) const
-{
-    return Frame2->option(priority);
-}
-
-int Form2::selectedPriority() const
-{
-    return Frame2->selectedPriority();
-}
-
-void Form2::selectPriority(int priority)
-{
-    Frame2->selectPriority(priority);
-}
-
 int Form2::selectedLanguage() const
 {
     return Option1->isChecked() ? 1 : Option2->isChecked() ? 2 : 0;

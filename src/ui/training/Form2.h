@@ -22,19 +22,13 @@ public:
     static constexpr double designWidth = 4600; // twips
     static constexpr double designHeight = 5000;
 
-    PriorityOptions* Frame2;
+    PriorityOptions* Frame2; // priorities 1..5, and 6 for all of them
     QGroupBox* Frame1;
     QRadioButton *Option5, *Option4, *Option6, *Option3, *Option7, *Option13;
     QRadioButton *Option1, *Option2;
     QCheckBox* Check1;
     QPushButton *Command22, *Command29;
 
-    // The option of priority 1..5, or of all priorities (6).
-    QRadioButton* priorityOption(int priority) const;
-    // The priority of the selected option (6 for all), 0 when none is.
-    int selectedPriority() const;
-    // Selects the option of `priority` alone, enabled or not.
-    void selectPriority(int priority);
     // 1 for "Foreign Language", 2 for "Native Language", 0 for neither.
     int selectedLanguage() const;
 };

@@ -67,16 +67,15 @@ Form2* QuestionController::openQuestionDialog()
     const PriorityCensus census = takeCensus(m_state, m_dialogs);
     auto* dialog = new Form2(&m_form);
     m_sizer.placeDialog(*dialog, Form2::designWidth, Form2::designHeight);
-    for (int p = 1; p <= 5; ++p)
-        dialog->priorityOption(p)->setEnabled(census.of(p) != 0);
+    dialog->Frame2->enableWithWords(census);
     dialog->Option1->setChecked(true);
     // The highest priority that has words; "Priority 1", though disabled,
     // when no word has a priority from 1 to 5.
     const int selected = startPriority(census);
-    dialog->selectPriority(selected);
+    dialog->Frame2->selectPriority(selected);
     // The keyboard starts on the selected priority, where the arrows choose
     // another, and its frame shows it.
-    QRadioButton* first = dialog->priorityOption(selected);
+    QRadioButton* first = dialog->Frame2->option(selected);
     (first->isEnabled() ? first : dialog->Option13)->setFocus(Qt::TabFocusReason);
     dialog->setAttribute(Qt::WA_KeyboardFocusChange);
     connect(dialog->Command29, &QPushButton::clicked, this,
@@ -94,7 +93,7 @@ void QuestionController::acceptQuestionDialog(Form2& dialog)
         }
     clearEntryBoxes(m_form);
     m_run = startQuestionRun(m_state, static_cast<AnswerLanguage>(dialog.selectedLanguage()),
-                             dialog.selectedPriority());
+                             dialog.Frame2->selectedPriority());
     dialog.accept();
 
     setCountText(m_form.Label2, rightAnswers, QString());

@@ -1,7 +1,9 @@
 #include "WordListModel.h"
 
 #include "rules/ListEdits.h"
-#include "rules/WordSearch.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -20,21 +22,29 @@ QString oneLine(const QString& text)
 const QString* textOf(const WordEntry& e, int column)
 {
     switch (column) {
-    case WordListModel::Foreign: return &e.foreign;
-    case WordListModel::Translation1: return &e.translation1;
-    case WordListModel::Translation1 + 1: return &e.translation2;
-    case WordListModel::Translation1 + 2: return &e.translation3;
-    case WordListModel::Translation1 + 3: return &e.translation4;
-    case WordListModel::Translation1 + 4: return &e.translation5;
-    case WordListModel::Phrases: return &e.phrases;
-    default: return nullptr;
+    case WordListModel::Foreign:
+        return &e.foreign;
+    case WordListModel::Translation1:
+        return &e.translation1;
+    case WordListModel::Translation1 + 1:
+        return &e.translation2;
+    case WordListModel::Translation1 + 2:
+        return &e.translation3;
+    case WordListModel::Translation1 + 3:
+        return &e.translation4;
+    case WordListModel::Translation1 + 4:
+        return &e.translation5;
+    case WordListModel::Phrases:
+        return &e.phrases;
+    default:
+        return nullptr;
     }
 }
 
 } // namespace
 
 WordListModel::WordListModel(const QList<WordEntry>& list, QObject* parent)
-    : QAbstractTableModel(parent), m_list(list)
+    : QAbstractTableModel(parent), m_list(list), m_collator(foreignWordCollator(QLocale()))
 {
 }
 
@@ -48,27 +58,52 @@ int WordListModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : Columns;
 }
 
+int WordListModel::positionOf(int row) const
+{
+    if (row < 0 || row >= m_list.size())
+        return -1;
+    if (m_order.empty())
+        return row;
+    // A list that grew under an older order: its new rows come last.
+    const int place = size_t(row) < m_order.size() ? m_order[size_t(row)] : row;
+    return place < m_list.size() ? place : -1;
+}
+
+int WordListModel::rowOf(int position) const
+{
+    if (m_order.empty())
+        return position;
+    const auto at = std::find(m_order.begin(), m_order.end(), position);
+    return at == m_order.end() ? -1 : int(at - m_order.begin());
+}
+
 const WordEntry* WordListModel::entry(int row) const
 {
-    return row >= 0 && row < m_list.size() ? &m_list[row] : nullptr;
+    const int place = positionOf(row);
+    return place >= 0 ? &m_list[place] : nullptr;
 }
 
 QVariant WordListModel::data(const QModelIndex& index, int role) const
 {
-    const WordEntry* e = entry(index.row());
-    if (!e)
+    const int place = positionOf(index.row());
+    if (place < 0)
         return {};
+    const WordEntry& e = m_list[place];
     if (role == Qt::TextAlignmentRole && index.column() <= Priority)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && index.column() == Phrases)
-        return e->phrases.isEmpty() ? QVariant() : QVariant(e->phrases);
+        return e.phrases.isEmpty() ? QVariant() : QVariant(e.phrases);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
-    case Number: return index.row() + 1;
-    case Priority: return int(e->priority);
-    case Phrases: return oneLine(e->phrases);
-    default: return *textOf(*e, index.column());
+    case Number:
+        return place + 1;
+    case Priority:
+        return int(e.priority);
+    case Phrases:
+        return oneLine(e.phrases);
+    default:
+        return *textOf(e, index.column());
     }
 }
 
@@ -76,39 +111,115 @@ QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[Columns] = {
-        "Number",           "Priority",          "Foreign Word",       "First Translation",
-        "Second Translation", "Third Translation", "Fourth Translation", "Fifth Translation",
-        "Phrases and Information"};
+    static const char* const titles[Columns] = {"Number",
+                                                "Priority",
+                                                "Foreign Word",
+                                                "First Translation",
+                                                "Second Translation",
+                                                "Third Translation",
+                                                "Fourth Translation",
+                                                "Fifth Translation",
+                                                "Phrases and Information"};
     return section >= 0 && section < Columns ? QString::fromLatin1(titles[section]) : QVariant();
+}
+
+std::vector<int> WordListModel::sorted(std::vector<int> places, int column,
+                                       Qt::SortOrder order) const
+{
+    const bool down = order == Qt::DescendingOrder;
+    auto by = [down](auto&& less) {
+        return [down, less](int a, int b) { return down ? less(b, a) : less(a, b); };
+    };
+    if (column == Number) {
+        std::sort(places.begin(), places.end(), by(std::less<int>()));
+    } else if (column == Priority) {
+        std::stable_sort(places.begin(), places.end(), by([this](int a, int b) {
+                             return m_list[a].priority < m_list[b].priority;
+                         }));
+    } else if (column >= Foreign && column <= Phrases) {
+        // A key per entry, made once: comparing two keys is cheap, comparing
+        // two texts under a collator is not.
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(size_t(m_list.size()));
+        for (const WordEntry& e : m_list)
+            keys.push_back(m_collator.sortKey(*textOf(e, column)));
+        std::stable_sort(places.begin(), places.end(), by([&keys](int a, int b) {
+                             return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
+                         }));
+    }
+    return places;
+}
+
+void WordListModel::sort(int column, Qt::SortOrder order)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> beforePlaces;
+    beforePlaces.reserve(size_t(before.size()));
+    for (const QModelIndex& index : before)
+        beforePlaces.push_back(positionOf(index.row()));
+
+    // On top of the order shown, which is the list's own until a sort.
+    std::vector<int> places = m_order;
+    if (places.size() != size_t(m_list.size())) {
+        places.resize(size_t(m_list.size()));
+        std::iota(places.begin(), places.end(), 0);
+    }
+    m_sortColumn = column;
+    m_sortOrder = order;
+    m_order = sorted(std::move(places), column, order);
+
+    // Each row the views hold on to moves with its entry.
+    std::vector<int> rowOfPlace(m_order.size());
+    for (size_t row = 0; row < m_order.size(); ++row)
+        rowOfPlace[size_t(m_order[row])] = int(row);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const int place = beforePlaces[size_t(i)];
+        after << (place < 0 ? QModelIndex() : index(rowOfPlace[size_t(place)], before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void WordListModel::listChanged()
 {
     beginResetModel();
+    m_order.clear();
+    if (m_sortColumn >= 0) {
+        std::vector<int> places(size_t(m_list.size()));
+        std::iota(places.begin(), places.end(), 0);
+        m_order = sorted(std::move(places), m_sortColumn, m_sortOrder);
+    }
     endResetModel();
 }
 
 WordListFilter::WordListFilter(WordListModel& words, QObject* parent)
-    : QSortFilterProxyModel(parent), m_words(words), m_collator(foreignWordCollator(QLocale()))
+    : QSortFilterProxyModel(parent), m_words(words)
 {
     setSourceModel(&words);
     connect(&words, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        m_keyColumn = -1;
-        m_keys.clear();
+        m_foldedList.reset();
+        m_shown.reset();
     });
 }
 
-const QCollatorSortKey& WordListFilter::keyOf(int row, int column) const
+void WordListFilter::sort(int column, Qt::SortOrder order)
 {
-    if (column != m_keyColumn) {
-        m_keys.clear();
-        m_keys.reserve(size_t(m_words.rowCount()));
-        for (int r = 0; r < m_words.rowCount(); ++r)
-            m_keys.push_back(m_collator.sortKey(*textOf(*m_words.entry(r), column)));
-        m_keyColumn = column;
+    m_words.sort(column, order);
+}
+
+bool WordListFilter::shown(int position) const
+{
+    if (m_folded.isEmpty())
+        return true;
+    if (!m_shown) {
+        if (!m_foldedList)
+            m_foldedList.emplace(m_words.list());
+        m_shown = m_foldedList->entriesHolding(m_folded);
     }
-    return m_keys[size_t(row)];
+    return size_t(position) < m_shown->size() && (*m_shown)[size_t(position)];
 }
 
 void WordListFilter::setSearchText(const QString& text)
@@ -117,26 +228,16 @@ void WordListFilter::setSearchText(const QString& text)
     if (folded == m_folded)
         return;
     m_folded = folded;
-    invalidateFilter();
+    m_shown.reset();
+    // The rows a key hides or brings back lie all over the list; told one
+    // range at a time, the view would lay itself out again for each.
+    // Invalidated whole, it does so once, and the row that has the keyboard
+    // keeps it where it is still shown.
+    invalidate();
 }
 
 bool WordListFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
-    const WordEntry* e = m_words.entry(sourceRow);
-    return e && entryMatches(*e, m_folded);
-}
-
-bool WordListFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
-{
-    const WordEntry* a = m_words.entry(left.row());
-    const WordEntry* b = m_words.entry(right.row());
-    if (!a || !b)
-        return left.row() < right.row();
-    const int column = left.column();
-    if (column == WordListModel::Number)
-        return left.row() < right.row();
-    // The proxy sorts stably: equal ones keep the list's order either way.
-    if (column == WordListModel::Priority)
-        return a->priority < b->priority;
-    return keyOf(left.row(), column).compare(keyOf(right.row(), column)) < 0;
+    const int place = m_words.positionOf(sourceRow);
+    return place >= 0 && shown(place);
 }

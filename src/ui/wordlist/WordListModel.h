@@ -1,18 +1,21 @@
 #pragma once
 
 #include "model/WordEntry.h"
+#include "rules/WordSearch.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>
 #include <QSortFilterProxyModel>
 
+#include <optional>
 #include <vector>
 
-// The open list as a table, read where it lies (no copy): a row per entry
-// in the list's order, with its number, priority, foreign word, the five
-// translations and the phrases on one line. The list changes under it
-// through the commands; listChanged() tells the views. Until then a row
-// past the list's end shows nothing.
+// The open list as a table, read where it lies (no copy): a row per entry,
+// with its number, priority, foreign word, the five translations and the
+// phrases on one line, in the list's order or in the order of a column the
+// view is sorted by. The list changes under it through the commands;
+// listChanged() tells the views. Until then a row past the list's end shows
+// nothing.
 class WordListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -26,20 +29,39 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // Sorts the rows by a column, on top of the order they had: rows equal
+    // in it keep that order (a stable sort). The list keeps its own order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+    const QList<WordEntry>& list() const { return m_list; }
+    // The 0-based place in the list of the entry a row shows, or -1 past
+    // the list's end.
+    int positionOf(int row) const;
+    // The row that shows the entry at a place of the list, or -1.
+    int rowOf(int position) const;
     // The entry of a row, or nullptr past the list's end.
     const WordEntry* entry(int row) const;
 
     void listChanged();
 
 private:
+    // The list's places in the order of `column`, rows equal in it in the
+    // order of `places`.
+    std::vector<int> sorted(std::vector<int> places, int column, Qt::SortOrder order) const;
+
     const QList<WordEntry>& m_list;
+    QCollator m_collator;
+    // The list's places in the order the rows show them; empty for the
+    // list's own order. The last sort is applied again when the list changes.
+    std::vector<int> m_order;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 // The table as the word list window shows it: only the entries that hold
-// the search text (case and accents ignored), in the order of the column
-// the user sorts by (texts in the collation Sort uses), or the list's own
-// order.
+// the search text (case and accents ignored), in the model's order. Sorting
+// is the model's: this filter keeps the order it is given, so that a key
+// typed in the search box costs one pass over the list and no sort.
 class WordListFilter : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -47,20 +69,19 @@ public:
     explicit WordListFilter(WordListModel& words, QObject* parent = nullptr);
 
     void setSearchText(const QString& text);
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    // The collation keys of one text column, made once when the view is
-    // first sorted by it and kept until the list changes: a comparison of
-    // two keys is cheap, one of two texts under a collator is not.
-    const QCollatorSortKey& keyOf(int row, int column) const;
+    // Whether the entry at a place of the list holds the search text:
+    // worked out for the whole list at once, when the text or the list
+    // changes.
+    bool shown(int position) const;
 
     WordListModel& m_words;
     QString m_folded;
-    QCollator m_collator;
-    mutable int m_keyColumn = -1;
-    mutable std::vector<QCollatorSortKey> m_keys;
+    mutable std::optional<FoldedList> m_foldedList; // made at the first search of a list
+    mutable std::optional<std::vector<bool>> m_shown;
 };

@@ -55,8 +55,10 @@ WordListWindow::WordListWindow(const QList<WordEntry>& list, std::function<bool(
     header->setSectionsMovable(true);
     header->setStretchLastSection(true);
     header->setSortIndicatorShown(true);
-    header->resizeSection(WordListModel::Number, fontMetrics().horizontalAdvance(QStringLiteral("Number 00000")));
-    header->resizeSection(WordListModel::Priority, fontMetrics().horizontalAdvance(QStringLiteral("Priority 00")));
+    header->resizeSection(WordListModel::Number,
+                          fontMetrics().horizontalAdvance(QStringLiteral("Number 00000")));
+    header->resizeSection(WordListModel::Priority,
+                          fontMetrics().horizontalAdvance(QStringLiteral("Priority 00")));
     for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column)
         header->resizeSection(column, fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12);
 
@@ -82,10 +84,12 @@ WordListWindow::WordListWindow(const QList<WordEntry>& list, std::function<bool(
 
     resize(760, 480);
     const auto settings = programSettings();
-    if (const QByteArray geometry = settings->value(QStringLiteral("WordList/geometry")).toByteArray();
+    if (const QByteArray geometry =
+            settings->value(QStringLiteral("WordList/geometry")).toByteArray();
         !geometry.isEmpty())
         restoreGeometry(geometry);
-    if (const QByteArray columns = settings->value(QStringLiteral("WordList/columns")).toByteArray();
+    if (const QByteArray columns =
+            settings->value(QStringLiteral("WordList/columns")).toByteArray();
         !columns.isEmpty())
         header->restoreState(columns);
     showCount();
@@ -111,10 +115,10 @@ void WordListWindow::showForSearch()
 void WordListWindow::listChanged()
 {
     const QModelIndex current = m_filter->mapToSource(m_table->currentIndex());
-    const int row = current.row();
+    const int position = current.isValid() ? m_words->positionOf(current.row()) : -1;
     const int column = current.isValid() ? current.column() : 0;
     m_words->listChanged();
-    if (row >= 0 && row < m_words->rowCount()) {
+    if (const int row = position >= 0 ? m_words->rowOf(position) : -1; row >= 0) {
         const QModelIndex again = m_filter->mapFromSource(m_words->index(row, column));
         if (again.isValid()) {
             m_table->setCurrentIndex(again);
@@ -123,12 +127,19 @@ void WordListWindow::listChanged()
     }
 }
 
+void WordListWindow::anotherList()
+{
+    m_search->clear();
+    m_table->setCurrentIndex(QModelIndex());
+}
+
 void WordListWindow::choose(const QModelIndex& row)
 {
     const QModelIndex source = m_filter->mapToSource(row);
-    if (!source.isValid() || !m_canShowEntry())
+    const int position = source.isValid() ? m_words->positionOf(source.row()) : -1;
+    if (position < 0 || !m_canShowEntry())
         return;
-    emit entryChosen(source.row() + 1);
+    emit entryChosen(position + 1);
 }
 
 void WordListWindow::showCount()
@@ -148,7 +159,8 @@ void WordListWindow::remember() const
 {
     const auto settings = programSettings();
     settings->setValue(QStringLiteral("WordList/geometry"), saveGeometry());
-    settings->setValue(QStringLiteral("WordList/columns"), m_table->horizontalHeader()->saveState());
+    settings->setValue(QStringLiteral("WordList/columns"),
+                       m_table->horizontalHeader()->saveState());
 }
 
 void WordListWindow::hideEvent(QHideEvent* event)

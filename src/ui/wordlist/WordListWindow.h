@@ -31,6 +31,9 @@ public:
     // The list changed under the table: rows come and go, the row that had
     // the keyboard keeps it where its entry is still there.
     void listChanged();
+    // Another list replaced the one shown: what was searched in the old one
+    // is forgotten.
+    void anotherList();
 
     QLineEdit* searchBox() const { return m_search; }
     QTableView* table() const { return m_table; }
