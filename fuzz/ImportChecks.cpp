@@ -168,7 +168,7 @@ void fuzzExport(const uint8_t* data, size_t size)
         return;
     }
     // An entry of blanks without a grade (priority 5) is an empty row to
-    // KVTML readers; every other entry comes back as it was.
+    // KVTML readers, skipped; every other entry comes back as it was.
     QList<WordEntry> expected;
     for (const WordEntry& e : entries)
         if (e.priority != 5 || !blankEntry(e))
@@ -176,6 +176,5 @@ void fuzzExport(const uint8_t* data, size_t size)
     const ImportResult fromKvtml = importBytes(kvtml.bytes);
     check(fromKvtml.ok(), "exported KVTML imports, whatever its title");
     check(fromKvtml.entries == expected, "exported KVTML reads back the same entries");
-    for (const ImportLoss& loss : fromKvtml.losses)
-        check(loss.kind == ImportLoss::Kind::EmptyRow, "exported KVTML reads back without loss");
+    check(fromKvtml.losses.isEmpty(), "exported KVTML reads back without loss");
 }

@@ -532,8 +532,7 @@ private slots:
                    "<translation id=\"0\"><text>c \"d\"</text></translation></entry>\n"
                    "<entry id=\"2\"/></entries></kvtml>")
             << QList<WordEntry>{wordEntry(5, "a b"), wordEntry(5, "c d")}
-            << QList<ImportLoss>{
-                   {Kind::Unstorable, 1, 3}, {Kind::Unstorable, 2, 5}, {Kind::EmptyRow, 0, 9}};
+            << QList<ImportLoss>{{Kind::Unstorable, 1, 3}, {Kind::Unstorable, 2, 5}};
     }
     void readsKvtmlAsXmlIsRead()
     {
