@@ -12,7 +12,7 @@
 namespace {
 
 // The largest list with every translation used, markup characters among
-// them, and a two-line phrase: 32767 entries, graded, about 19 MB as KVTML.
+// them, and a two-line phrase: 32767 entries, graded, about 25 MB as KVTML.
 const QList<WordEntry>& fullList()
 {
     static const QList<WordEntry> list = [] {
@@ -52,6 +52,57 @@ void BM_ImportFile(benchmark::State& st, bool csv)
 }
 BENCHMARK_CAPTURE(BM_ImportFile, Kvtml, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportFile, Csv, true)->Unit(benchmark::kMillisecond);
+
+// Hostile KVTML of the shapes that make readers slow or large, read from
+// bytes at a size and eight times that: the time must grow eightfold at
+// most. One element with as many attributes as fit (the 2.3 MB file of
+// 200,000 attributes that a check of each against every earlier one made
+// take 25 s), empty elements, and elements between texts.
+enum class Hostile { Attributes, Elements, Texts };
+
+QByteArray hostileKvtml(Hostile shape, qsizetype bytes)
+{
+    QByteArray xml = "<kvtml version=\"2.0\"><entries";
+    xml.reserve(bytes + 64);
+    for (qsizetype i = 0; xml.size() < bytes; ++i) {
+        switch (shape) {
+        case Hostile::Attributes:
+            xml += " a" + QByteArray::number(i) + "=\"\"";
+            break;
+        case Hostile::Elements:
+            xml += i == 0 ? ">" : "<a/>";
+            break;
+        case Hostile::Texts:
+            xml += i == 0 ? ">" : "x<a/>";
+            break;
+        }
+    }
+    return xml + (shape == Hostile::Attributes ? "/></kvtml>" : "</entries></kvtml>");
+}
+
+void BM_ImportHostileKvtml(benchmark::State& st, Hostile shape)
+{
+    const QByteArray bytes = hostileKvtml(shape, st.range(0) * 100'000);
+    for (auto _ : st) {
+        const ImportResult result = importBytes(bytes);
+        benchmark::DoNotOptimize(result.entries.data());
+    }
+    st.counters["MB"] = bytes.size() / 1e6;
+}
+BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Attributes, Hostile::Attributes)
+    ->Arg(23)
+    ->Arg(184)
+    ->Unit(benchmark::kMillisecond);
+// 12.8 MB of elements is about as much as the reader's memory budget lets
+// through; more is refused before parsing.
+BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Elements, Hostile::Elements)
+    ->Arg(16)
+    ->Arg(128)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Texts, Hostile::Texts)
+    ->Arg(16)
+    ->Arg(128)
+    ->Unit(benchmark::kMillisecond);
 
 QString exportPath(const QTemporaryDir& dir, bool csv)
 {

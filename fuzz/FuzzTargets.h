@@ -20,3 +20,11 @@ void fuzzRoundTrip(const uint8_t* data, size_t size);
 // place, and KVTML and CSV written from the entries read back the same.
 void fuzzKvtml(const uint8_t* data, size_t size);
 void fuzzDelimited(const uint8_t* data, size_t size);
+
+// Bytes turned into entries a word file can hold (any priority 1 to 5,
+// texts of markup, line ends, blanks, control characters and more) and a
+// title of any characters: KVTML is written unless an entry's text holds a
+// character XML cannot carry, and then names that text; CSV is written
+// unless a text holds a zero character. What is written reads back as the
+// same entries.
+void fuzzExport(const uint8_t* data, size_t size);

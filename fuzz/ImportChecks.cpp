@@ -5,6 +5,8 @@
 #include "formats/Kvtml.h"
 #include "wordfile/WordFile.h"
 
+#include "wordfile/CodePage.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -89,4 +91,90 @@ void fuzzDelimited(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     checkImport(readDelimitedText(bytes));
     checkImport(importBytes(bytes));
+}
+
+namespace {
+
+// Characters an export must carry, or refuse: markup, line ends and
+// blanks, control characters, characters of Windows-1252 beyond ASCII,
+// the noncharacters U+FFFE and U+FFFF, and (in a title only, which no word
+// file holds) characters beyond the basic plane and half surrogate pairs.
+QString hostileText(const uint8_t*& at, const uint8_t* end, bool title)
+{
+    static const char16_t pieces[] = {u'<',   u'>',   u'&',   u';',   u'#',   u'\r', u'\n', u'\t',
+                                      u' ',   u']',   u'\'',  0x01,   0x00,   0x1F,  0x7F,  0xE9,
+                                      0x20AC, 0x0152, 0xFFFE, 0xFFFF, 0xD83D, 0xDE00};
+    constexpr int pieceCount = sizeof pieces / sizeof pieces[0];
+    QString text;
+    const int length = at < end ? *at++ % 24 : 0;
+    for (int i = 0; i < length && at < end; ++i) {
+        const uint8_t b = *at++;
+        QChar c = b < 128 && b >= 0x20 ? QChar(b) : QChar(pieces[b % pieceCount]);
+        // A word file holds none of these, so an entry never does.
+        if (!title && (c == u'"' || c.isSurrogate() || c.unicode() >= 0xFFFE))
+            continue;
+        text.append(c);
+    }
+    return text;
+}
+
+bool blankEntry(const WordEntry& e)
+{
+    for (int field = 0; field < WordEntry::textCount; ++field)
+        for (QChar c : e.text(field))
+            if (!c.isSpace())
+                return false;
+    return true;
+}
+
+} // namespace
+
+void fuzzExport(const uint8_t* data, size_t size)
+{
+    const uint8_t* at = data;
+    const uint8_t* end = data + size;
+    const QString title = hostileText(at, end, true);
+    QList<WordEntry> entries;
+    while (at < end && entries.size() < 50) {
+        WordEntry& e = entries.emplace_back();
+        e.priority = static_cast<qint16>(1 + *at++ % 5);
+        for (int field = 0; field < WordEntry::textCount; ++field)
+            e.text(field) = hostileText(at, end, false);
+    }
+    bool storable = true;
+    bool zero = false;
+    for (const WordEntry& e : entries)
+        for (int field = 0; field < WordEntry::textCount; ++field) {
+            storable = storable && firstUnstorable(e.text(field)).index < 0;
+            zero = zero || e.text(field).contains(QChar(0));
+        }
+    if (!storable)
+        return;
+
+    if (!zero) {
+        const ImportResult fromCsv = importBytes(encodeCsv(entries));
+        check(fromCsv.ok(), "exported CSV imports");
+        check(fromCsv.entries == entries, "exported CSV reads back the same entries");
+    }
+
+    const KvtmlEncoding kvtml = encodeKvtml(entries, title);
+    if (!kvtml.ok()) {
+        const QString& text = entries.value(kvtml.entryPosition - 1).text(kvtml.field);
+        check(kvtml.entryPosition >= 1 && text.contains(kvtml.character),
+              "a refused export names the text that holds the character");
+        const char16_t c = kvtml.character.at(0).unicode();
+        check(c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r',
+              "KVTML refuses only what XML cannot carry");
+        return;
+    }
+    // An entry of blanks without a grade (priority 5) is an empty row to
+    // KVTML readers, skipped; every other entry comes back as it was.
+    QList<WordEntry> expected;
+    for (const WordEntry& e : entries)
+        if (e.priority != 5 || !blankEntry(e))
+            expected.append(e);
+    const ImportResult fromKvtml = importBytes(kvtml.bytes);
+    check(fromKvtml.ok(), "exported KVTML imports, whatever its title");
+    check(fromKvtml.entries == expected, "exported KVTML reads back the same entries");
+    check(fromKvtml.losses.isEmpty(), "exported KVTML reads back without loss");
 }

@@ -1,6 +1,6 @@
 // Runs one fuzz check over every file of the folders given, so that the seed
 // corpus and every input that ever broke a check are tried in each test run.
-// Usage: fuzz_replay reader|roundtrip|kvtml|delimited FOLDER...
+// Usage: fuzz_replay reader|roundtrip|kvtml|delimited|export FOLDER...
 #include "FuzzTargets.h"
 
 #include <QDirIterator>
@@ -12,7 +12,8 @@
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s reader|roundtrip|kvtml|delimited FOLDER...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s reader|roundtrip|kvtml|delimited|export FOLDER...\n",
+                     argv[0]);
         return 2;
     }
     void (*check)(const uint8_t*, size_t) = nullptr;
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
         check = fuzzKvtml;
     else if (std::strcmp(argv[1], "delimited") == 0)
         check = fuzzDelimited;
+    else if (std::strcmp(argv[1], "export") == 0)
+        check = fuzzExport;
     else
         return 2;
 

@@ -14,7 +14,7 @@ source "$root_dir/scripts/packages.sh"
 what="${1:-}"
 program_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libpugixml-dev
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(

@@ -17,28 +17,6 @@
 
 namespace {
 
-bool isBlankByte(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-QByteArrayView withoutLeadingBlanks(QByteArrayView bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    qsizetype i = 0;
-    while (i < bytes.size() && isBlankByte(bytes[i]))
-        ++i;
-    return bytes.sliced(i);
-}
-
-bool looksLikeXml(QByteArrayView bytes)
-{
-    const QByteArrayView start = withoutLeadingBlanks(bytes);
-    return start.startsWith("<?xml") || start.startsWith("<kvtml") ||
-           start.startsWith("<!DOCTYPE") || start.startsWith("<!--");
-}
-
 ImportResult fromWordFile(const QByteArray& bytes)
 {
     ImportResult result;
@@ -96,10 +74,10 @@ bool looksLikeWordFile(QByteArrayView bytes)
     return false;
 }
 
-ImportResult importBytes(const QByteArray& bytes)
+ImportResult importBytes(QByteArray bytes)
 {
     if (looksLikeXml(bytes))
-        return readKvtml(bytes);
+        return readKvtml(std::move(bytes));
     if (looksLikeWordFile(bytes))
         return fromWordFile(bytes);
     return readDelimitedText(bytes);
@@ -148,5 +126,5 @@ ImportResult importFile(const QString& path)
             return failure(FailureCode::FileTooLarge);
     }
     bytes.truncate(length);
-    return importBytes(bytes);
+    return importBytes(std::move(bytes));
 }

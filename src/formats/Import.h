@@ -8,13 +8,14 @@
 
 // Reading a word list of another program, or the program's own word file,
 // recognised by its content rather than its name:
-// - XML whose root is <kvtml>: KVTML (see Kvtml.h);
+// - XML (looksLikeXml: in UTF-8, UTF-16 or UTF-32, or the 8-bit encoding
+//   its declaration names): KVTML (see Kvtml.h);
 // - a first record of a word file (looksLikeWordFile): the word file, read
 //   exactly as Load reads it, damaged or not;
 // - text with "#separator:", "#html:" or "#columns:" lines at the top: a
 //   flash-card export; other text: CSV or tab-separated (see DelimitedText.h).
 // Bytes that are no text (a zero byte outside UTF-16) are refused.
-ImportResult importBytes(const QByteArray& bytes);
+ImportResult importBytes(QByteArray bytes);
 
 // The bytes start as a word file's first record: a priority in decimal and
 // seven quoted texts, comma-separated, then a line end; bytes that end

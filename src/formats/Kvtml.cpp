@@ -1,12 +1,17 @@
 #include "Kvtml.h"
 
 #include "EntryCollector.h"
-#include "FastXml.h"
 #include "Utf8Writer.h"
+#include "wordfile/CodePage.h"
 #include "wordfile/WordFile.h"
 
 #include <QHash>
-#include <QXmlStreamReader>
+#include <QStringDecoder>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -15,83 +20,500 @@ using namespace Qt::StringLiterals;
 // The foreign word, five translations, and one place to tell there were more.
 constexpr int keptColumns = WordEntry::textCount;
 
-int codeOf(QChar c)
+// ---------------------------------------------------------------------------
+// The encoding of an XML document, as XML tells it: a byte order mark, else
+// the first character "<" in UTF-16 or UTF-32, else the XML declaration.
+
+enum class Form { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
+
+struct Mark {
+    Form form = Form::Utf8;
+    qsizetype size = 0; // of the byte order mark
+};
+
+Mark markOf(QByteArrayView b)
 {
-    return c.unicode();
+    if (b.startsWith("\xEF\xBB\xBF"))
+        return {Form::Utf8, 3};
+    if (b.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        return {Form::Utf32LE, 4};
+    if (b.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return {Form::Utf32BE, 4};
+    if (b.startsWith("\xFF\xFE"))
+        return {Form::Utf16LE, 2};
+    if (b.startsWith("\xFE\xFF"))
+        return {Form::Utf16BE, 2};
+    if (b.startsWith(QByteArrayView("<\0\0\0", 4)))
+        return {Form::Utf32LE, 0};
+    if (b.startsWith(QByteArrayView("\0\0\0<", 4)))
+        return {Form::Utf32BE, 0};
+    if (b.startsWith(QByteArrayView("<\0", 2)))
+        return {Form::Utf16LE, 0};
+    if (b.startsWith(QByteArrayView("\0<", 2)))
+        return {Form::Utf16BE, 0};
+    return {};
 }
-int codeOf(char c)
+
+QStringConverter::Encoding converterOf(Form form)
 {
-    return static_cast<unsigned char>(c);
+    switch (form) {
+    case Form::Utf8:
+        break;
+    case Form::Utf16LE:
+        return QStringConverter::Utf16LE;
+    case Form::Utf16BE:
+        return QStringConverter::Utf16BE;
+    case Form::Utf32LE:
+        return QStringConverter::Utf32LE;
+    case Form::Utf32BE:
+        return QStringConverter::Utf32BE;
+    }
+    return QStringConverter::Utf8;
+}
+
+// The name in encoding="..." of a declaration at the start, lower case, and
+// where it stands; empty when there is none.
+struct Declared {
+    QByteArray name;
+    qsizetype at = 0;
+};
+
+Declared declaredEncoding(QByteArrayView b)
+{
+    if (!b.startsWith("<?xml"))
+        return {};
+    const qsizetype end = b.first(std::min<qsizetype>(b.size(), 1024)).indexOf("?>");
+    if (end < 0)
+        return {};
+    const QByteArrayView declaration = b.first(end);
+    qsizetype i = declaration.indexOf("encoding");
+    if (i < 0)
+        return {};
+    i += 8;
+    const auto skipBlanks = [&] {
+        while (i < end && (b[i] == ' ' || b[i] == '\t' || b[i] == '\r' || b[i] == '\n'))
+            ++i;
+    };
+    skipBlanks();
+    if (i >= end || b[i] != '=')
+        return {};
+    ++i;
+    skipBlanks();
+    if (i >= end || (b[i] != '"' && b[i] != '\''))
+        return {};
+    const char quote = b[i++];
+    const qsizetype close = declaration.indexOf(quote, i);
+    if (close < 0)
+        return {};
+    return {declaration.sliced(i, close - i).toByteArray().toLower(), i};
+}
+
+bool isLatin1Name(const QByteArray& name)
+{
+    for (const char* known :
+         {"iso-8859-1", "iso_8859-1", "latin1", "latin-1", "l1", "cp819", "iso-ir-100", "ibm819"})
+        if (name == known)
+            return true;
+    return false;
+}
+
+bool isUtf8Name(const QByteArray& name)
+{
+    return name.isEmpty() || name == "utf-8" || name == "utf8" || name == "us-ascii" ||
+           name == "ascii";
+}
+
+// ---------------------------------------------------------------------------
+// Places in the document, counted only where one is asked for.
+
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Line ends are LF, CR LF and a lone CR, as XML reads them.
+struct Place {
+    int line = 1;
+    int column = 1; // in characters
+};
+
+Place placeOf(const char* data, qsizetype offset)
+{
+    Place place;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= offset || data[i + 1] != '\n'))) {
+            ++place.line;
+            lineStart = i + 1;
+        }
+    }
+    for (qsizetype i = lineStart; i < offset; ++i)
+        if (!isContinuationByte(data[i]))
+            ++place.column;
+    return place;
+}
+
+// 0x80 in each byte of an 8-byte word that equals the byte repeated in
+// `pattern`, found without a branch.
+quint64 equalBytes(quint64 word, quint64 pattern)
+{
+    const quint64 x = word ^ pattern;
+    constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((x & low7) + low7) | x | low7);
+}
+
+// The bytes flagged by equalBytes(), summed by one multiplication into the top byte.
+int countFlags(quint64 flags)
+{
+    return static_cast<int>(((flags >> 7) * 0x0101010101010101ULL) >> 56);
+}
+
+constexpr quint64 everyByte(char c)
+{
+    return 0x0101010101010101ULL * static_cast<unsigned char>(c);
+}
+
+qsizetype countByte(const char* from, const char* end, char c)
+{
+    qsizetype count = 0;
+    for (; end - from >= 8; from += 8) {
+        quint64 word;
+        std::memcpy(&word, from, 8);
+        count += countFlags(equalBytes(word, everyByte(c)));
+    }
+    return count + std::count(from, end, c);
+}
+
+// The line of offsets asked for in increasing order, each byte counted once.
+class LineCounter {
+public:
+    explicit LineCounter(const char* data) : m_data(data) {}
+    int lineAt(qsizetype offset)
+    {
+        if (offset < m_countedTo) {
+            m_countedTo = 0;
+            m_line = 1;
+        }
+        const char* at = m_data + m_countedTo;
+        const char* end = m_data + offset;
+        m_line += static_cast<int>(countByte(at, end, '\n'));
+        // A lone CR; the byte after the last is the terminating zero.
+        for (const char* cr = at; (cr = static_cast<const char*>(std::memchr(cr, '\r', end - cr)));
+             ++cr)
+            if (cr[1] != '\n')
+                ++m_line;
+        m_countedTo = offset;
+        return m_line;
+    }
+
+private:
+    const char* m_data;
+    qsizetype m_countedTo = 0;
+    int m_line = 1;
+};
+
+// ---------------------------------------------------------------------------
+// Characters and references.
+
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The "<", "</" and "=" of a document: each "<" but an end tag's starts at
+// most one element, each "<" ends at most one text, and each attribute
+// has its "=".
+struct Markup {
+    qint64 angles = 0;
+    qint64 endTags = 0;
+    qint64 equals = 0;
+};
+
+// "U+0001", as characters are named.
+QString codeName(char32_t code)
+{
+    return u"U+"_s + QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0');
+}
+
+// The first byte of `data` that is no UTF-8 or no character XML allows, or
+// -1; on the way, the markup is counted.
+qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Markup& markup)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(data);
+    qsizetype i = 0;
+    bool afterAngle = false; // the byte before was "<"
+    while (i < size) {
+        // Eight plain characters at a time: no high bit, nothing below a blank.
+        if (i + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, s + i, 8);
+            constexpr quint64 high = 0x8080808080808080ULL;
+            if ((word & high) == 0 && ((word - everyByte(' ')) & ~word & high) == 0) {
+                const quint64 angles = equalBytes(word, everyByte('<'));
+                // A "/" in the byte after a "<", this word's or the last one's.
+                const quint64 before = (angles << 8) | (afterAngle ? 0x80 : 0);
+                markup.angles += countFlags(angles);
+                markup.endTags += countFlags(before & equalBytes(word, everyByte('/')));
+                markup.equals += countFlags(equalBytes(word, everyByte('=')));
+                afterAngle = (angles >> 63) != 0;
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            markup.angles += c == '<';
+            markup.endTags += afterAngle && c == '/';
+            markup.equals += c == '=';
+            afterAngle = c == '<';
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+                reason = c == 0 ? u"the file holds a zero character"_s
+                                : u"the file holds a control character (%1), which XML does "
+                                  u"not allow"_s.arg(codeName(c));
+                return i;
+            }
+            ++i;
+            continue;
+        }
+        afterAngle = false;
+        int length = 0;
+        char32_t code = 0;
+        unsigned char low = 0x80, top = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0F;
+            low = c == 0xE0 ? 0xA0 : 0x80;
+            top = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07;
+            low = c == 0xF0 ? 0x90 : 0x80;
+            top = c == 0xF4 ? 0x8F : 0xBF;
+        }
+        bool valid = length > 0 && i + length <= size;
+        for (int k = 1; valid && k < length; ++k) {
+            const unsigned char next = s[i + k];
+            valid = next >= (k == 1 ? low : 0x80) && next <= (k == 1 ? top : 0xBF);
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            reason = u"the text is not valid UTF-8"_s;
+            return i;
+        }
+        if (!isXmlCharacter(code)) {
+            reason = u"the file holds %1, which XML does not allow"_s.arg(codeName(code));
+            return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
+// The length of the reference at `s` (at an ampersand) and its character,
+// or 0 when it is none that a document without entity declarations knows.
+qsizetype readReference(const char* s, char32_t& character)
+{
+    static constexpr struct {
+        const char* name;
+        char32_t character;
+    } named[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    for (const auto& n : named) {
+        const size_t length = std::strlen(n.name);
+        if (std::strncmp(s, n.name, length) == 0) {
+            character = n.character;
+            return static_cast<qsizetype>(length);
+        }
+    }
+    if (s[1] != '#')
+        return 0;
+    const bool hex = s[2] == 'x';
+    qsizetype i = hex ? 3 : 2;
+    char32_t value = 0;
+    const qsizetype first = i;
+    for (;; ++i) {
+        const char c = s[i];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            break;
+        value = std::min<char32_t>(value * (hex ? 16 : 10) + digit, 0x110000);
+    }
+    if (i == first || s[i] != ';' || !isXmlCharacter(value))
+        return 0;
+    character = value;
+    return i + 1;
+}
+
+void appendUtf8(QByteArray& out, char32_t c)
+{
+    if (c < 0x80) {
+        out.append(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.append(static_cast<char>(0xC0 | (c >> 6)));
+        out.append(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.append(static_cast<char>(0xE0 | (c >> 12)));
+        out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.append(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.append(static_cast<char>(0xF0 | (c >> 18)));
+        out.append(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.append(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+enum class Raw { Text, Attribute, CData };
+
+void appendUtf8Text(QString& out, const char* text, qsizetype size)
+{
+    if (out.isEmpty())
+        out = QString::fromUtf8(text, size);
+    else
+        out += QString::fromUtf8(text, size);
+}
+
+// Appends raw XML text as its characters, with XML's rules: references
+// replaced (not in CDATA), CR LF and a lone CR read as LF, and in an
+// attribute tab and line ends read as blanks. The document was checked
+// before, so every reference is known.
+void appendXmlText(const char* raw, QString& out, Raw kind, QByteArray& scratch)
+{
+    const char* specials = kind == Raw::Text ? "&\r" : kind == Raw::CData ? "\r" : "&\r\t\n";
+    const char* special = std::strpbrk(raw, specials);
+    if (!special) {
+        appendUtf8Text(out, raw, static_cast<qsizetype>(std::strlen(raw)));
+        return;
+    }
+    scratch.resize(0);
+    const char* from = raw;
+    for (; special; special = std::strpbrk(from, specials)) {
+        scratch.append(from, special - from);
+        from = special + 1;
+        if (*special == '&') {
+            char32_t character = 0;
+            if (const qsizetype length = readReference(special, character); length > 0) {
+                appendUtf8(scratch, character);
+                from = special + length;
+            } else {
+                scratch.append('&');
+            }
+        } else if (*special == '\r') {
+            scratch.append(kind == Raw::Attribute ? ' ' : '\n');
+            if (*from == '\n')
+                ++from;
+        } else {
+            scratch.append(' ');
+        }
+    }
+    scratch.append(from);
+    appendUtf8Text(out, scratch.constData(), scratch.size());
+}
+
+// The first reference in `raw` that the document cannot have, or in an
+// attribute a "<"; -1 when there is none.
+qsizetype firstFaultyReference(const char* raw, bool attribute, QString& reason)
+{
+    for (const char* at = std::strpbrk(raw, attribute ? "&<" : "&"); at;
+         at = std::strpbrk(at + 1, attribute ? "&<" : "&")) {
+        char32_t character = 0;
+        if (*at == '<') {
+            reason = u"an attribute value holds a \"<\""_s;
+            return at - raw;
+        }
+        if (readReference(at, character) == 0) {
+            reason = at[1] == '#' ? u"a character reference names no character XML allows"_s
+                                  : u"the reference to an entity the file does not declare, or "
+                                    u"an \"&\" that starts none"_s;
+            return at - raw;
+        }
+    }
+    return -1;
+}
+
+QString parseFailure(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_unrecognized_tag:
+        return u"a \"<\" that starts no element, comment or declaration"_s;
+    case pugi::status_bad_pi:
+        return u"a faulty declaration or processing instruction"_s;
+    case pugi::status_bad_comment:
+        return u"a faulty comment"_s;
+    case pugi::status_bad_cdata:
+        return u"a faulty CDATA section"_s;
+    case pugi::status_bad_doctype:
+        return u"a faulty document type declaration"_s;
+    case pugi::status_bad_pcdata:
+        return u"faulty text"_s;
+    case pugi::status_bad_start_element:
+        return u"a faulty start tag"_s;
+    case pugi::status_bad_attribute:
+        return u"a faulty attribute"_s;
+    case pugi::status_bad_end_element:
+        return u"a faulty end tag"_s;
+    case pugi::status_end_element_mismatch:
+        return u"the end tag does not match the open element, or an element is not closed"_s;
+    case pugi::status_out_of_memory:
+        return u"there is not enough memory to read the file"_s;
+    default:
+        return u"the file is not well-formed XML"_s;
+    }
+}
+
+// pugixml keeps a node of 64 bytes for every element and every text between
+// tags, and 40 bytes for every attribute: a file of nothing but "x<a/>"
+// would take 25 times its size. A file whose markup could take more than
+// this budget is refused unread; the largest real lists (25 MB, 32767
+// entries in five translations) count for some 120 MB.
+constexpr qint64 maxTreeBytes = 400LL << 20;
+
+qint64 treeBytesAtMost(const Markup& markup)
+{
+    return (markup.angles - markup.endTags + markup.angles) * 64 + markup.equals * 40;
+}
+
+// ---------------------------------------------------------------------------
+
+// Only elements have names; the first letter tells most of them apart.
+bool named(const pugi::xml_node& node, const char* name)
+{
+    const char* own = node.name();
+    return own[0] == name[0] && std::strcmp(own, name) == 0;
 }
 
 // The value of "0", "17" or "123456", or -1 for anything else ("07", "x").
-template <class Text> int plainNumber(const Text& value)
+int plainNumber(const char* value)
 {
-    if (value.isEmpty() || value.size() > 6 || (value.size() > 1 && codeOf(value[0]) == '0'))
+    const qsizetype size = static_cast<qsizetype>(std::strlen(value));
+    if (size == 0 || size > 6 || (size > 1 && value[0] == '0'))
         return -1;
     int number = 0;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const int code = codeOf(value[i]);
-        if (code < '0' || code > '9')
+    for (qsizetype i = 0; i < size; ++i) {
+        if (value[i] < '0' || value[i] > '9')
             return -1;
-        number = number * 10 + (code - '0');
+        number = number * 10 + (value[i] - '0');
     }
     return number;
 }
 
-// QXmlStreamReader with the few calls the KVTML reader makes, as FastXml has them.
-class QtXml {
+class KvtmlReader {
 public:
-    using TokenType = QXmlStreamReader::TokenType;
-
-    explicit QtXml(const QByteArray& bytes) : m_xml(bytes) {}
-
-    TokenType readNext() { return m_xml.readNext(); }
-    bool atEnd() const { return m_xml.atEnd(); }
-    QStringView name() const { return m_xml.name(); }
-    QString nameString() const { return m_xml.name().toString(); }
-    QString attribute(QLatin1StringView name) const
-    {
-        return m_xml.attributes().value(name).toString();
-    }
-    int numberAttribute(QLatin1StringView name) const
-    {
-        return plainNumber(m_xml.attributes().value(name));
-    }
-    void appendText(QString& text) const { text += m_xml.text(); }
-    qint64 lineNumber() const { return m_xml.lineNumber(); }
-    qint64 columnNumber() const { return m_xml.columnNumber(); }
-    bool hasError() const { return m_xml.hasError(); }
-    QString errorString() const { return m_xml.errorString(); }
-    bool declaresEntities() const
-    {
-        return m_xml.tokenType() == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty();
-    }
-
-private:
-    QXmlStreamReader m_xml;
-};
-
-// The parts of FastXml's answers that only QXmlStreamReader gives: FastXml
-// stops at every fault, and the file is then read again with QtXml.
-class QuickXml : public FastXml {
-public:
-    using FastXml::FastXml;
-    qint64 columnNumber() const { return 0; }
-    bool hasError() const { return unsupported(); }
-    QString errorString() const { return {}; }
-    bool declaresEntities() const { return false; }
-    int numberAttribute(QLatin1StringView name) const { return plainNumber(rawAttribute(name)); }
-};
-
-template <class Xml> class KvtmlReader {
-public:
-    explicit KvtmlReader(const QByteArray& bytes) : m_xml(bytes)
+    explicit KvtmlReader(QByteArray bytes) : m_bytes(std::move(bytes))
     {
         // An entry with its translations, its place in a lesson and the
         // file's indentation takes some 500 bytes; a list reserved from that
         // seldom grows, and an overestimate costs memory on the largest files.
-        m_entries.reserve(std::min<qsizetype>(bytes.size() / 500 + 1, maxWords + 1));
+        m_entries.reserve(std::min<qsizetype>(m_bytes.size() / 500 + 1, maxWords + 1));
     }
 
     ImportResult read()
@@ -105,9 +527,12 @@ public:
         }
         if (!read) {
             result.code = FailureCode::DamagedFile;
-            result.line = static_cast<int>(m_xml.lineNumber());
-            result.column = static_cast<int>(m_xml.columnNumber());
-            result.reason = m_reason.isEmpty() ? m_xml.errorString() : m_reason;
+            if (m_faultAt >= 0) {
+                const Place place = placeOf(m_original.constData(), m_faultAt);
+                result.line = place.line;
+                result.column = place.column;
+            }
+            result.reason = m_reason;
             return result;
         }
         collectInOrder(result);
@@ -119,126 +544,214 @@ public:
     }
 
 private:
+    struct Note {
+        int column;
+        QString text;
+    };
     struct Entry {
         RawEntry raw;
         std::optional<int> foreignGrade;
         std::optional<int> translationGrade;
+        QList<Note> translationNotes;
         bool taken = false;
     };
 
-    bool fail(const QString& reason)
+    bool fail(qsizetype at, const QString& reason)
     {
+        m_faultAt = at;
         m_reason = reason;
         return false;
     }
 
-    // Moves to the next start or end element below the current depth;
-    // false at the end of the element being read or on an error.
-    bool nextChild(int depth)
+    qsizetype offsetOf(const char* inDocument) const { return inDocument - m_data; }
+    // Where an element's start tag begins.
+    qsizetype offsetOf(const pugi::xml_node& element) const { return offsetOf(element.name()) - 1; }
+
+    // The document as UTF-8 in m_bytes, from m_data on; false if it cannot be.
+    bool toUtf8()
     {
-        if (m_tooMany)
-            return false;
-        for (;;) {
-            const QXmlStreamReader::TokenType token = m_xml.readNext();
-            if (token == QXmlStreamReader::StartElement) {
-                if (++m_depth > maxKvtmlDepth) {
-                    m_tooDeep = true;
-                    return false;
-                }
+        const Mark mark = markOf(m_bytes);
+        if (mark.form == Form::Utf8) {
+            const Declared declared = mark.size == 0 ? declaredEncoding(m_bytes) : Declared{};
+            if (isUtf8Name(declared.name)) {
+                m_data = m_bytes.data() + mark.size; // detached: pugixml writes into it
+                m_size = m_bytes.size() - mark.size;
                 return true;
             }
-            if (token == QXmlStreamReader::EndElement) {
-                --m_depth;
-                if (m_depth < depth)
-                    return false;
-                continue;
+            QString text;
+            if (isLatin1Name(declared.name)) {
+                text = QString::fromLatin1(m_bytes);
+            } else if (declared.name == "windows-1252" || declared.name == "cp1252") {
+                text = CodePage::decode(m_bytes);
+            } else if (declared.name.startsWith("utf-16") || declared.name.startsWith("utf-32") ||
+                       declared.name.startsWith("ucs-")) {
+                m_original = m_bytes;
+                return fail(declared.at, u"the file declares %1, but is not written in it"_s.arg(
+                                             QString::fromLatin1(declared.name)));
+            } else {
+                QStringDecoder decoder(declared.name.constData(),
+                                       QStringConverter::Flag::ConvertInvalidToNull);
+                if (!decoder.isValid()) {
+                    m_original = m_bytes;
+                    return fail(
+                        declared.at,
+                        u"the file is written in %1, an encoding Lexiprobe does not know"_s.arg(
+                            QString::fromLatin1(declared.name)));
+                }
+                text = decoder(m_bytes);
             }
-            if (m_xml.declaresEntities()) {
-                m_entities = true;
-                return false;
+            m_bytes = text.toUtf8();
+        } else {
+            QStringDecoder decoder(converterOf(mark.form),
+                                   QStringConverter::Flag::ConvertInvalidToNull);
+            // A zero character stands for each faulty sequence, and is found
+            // at its place below.
+            QString text = decoder(QByteArrayView(m_bytes).sliced(mark.size));
+            // Qt passes half a surrogate pair through as it is.
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text[i].isHighSurrogate() && i + 1 < text.size() &&
+                    text[i + 1].isLowSurrogate())
+                    ++i;
+                else if (text[i].isSurrogate())
+                    text[i] = QChar(0);
             }
-            if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument)
-                return false;
+            m_bytes = text.toUtf8();
+            m_converted = true;
         }
+        m_data = m_bytes.data();
+        m_size = m_bytes.size();
+        return true;
     }
-
-    bool failed() const { return m_xml.hasError() || m_tooDeep || m_entities || m_tooMany; }
 
     bool readDocument()
     {
-        if (!nextChild(0)) {
-            if (m_entities)
-                return fail(u"the file declares entities of its own"_s);
-            return fail(m_xml.hasError() ? m_xml.errorString()
-                                         : u"the file holds no XML element"_s);
+        if (!toUtf8())
+            return false;
+        // pugixml ends names and texts with a zero byte written into the
+        // document; lines and columns are counted in a copy as it was.
+        m_original = QByteArray(m_data, m_size);
+        QString reason;
+        Markup markup;
+        if (const qsizetype at = firstFaultyByte(m_data, m_size, reason, markup); at >= 0) {
+            if (m_converted && m_data[at] == 0)
+                reason = u"the file holds a zero character, or bytes that are not the UTF-16 "
+                         u"or UTF-32 its first bytes announce"_s;
+            return fail(at, reason);
         }
-        if (m_xml.name() != "kvtml"_L1)
+        if (treeBytesAtMost(markup) > maxTreeBytes)
+            return fail(-1, u"the file holds far more XML elements and attributes than any word "
+                            u"list needs"_s);
+        // No references, line ends or attribute blanks are changed by
+        // pugixml: its texts stay where they are in the buffer, so that a
+        // fault among them is found at its place, and they are read below.
+        // A text of blanks alone is kept (" " is a word's text as much as
+        // any); blanks between elements are not, which spares a node for
+        // every line's indentation.
+        const unsigned options = pugi::parse_cdata | pugi::parse_doctype | pugi::parse_fragment |
+                                 pugi::parse_ws_pcdata_single;
+        const pugi::xml_parse_result parsed = m_document.load_buffer_inplace(
+            m_data, static_cast<size_t>(m_size), options, pugi::encoding_utf8);
+        if (!parsed)
+            return fail(parsed.offset, parseFailure(parsed.status));
+        if (!checkTree())
+            return false;
+        if (!m_root)
+            return fail(-1, u"the file holds no XML element"_s);
+        if (!named(m_root, "kvtml"))
             return fail(
+                offsetOf(m_root),
                 u"the file is XML, but not a KVTML vocabulary (its first element is <%1>)"_s.arg(
-                    m_xml.nameString()));
-        const int depth = m_depth;
-        while (nextChild(depth)) {
-            const auto name = m_xml.name();
-            if (name == "identifiers"_L1)
-                readIdentifiers();
-            else if (name == "entries"_L1)
-                readEntries();
-            else if (name == "lessons"_L1)
-                readLessons();
-            else if (name == "e"_L1)
-                readOldEntry();
-            else
-                skipElement();
-            if (failed())
-                break;
-        }
-        if (m_tooMany)
-            return false;
-        if (m_tooDeep)
-            return fail(u"the elements are nested deeper than %1 levels"_s.arg(maxKvtmlDepth));
-        if (m_entities)
-            return fail(u"the file declares entities of its own"_s);
-        if (m_xml.hasError())
-            return false;
-        // Whatever follows the root element must still be well-formed.
-        while (!m_xml.atEnd())
-            if (m_xml.readNext() == QXmlStreamReader::Invalid)
+                    QString::fromUtf8(m_root.name())));
+        m_lines = std::make_unique<LineCounter>(m_original.constData());
+        for (const pugi::xml_node& child : m_root.children())
+            if (named(child, "identifiers"))
+                readIdentifiers(child);
+        if (!m_identifiersDeclared)
+            findNumberedColumns();
+        for (const pugi::xml_node& child : m_root.children()) {
+            if (named(child, "entries"))
+                readEntries(child);
+            else if (named(child, "lessons"))
+                readLessons(child);
+            else if (named(child, "e"))
+                readOldEntry(child);
+            if (m_tooMany)
                 return false;
-        return !m_xml.hasError();
-    }
-
-    void skipElement()
-    {
-        const int depth = m_depth;
-        while (nextChild(depth)) {
         }
+        return true;
     }
 
-    // The text of the current element, child elements left out.
-    QString readText()
+    // What pugixml leaves to its caller: the depth, entity declarations,
+    // references, and what stands outside the root element. The tree is
+    // walked in document order without recursion.
+    bool checkTree()
     {
-        // Put together in one buffer kept from text to text, then copied
-        // into a string of its own size: the list keeps every text long, and
-        // one allocation each is the least it can cost.
-        m_text.resize(0);
-        const int depth = m_depth;
-        for (;;) {
-            const QXmlStreamReader::TokenType token = m_xml.readNext();
-            if (token == QXmlStreamReader::Characters) {
-                m_xml.appendText(m_text);
-            } else if (token == QXmlStreamReader::StartElement) {
-                if (++m_depth > maxKvtmlDepth) {
-                    m_tooDeep = true;
-                    break;
+        QString reason;
+        int depth = 1;
+        pugi::xml_node node = m_document.first_child();
+        while (node) {
+            switch (node.type()) {
+            case pugi::node_element:
+                if (depth > maxKvtmlDepth)
+                    return fail(
+                        offsetOf(node),
+                        u"the elements are nested deeper than %1 levels"_s.arg(maxKvtmlDepth));
+                if (depth == 1) {
+                    if (m_root)
+                        return fail(offsetOf(node), u"a second element follows the root element"_s);
+                    m_root = node;
                 }
-            } else if (token == QXmlStreamReader::EndElement) {
-                if (--m_depth < depth)
-                    break;
-            } else if (token == QXmlStreamReader::Invalid) {
+                for (const pugi::xml_attribute& attribute : node.attributes())
+                    if (const qsizetype at = firstFaultyReference(attribute.value(), true, reason);
+                        at >= 0)
+                        return fail(offsetOf(attribute.value()) + at, reason);
+                break;
+            case pugi::node_pcdata:
+                if (depth == 1)
+                    return fail(offsetOf(node.value()) + std::strspn(node.value(), " \t\r\n"),
+                                u"text stands outside the root element"_s);
+                if (const qsizetype at = firstFaultyReference(node.value(), false, reason); at >= 0)
+                    return fail(offsetOf(node.value()) + at, reason);
+                break;
+            case pugi::node_cdata:
+                if (depth == 1)
+                    return fail(offsetOf(node.value()), u"text stands outside the root element"_s);
+                break;
+            case pugi::node_doctype:
+                if (const char* entity = std::strstr(node.value(), "<!ENTITY"))
+                    return fail(offsetOf(entity), u"the file declares entities of its own"_s);
+                if (m_root)
+                    return fail(offsetOf(node.value()),
+                                u"the document type is declared after the root element"_s);
+                break;
+            default:
                 break;
             }
+            if (const pugi::xml_node child = node.first_child()) {
+                node = child;
+                ++depth;
+                continue;
+            }
+            while (node != m_document && !node.next_sibling()) {
+                node = node.parent();
+                --depth;
+            }
+            if (node == m_document)
+                break;
+            node = node.next_sibling();
         }
-        return m_text.isEmpty() ? QString() : QString(m_text.constData(), m_text.size());
+        return true;
+    }
+
+    // The text of an element, child elements left out.
+    QString textOf(const pugi::xml_node& element)
+    {
+        QString text;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+                appendXmlText(child.value(), text,
+                              child.type() == pugi::node_cdata ? Raw::CData : Raw::Text, m_scratch);
+        return text;
     }
 
     // An id attribute: most files number their entries and languages 0, 1,
@@ -274,11 +787,20 @@ private:
         QHash<QString, T> m_byText;
     };
 
-    Id readId()
+    static int smallNumber(const QString& id)
     {
-        if (const int number = m_xml.numberAttribute("id"_L1); number >= 0)
+        bool ok = false;
+        const int number = id.toInt(&ok);
+        return ok && number >= 0 && number < 1000000 && id == QString::number(number) ? number : -1;
+    }
+
+    Id idOf(const pugi::xml_node& element)
+    {
+        const char* raw = element.attribute("id").value();
+        if (const int number = plainNumber(raw); number >= 0)
             return {number, {}};
-        QString text = m_xml.attribute("id"_L1);
+        QString text;
+        appendXmlText(raw, text, Raw::Attribute, m_scratch);
         if (const int number = smallNumber(text); number >= 0)
             return {number, {}};
         return {-1, std::move(text)};
@@ -286,12 +808,15 @@ private:
 
     int knownColumn(const Id& id) const { return m_columns.value(id); }
 
+    // Numbers below this are their own column in a file that declares no
+    // identifiers.
+    static constexpr int numberedColumns = 1000;
+
     int columnOfIdentifier(const Id& id)
     {
         if (const int column = knownColumn(id); column >= 0)
             return column;
-        // Without a list of identifiers, a number is its own column.
-        if (!m_identifiersDeclared && id.number >= 0 && id.number < 1000)
+        if (!m_identifiersDeclared && id.number >= 0 && id.number < numberedColumns)
             return id.number;
         return addColumn(id);
     }
@@ -303,41 +828,48 @@ private:
         return column;
     }
 
-    void readIdentifiers()
+    void readIdentifiers(const pugi::xml_node& identifiers)
     {
-        const int depth = m_depth;
-        while (nextChild(depth)) {
-            if (m_xml.name() == "identifier"_L1) {
-                const Id id = readId();
-                if (knownColumn(id) < 0)
-                    addColumn(id);
-                m_identifiersDeclared = true;
-            }
-            skipElement();
+        for (const pugi::xml_node& child : identifiers.children()) {
+            if (!named(child, "identifier"))
+                continue;
+            const Id id = idOf(child);
+            if (knownColumn(id) < 0)
+                addColumn(id);
+            m_identifiersDeclared = true;
         }
     }
 
-    void readEntries()
+    // Without declared identifiers, the other ids take the columns after the
+    // highest numbered one, so that no two languages share a column.
+    void findNumberedColumns()
     {
-        const int depth = m_depth;
-        while (nextChild(depth)) {
-            if (m_xml.name() == "entry"_L1)
-                readEntry();
-            else
-                skipElement();
-        }
+        int highest = -1;
+        for (const pugi::xml_node& entries : m_root.children())
+            if (named(entries, "entries"))
+                for (const pugi::xml_node& entry : entries.children())
+                    for (const pugi::xml_node& translation : entry.children())
+                        if (named(translation, "translation")) {
+                            const int number = plainNumber(translation.attribute("id").value());
+                            if (number < numberedColumns)
+                                highest = std::max(highest, number);
+                        }
+        m_columnCount = highest + 1;
     }
 
-    static int smallNumber(const QString& id)
+    void readEntries(const pugi::xml_node& entries)
     {
-        bool ok = false;
-        const int number = id.toInt(&ok);
-        return ok && number >= 0 && number < 1000000 && id == QString::number(number) ? number : -1;
+        for (const pugi::xml_node& child : entries.children()) {
+            if (named(child, "entry"))
+                readEntry(child);
+            if (m_tooMany)
+                return;
+        }
     }
 
     qsizetype indexOfEntry(const Id& id) const { return m_entryIndex.value(id); }
 
-    void newEntry(const Id& id, bool& duplicate)
+    void newEntry(const pugi::xml_node& element, const Id& id, bool& duplicate)
     {
         // Past twice the entries a list may hold, even of empty ones, the
         // file is refused rather than read on into the memory.
@@ -347,32 +879,28 @@ private:
             return;
         }
         Entry& entry = m_entries.emplace_back();
-        entry.raw.line = static_cast<int>(m_xml.lineNumber());
+        entry.raw.line = m_lines->lineAt(offsetOf(element));
         duplicate = indexOfEntry(id) >= 0;
         if (!duplicate)
             m_entryIndex.insert(id, m_entries.size() - 1);
     }
 
-    void readEntry()
+    void readEntry(const pugi::xml_node& element)
     {
-        const Id id = readId();
+        const Id id = idOf(element);
         bool duplicate = false;
-        newEntry(id, duplicate);
+        newEntry(element, id, duplicate);
+        if (m_tooMany)
+            return;
         const qsizetype index = m_entries.size() - 1;
         if ((id.number < 0 && id.text.isEmpty()) || duplicate)
             m_unreadable.append(index);
-        const int depth = m_depth;
-        while (nextChild(depth)) {
-            if (m_xml.name() != "translation"_L1) {
-                skipElement();
-                continue;
-            }
-            const int column = columnOfIdentifier(readId());
-            readTranslation(m_entries[index], column);
-        }
+        for (const pugi::xml_node& child : element.children())
+            if (named(child, "translation"))
+                readTranslation(child, m_entries[index], columnOfIdentifier(idOf(child)));
     }
 
-    void readTranslation(Entry& entry, int column)
+    void readTranslation(const pugi::xml_node& translation, Entry& entry, int column)
     {
         RawEntry& raw = entry.raw;
         // Languages past the fifth translation share the last place: one of
@@ -382,106 +910,109 @@ private:
             raw.words.reserve(std::min(std::max(column + 1, m_columnCount), keptColumns));
             raw.words.resize(column + 1);
         }
-        QString comment, example, paraphrase;
-        const int depth = m_depth;
-        while (nextChild(depth)) {
-            const auto name = m_xml.name();
-            if (name == "text"_L1) {
-                QString text = readText();
+        QString notes[3]; // comment, example, paraphrase
+        static constexpr const char* noteNames[] = {"comment", "example", "paraphrase"};
+        for (const pugi::xml_node& child : translation.children()) {
+            if (named(child, "text")) {
+                QString text = textOf(child);
                 if (column < keptColumns - 1 || raw.words[column].isEmpty())
                     raw.words[column] = std::move(text);
-            } else if (column == 0 && name == "comment"_L1) {
-                comment = readText();
-            } else if (column == 0 && name == "example"_L1) {
-                example = readText();
-            } else if (column == 0 && name == "paraphrase"_L1) {
-                paraphrase = readText();
-            } else if (name == "grade"_L1 && column <= 1) {
-                const std::optional<int> grade = readGrade();
+            } else if (named(child, "grade") && column <= 1) {
+                const std::optional<int> grade = readGrade(child);
                 std::optional<int>& slot =
                     column == 0 ? entry.foreignGrade : entry.translationGrade;
                 if (!slot)
                     slot = grade;
             } else {
-                skipElement();
+                for (int kind = 0; kind < 3; ++kind)
+                    if (named(child, noteNames[kind]))
+                        notes[kind] = textOf(child);
             }
         }
-        if (column == 0)
-            for (QString* note : {&comment, &example, &paraphrase})
-                if (!note->isEmpty())
-                    raw.notes.append(std::move(*note));
+        // The notes of a language past the fifth translation go with it.
+        if (column >= keptColumns - 1)
+            return;
+        for (int kind = 0; kind < 3; ++kind) {
+            if (notes[kind].isEmpty())
+                continue;
+            if (column == 0)
+                raw.notes.append(std::move(notes[kind]));
+            else
+                entry.translationNotes.append(
+                    {column, u"Translation %1, %2: %3"_s.arg(column).arg(
+                                 QLatin1StringView(noteNames[kind]), notes[kind])});
+        }
     }
 
-    std::optional<int> readGrade()
+    std::optional<int> readGrade(const pugi::xml_node& grade)
     {
-        std::optional<int> grade;
-        const int depth = m_depth;
-        while (nextChild(depth)) {
-            if (m_xml.name() == "currentgrade"_L1) {
+        std::optional<int> value;
+        for (const pugi::xml_node& child : grade.children()) {
+            if (named(child, "currentgrade")) {
                 bool ok = false;
-                const int value = readText().trimmed().toInt(&ok);
+                const int number = textOf(child).trimmed().toInt(&ok);
                 if (ok)
-                    grade = value;
-            } else {
-                skipElement();
+                    value = number;
             }
         }
-        return grade;
+        return value;
     }
 
-    // Lessons hold references to entries, and lessons of their own.
-    void readLessons()
+    // Lessons hold references to entries, and lessons of their own (read in
+    // document order, at whatever depth, without recursion).
+    void readLessons(const pugi::xml_node& lessons)
     {
-        const int depth = m_depth;
-        while (nextChild(depth)) {
-            const auto name = m_xml.name();
-            if (name == "entry"_L1) {
-                if (m_lessonOrder.size() >= 4 * maxWords)
+        pugi::xml_node node = lessons.first_child();
+        while (node) {
+            if (named(node, "entry")) {
+                if (m_lessonOrder.size() >= 4 * maxWords) {
                     m_tooMany = true;
-                else
-                    m_lessonOrder.append(readId());
-            } else if (name != "container"_L1)
-                skipElement();
-            // A container's children are read by this same loop, in
-            // document order, at whatever depth.
+                    return;
+                }
+                m_lessonOrder.append(idOf(node));
+            } else if (named(node, "container") && node.first_child()) {
+                node = node.first_child();
+                continue;
+            }
+            while (node != lessons && !node.next_sibling())
+                node = node.parent();
+            if (node == lessons)
+                break;
+            node = node.next_sibling();
         }
     }
 
     // KVTML 1.x: <e><o>foreign</o><t g="2;3">translation</t>...</e>.
-    void readOldEntry()
+    void readOldEntry(const pugi::xml_node& element)
     {
         bool duplicate = false;
         const qsizetype index = m_entries.size();
-        newEntry(Id{static_cast<int>(std::min<qsizetype>(index, 999999)), {}}, duplicate);
+        newEntry(element, Id{static_cast<int>(std::min<qsizetype>(index, 999999)), {}}, duplicate);
         if (m_tooMany)
             return;
-        const int depth = m_depth;
-        while (nextChild(depth)) {
-            const auto name = m_xml.name();
-            Entry& entry = m_entries[index];
-            if (name == "o"_L1 || name == "t"_L1) {
-                if (name == "o"_L1 && !entry.raw.words.isEmpty()) {
-                    skipElement();
-                    continue;
-                }
-                if (name == "t"_L1 && entry.raw.words.isEmpty())
-                    entry.raw.words.append(QString());
-                const QString grade = m_xml.attribute("g"_L1);
-                if (name == "t"_L1 && entry.raw.words.size() == 1 && !grade.isEmpty()) {
-                    bool ok = false;
-                    const int value = grade.section(QLatin1Char(';'), 0, 0).toInt(&ok);
-                    if (ok)
-                        entry.translationGrade = value;
-                }
-                QString text = readText();
-                QStringList& words = m_entries[index].raw.words;
-                if (words.size() < keptColumns)
-                    words.append(std::move(text));
-                else if (words.last().isEmpty())
-                    words.last() = std::move(text);
-            } else {
-                skipElement();
+        Entry& entry = m_entries[index];
+        QStringList& words = entry.raw.words;
+        for (const pugi::xml_node& child : element.children()) {
+            const bool foreign = named(child, "o");
+            if (!foreign && !named(child, "t"))
+                continue;
+            if (foreign && !words.isEmpty())
+                continue;
+            if (!foreign && words.isEmpty())
+                words.append(QString());
+            if (!foreign && words.size() == 1) {
+                QString grade;
+                appendXmlText(child.attribute("g").value(), grade, Raw::Attribute, m_scratch);
+                bool ok = false;
+                const int value = grade.section(QLatin1Char(';'), 0, 0).toInt(&ok);
+                if (ok)
+                    entry.translationGrade = value;
             }
+            QString text = textOf(child);
+            if (words.size() < keptColumns)
+                words.append(std::move(text));
+            else if (words.last().isEmpty())
+                words.last() = std::move(text);
         }
     }
 
@@ -497,6 +1028,10 @@ private:
             if (const std::optional<int> grade =
                     entry.translationGrade ? entry.translationGrade : entry.foreignGrade)
                 entry.raw.priority = priorityOfGrade(*grade);
+            std::stable_sort(entry.translationNotes.begin(), entry.translationNotes.end(),
+                             [](const Note& a, const Note& b) { return a.column < b.column; });
+            for (Note& note : entry.translationNotes)
+                entry.raw.notes.append(std::move(note.text));
             return collector.add(entry.raw);
         };
         for (qsizetype index : std::as_const(m_unreadable)) {
@@ -513,13 +1048,18 @@ private:
                 return;
     }
 
-    Xml m_xml;
-    int m_depth = 0;
-    bool m_tooDeep = false;
-    bool m_tooMany = false;
-    bool m_entities = false;
+    QByteArray m_bytes;
+    QByteArray m_original;  // the document before pugixml wrote into it
+    char* m_data = nullptr; // the UTF-8 document, inside m_bytes
+    qsizetype m_size = 0;
+    bool m_converted = false; // from UTF-16 or UTF-32
+    pugi::xml_document m_document;
+    pugi::xml_node m_root;
+    std::unique_ptr<LineCounter> m_lines;
+    qsizetype m_faultAt = -1;
     QString m_reason;
-    QString m_text;                // the text being read
+    QByteArray m_scratch; // a text with references, being decoded
+    bool m_tooMany = false;
     IdTable<int> m_columns; // languages by id
     int m_columnCount = 0;
     bool m_identifiersDeclared = false;
@@ -529,15 +1069,31 @@ private:
     QList<Id> m_lessonOrder;
 };
 
-// XML 1.0 carries no control characters but tab, line feed and carriage return.
-qsizetype firstControlCharacter(const QString& text)
+// The one check of every text written as KVTML: XML 1.0 carries no control
+// characters but tab, line feed and carriage return, nor U+FFFE and U+FFFF,
+// and UTF-8 has no half of a surrogate pair. The index of the first such
+// character, or -1.
+qsizetype firstUnwritable(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF)
             return i;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (QChar::isSurrogate(c))
+            return i;
     }
     return -1;
+}
+
+// A title comes from the file name, which may hold anything a name can:
+// what XML cannot carry becomes a blank rather than a refusal.
+QString writableTitle(QString title)
+{
+    for (qsizetype at = firstUnwritable(title); at >= 0; at = firstUnwritable(title))
+        title[at] = QLatin1Char(' ');
+    return title;
 }
 
 // Text as XML content: the markup characters as references, and a carriage
@@ -575,17 +1131,28 @@ void appendElement(Utf8Writer& out, QLatin1StringView indent, QLatin1StringView 
 
 } // namespace
 
-ImportResult readKvtml(const QByteArray& bytes)
+ImportResult readKvtml(QByteArray bytes)
 {
-    ImportResult quick = KvtmlReader<QuickXml>(bytes).read();
-    if (quick.code != FailureCode::DamagedFile)
-        return quick;
-    return readKvtmlWithQt(bytes);
+    return KvtmlReader(std::move(bytes)).read();
 }
 
-ImportResult readKvtmlWithQt(const QByteArray& bytes)
+bool looksLikeXml(QByteArrayView bytes)
 {
-    return KvtmlReader<QtXml>(bytes).read();
+    const Mark mark = markOf(bytes);
+    // The first characters are enough; 256 bytes end no UTF-16 or UTF-32 unit halfway.
+    const QByteArrayView start =
+        bytes.sliced(mark.size).first(std::min<qsizetype>(bytes.size() - mark.size, 256));
+    const QString text = mark.form == Form::Utf8 ? QString::fromUtf8(start)
+                                                 : QStringDecoder(converterOf(mark.form),
+                                                                  QStringConverter::Flag::Stateless)
+                                                       .decode(start);
+    qsizetype i = 0;
+    while (i < text.size() &&
+           (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
+        ++i;
+    const QStringView rest = QStringView(text).sliced(i);
+    return rest.startsWith("<?xml"_L1) || rest.startsWith("<kvtml"_L1) ||
+           rest.startsWith("<!DOCTYPE"_L1) || rest.startsWith("<!--"_L1);
 }
 
 int gradeOfPriority(int priority)
@@ -610,7 +1177,7 @@ KvtmlEncoding encodeKvtml(const QList<WordEntry>& entries, const QString& title)
             const QString& text = entry.text(field);
             if (field >= 1 && field <= 5 && !text.isEmpty())
                 translations = std::max(translations, field);
-            if (const qsizetype at = firstControlCharacter(text); at >= 0) {
+            if (const qsizetype at = firstUnwritable(text); at >= 0) {
                 result.entryPosition = static_cast<int>(i) + 1;
                 result.field = field;
                 result.character = text.mid(at, 1);
@@ -619,8 +1186,10 @@ KvtmlEncoding encodeKvtml(const QList<WordEntry>& entries, const QString& title)
         }
     }
 
-    // Written by hand rather than with QXmlStreamWriter: the largest list
-    // is some 20 MB of XML, and one pass over a string keeps its export fast.
+    // Written by hand rather than with QXmlStreamWriter, which measured four
+    // to eight times slower on the largest list (some 25 MB of XML) and
+    // writes a carriage return raw, which every XML reader reads back as a
+    // line feed; here it is written as a reference.
     qsizetype size = 1024;
     for (const WordEntry& entry : entries) {
         size += 200 + 60 * translations;
@@ -633,7 +1202,8 @@ KvtmlEncoding encodeKvtml(const QList<WordEntry>& entries, const QString& title)
                "<kvtml version=\"2.0\">\n"
                " <information>\n"
                "  <generator>Lexiprobe</generator>\n"_L1);
-    appendElement(out, "  "_L1, "title"_L1, title);
+    const QString safeTitle = writableTitle(title);
+    appendElement(out, "  "_L1, "title"_L1, safeTitle);
     out.append(" </information>\n <identifiers>\n"_L1);
     for (int column = 0; column <= translations; ++column) {
         out.append("  <identifier id=\""_L1);
@@ -671,7 +1241,7 @@ KvtmlEncoding encodeKvtml(const QList<WordEntry>& entries, const QString& title)
         out.append("  </entry>\n"_L1);
     }
     out.append(" </entries>\n <lessons>\n  <container>\n"_L1);
-    appendElement(out, "   "_L1, "name"_L1, title);
+    appendElement(out, "   "_L1, "name"_L1, safeTitle);
     out.append("   <inpractice>true</inpractice>\n"_L1);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         out.append("   <entry id=\""_L1);

@@ -3,6 +3,7 @@
 #include "ImportResult.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -10,31 +11,47 @@
 //
 // Reading (2.0, and the older 1.x): the first identifier's text is the
 // foreign word, the next ones the translations; the foreign word's comment,
-// example and paraphrase go to the phrases, one per line. Entries come in the
+// example and paraphrase go to the phrases, one per line. Those of a
+// translation follow them, each marked with its translation and kind, as in
+// "Translation 1, example: I go to the station." Entries come in the
 // order the lessons list them, nested lessons in document order, then the
 // entries no lesson lists, in file order. The grade of the first translation
 // (or else of the foreign word) gives the priority: grade 0 (not practised)
 // and 1 give 5, 2 gives 4, 3 gives 3, 4 gives 2, 5 to 7 give 1; without a
 // grade the priority is 5.
 //
+// Languages take the fields in the order <identifiers> declares them. A
+// translation whose identifier is not declared gets a field of its own after
+// the declared ones, never a declared language's field; in a file that
+// declares none, an identifier that is a number below 1000 is its own field
+// (0 the foreign word), and any other comes after the highest such number.
+//
+// The file may be UTF-8, UTF-16 or UTF-32 (told by a byte order mark or by
+// its first character, "<"), or the 8-bit encoding its XML declaration
+// names (ISO-8859-1, Windows-1252, or another the system knows).
+//
 // A file that declares entities, nests deeper than maxKvtmlDepth or is not
-// well-formed XML is refused, with the line and column where reading stopped.
-ImportResult readKvtml(const QByteArray& bytes);
+// well-formed XML (a wrong byte for its encoding, a character XML does not
+// allow, an unknown reference, mismatched tags, text outside the root) is
+// refused, with the line and column of the fault. So is one whose elements
+// and attributes would take far more memory than any word list needs.
+ImportResult readKvtml(QByteArray bytes);
 
 inline constexpr int maxKvtmlDepth = 256;
 
-// The same reading done by QXmlStreamReader alone. readKvtml() reads the
-// plain XML that vocabulary programs write with a quicker reader of its own
-// and falls back to this one for anything else, so both give the same
-// result on every file; the fuzz checks hold them to it.
-ImportResult readKvtmlWithQt(const QByteArray& bytes);
+// The bytes start, in the encoding their byte order mark or first character
+// tells, with an XML declaration, a DOCTYPE, a comment or <kvtml>, blanks
+// aside: what readKvtml() reads.
+bool looksLikeXml(QByteArrayView bytes);
 
 // The grade a priority is written as, and the priority a grade is read as.
 int gradeOfPriority(int priority);
 qint16 priorityOfGrade(int grade);
 
-// Why a list cannot be written as KVTML: a text holds a control character
-// that XML cannot carry. entryPosition is 0 when all can be written.
+// Why a list cannot be written as KVTML: a text holds a character that XML
+// cannot carry (a control character other than tab, line feed and carriage
+// return, U+FFFE, U+FFFF, or half of a surrogate pair). entryPosition is 0
+// when all can be written.
 struct KvtmlEncoding {
     QByteArray bytes;
     int entryPosition = 0; // 1-based
@@ -48,5 +65,9 @@ struct KvtmlEncoding {
 // named `title`, the phrases as the foreign word's comment, and the priority
 // as the first translation's grade (none for priority 5, the grade 0 of a
 // word never practised). A priority outside 1 to 5 is written as the nearest
-// of them.
+// of them. Every text goes through the same check: an entry's text that
+// fails it is refused (it is the user's word, and changing it would lose
+// it), while in the title, which comes from the file name, each such
+// character is written as a space, so that any name gives a file that reads
+// back.
 KvtmlEncoding encodeKvtml(const QList<WordEntry>& entries, const QString& title);

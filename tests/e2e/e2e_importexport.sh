@@ -27,7 +27,7 @@ answer_file_dialog '^Export$' "$work/travel.csv"
 printf '\357\273\277Foreign word,Translation 1,Translation 2,Translation 3,Translation 4,Translation 5,Phrases,Priority\r\n' >"$work/expected.csv"
 printf "l'h\303\264tel,,das Hotel,,,,,5\r\n" >>"$work/expected.csv"
 printf "le billet,the ticket,die Fahrkarte,,,,ce qu'on ach\303\250te pour voyager,2\r\n" >>"$work/expected.csv"
-printf 'la gare,the station,der Bahnhof,,,,"f.\r\nJe vais \303\240 la gare.",4\r\n' >>"$work/expected.csv"
+printf 'la gare,the station,der Bahnhof,,,,"f.\r\nJe vais \303\240 la gare.\r\nTranslation 1, example: I am going to the station.\r\nTranslation 2, comment: m.",4\r\n' >>"$work/expected.csv"
 printf 'la valise,the suitcase,,,,,,5\r\n' >>"$work/expected.csv"
 for _ in $(seq 50); do [ -s "$work/travel.csv" ] && break; sleep 0.1; done
 cmp "$work/expected.csv" "$work/travel.csv" || fail "the exported CSV differs: $(od -c "$work/travel.csv" | head -20)"

@@ -4,8 +4,10 @@
 #include "formats/Import.h"
 #include "formats/Kvtml.h"
 #include "support/WordLists.h"
+#include "wordfile/CodePage.h"
 #include "wordfile/WordFile.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,14 +76,19 @@ private slots:
                                 wordEntry(1, u("año"), "year")}
             << QList<ImportLoss>{};
         // Nested lessons in document order, then the entry no lesson lists;
-        // the word types' reference to entry 3 is no lesson.
+        // the word types' reference to entry 3 is no lesson. The notes of
+        // translations follow the foreign word's in the order of the
+        // languages, marked with theirs.
         QTest::newRow("Parley: three languages, nested lessons, notes, grades")
             << "parley.kvtml" << ImportFormat::Kvtml
             << QList<WordEntry>{wordEntry(5, u("l'hôtel"), "", "", "das Hotel"),
                                 wordEntry(2, "le billet", "the ticket",
                                           u("ce qu'on achète pour voyager"), "die Fahrkarte"),
                                 wordEntry(4, "la gare", "the station",
-                                          u("f.\r\nJe vais à la gare."), "der Bahnhof"),
+                                          u("f.\r\nJe vais à la gare.\r\n"
+                                            "Translation 1, example: I am going to the station.\r\n"
+                                            "Translation 2, comment: m."),
+                                          "der Bahnhof"),
                                 wordEntry(5, "la valise", "the suitcase")}
             << QList<ImportLoss>{};
         QTest::newRow("one language with comments")
@@ -204,10 +211,37 @@ private slots:
             << QByteArray("a,b\n\"x\"y,z\n") << FailureCode::DamagedFile << 2 << 4;
         QTest::newRow("KVTML: not well-formed")
             << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries>\n</kvtml>\n")
-            << FailureCode::DamagedFile << 4 << 8;
+            << FailureCode::DamagedFile << 4 << 3;
         QTest::newRow("XML that is no KVTML")
             << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>")
-            << FailureCode::DamagedFile << 2 << 6;
+            << FailureCode::DamagedFile << 2 << 1;
+        // Faults pugixml lets through, each found at its place; columns
+        // count characters, not bytes.
+        const QByteArray entry = "<entries><entry id=\"0\"><translation id=\"0\"><text>";
+        const QByteArray end = "</text></translation></entry></entries></kvtml>";
+        QTest::newRow("KVTML: not UTF-8 on the second line")
+            << "<kvtml>\r\n<!-- \xc3\xa9 -->" + entry + "caf\xe9" + end << FailureCode::DamagedFile
+            << 2 << 63;
+        QTest::newRow("KVTML: a control character")
+            << "<kvtml>\n\n" + entry + "\x01" + end << FailureCode::DamagedFile << 3 << 50;
+        QTest::newRow("KVTML: an undeclared entity")
+            << "<kvtml>\n" + entry + "a &nbsp;" + end << FailureCode::DamagedFile << 2 << 52;
+        QTest::newRow("KVTML: a reference to a character XML does not allow")
+            << "<kvtml>" + entry + "&#0;" + end << FailureCode::DamagedFile << 1 << 57;
+        QTest::newRow("KVTML: an undeclared entity in an attribute")
+            << QByteArray("<kvtml>\n<x a=\"&bogus;\"/></kvtml>") << FailureCode::DamagedFile << 2
+            << 7;
+        QTest::newRow("KVTML: text after the root")
+            << QByteArray("<kvtml/>\ntrailing") << FailureCode::DamagedFile << 2 << 1;
+        QTest::newRow("KVTML: a second root")
+            << QByteArray("<kvtml/> <kvtml/>") << FailureCode::DamagedFile << 1 << 10;
+        QTest::newRow("KVTML: an encoding no one knows")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"x-nothing\"?><kvtml/>")
+            << FailureCode::DamagedFile << 1 << 31;
+        QTest::newRow("KVTML: UTF-16 with a lone surrogate on line 3")
+            << QByteArray(
+                   "\xFF\xFE<\0k\0v\0t\0m\0l\0>\0\n\0\n\0a\0\x00\xD8<\0/\0k\0v\0t\0m\0l\0>\0", 40)
+            << FailureCode::DamagedFile << 3 << 2;
         QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n<!ENTITY a \"ha\">\n";
         for (int i = 1; i < 10; ++i)
             laughs += QStringLiteral("<!ENTITY %1 \"&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;\">\n")
@@ -215,11 +249,17 @@ private slots:
                           .arg(QChar('a' + i - 1))
                           .toLatin1();
         laughs += "]>\n<kvtml><e><o>&j;</o></e></kvtml>\n";
-        QTest::newRow("KVTML: entity expansion") << laughs << FailureCode::DamagedFile << 13 << 2;
+        QTest::newRow("KVTML: entity expansion") << laughs << FailureCode::DamagedFile << 3 << 1;
+        // The first element too deep is the 255th container (the 257th level).
         QTest::newRow("KVTML: nesting deeper than the limit")
             << QByteArray("<kvtml version=\"2.0\"><lessons>") +
-                   QByteArray("<container>").repeated(300)
-            << FailureCode::DamagedFile << 1 << 30 + 11 * (maxKvtmlDepth - 1);
+                   QByteArray("<container>").repeated(300) +
+                   QByteArray("</container>").repeated(300) + "</lessons></kvtml>"
+            << FailureCode::DamagedFile << 1 << 31 + 11 * (maxKvtmlDepth - 2);
+        // 32 MB that pugixml would make 1 GB of nodes: refused before parsing.
+        QTest::newRow("KVTML: more elements than any list needs")
+            << "<kvtml>" + QByteArray("<a/>").repeated(8'000'000) + "</kvtml>"
+            << FailureCode::DamagedFile << 0 << 0;
         QByteArray emptyEntries = "<kvtml version=\"2.0\"><entries>";
         for (int i = 0; i < 2 * maxWords + 3; ++i)
             emptyEntries += "<entry id=\"" + QByteArray::number(i) + "\"/>";
@@ -450,54 +490,216 @@ private slots:
         QVERIFY(result.losses.isEmpty());
     }
 
-    // KVTML is read by a quick reader of its own where it can, by
-    // QXmlStreamReader where it cannot; both give the same result.
-    void quickKvtmlReaderAgreesWithQt_data()
+    // XML as XML is read: references, CDATA and comments in a text, line
+    // ends, quotes, and the lines losses name.
+    void readsKvtmlAsXmlIsRead_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<WordEntry>>("entries");
+        QTest::addColumn<QList<ImportLoss>>("losses");
         const QByteArray entry = "<entries><entry id=\"0\"><translation id=\"0\"><text>";
         const QByteArray end = "</text></translation></entry></entries></kvtml>";
+
         QTest::newRow("references, CDATA and a comment in a text")
             << "<kvtml version=\"2.0\">" + entry +
-                   "a&amp;b&#233;&#x20AC;<![CDATA[<c>]]><!-- x -->d" + end;
-        QTest::newRow("CR LF and lone CR in text, an escaped CR")
-            << "<kvtml>\r\n" + entry + "one\r\ntwo\rthree&#13;" + end;
-        QTest::newRow("single quotes, blanks around =, empty elements") << QByteArray(
-            "<?xml version='1.0' encoding='utf-8' standalone='yes'?>\n<kvtml><entries>"
-            "<entry id = '7'><translation id='0'><text>w</text></translation>"
-            "<translation id='1'><text/></translation></entry></entries></kvtml>");
-        QTest::newRow("an undeclared entity") << "<kvtml>" + entry + "&nbsp;" + end;
-        QTest::newRow("mismatched end tag") << "<kvtml>" + entry + "x</txt></kvtml>";
-        QTest::newRow("another encoding")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><kvtml>") + entry +
-                   "caf\xe9" + end;
-        QTest::newRow("not UTF-8") << "<kvtml>" + entry + "caf\xe9" + end;
-        QTest::newRow("a namespace prefix") << QByteArray("<kvtml><x:entries/></kvtml>");
-        QTest::newRow("text after the root") << QByteArray("<kvtml/>trailing");
-        QTest::newRow("two attributes of one name") << QByteArray("<kvtml a=\"1\" a=\"2\"/>");
-        QTest::newRow("a control character") << "<kvtml>" + entry + "\x01" + end;
+                   "a&amp;b&#233;&#x20AC;&lt;&apos;<![CDATA[<c>&amp;]]><!-- x -->d" + end
+            << QList<WordEntry>{wordEntry(5, u("a&bé€<'<c>&amp;d"))} << QList<ImportLoss>{};
+        QTest::newRow("CR LF and a lone CR read as LF, an escaped CR kept")
+            << QByteArray("<kvtml>\r\n<entries><entry id=\"0\"><translation id=\"0\"><text>w</text>"
+                          "<comment>one\r\ntwo\rthree&#13;</comment></translation></entry>"
+                          "</entries></kvtml>")
+            << QList<WordEntry>{wordEntry(5, "w", "", "one\ntwo\nthree\r")} << QList<ImportLoss>{};
+        QTest::newRow("single quotes, blanks around =, a standalone declaration")
+            << QByteArray(
+                   "<?xml version='1.0' encoding='utf-8' standalone='yes'?>\n<kvtml><entries>"
+                   "<entry id = '7'><translation id='0'><text>w</text></translation>"
+                   "<translation id='1'><text/></translation></entry></entries></kvtml>")
+            << QList<WordEntry>{wordEntry(5, "w")} << QList<ImportLoss>{};
+        QTest::newRow("an element of another namespace is none of KVTML's")
+            << QByteArray("<kvtml><x:entries><entry id=\"0\"><translation id=\"0\"><text>w</text>"
+                          "</translation></entry></x:entries></kvtml>")
+            << QList<WordEntry>{} << QList<ImportLoss>{};
+        // U+FEFF starting a text marks no content, and goes.
         QTest::newRow("a byte order mark starting a text")
-            << "<kvtml>" + entry + "\xEF\xBB\xBFword" + end;
-        // Entries far down, each with a loss that names its line: the lines
-        // are counted in stretches of eight bytes and a rest.
-        QByteArray lines = "<kvtml>\n<entries>";
-        for (int i = 0; i < 6; ++i)
-            lines += "\n<entry id=\"" + QByteArray::number(i) + "\">" + QByteArray(i * 3, '\n') +
-                     "<translation id=\"0\"><text>a \"quoted\" word\n\n</text></translation>"
-                     "</entry>\n\n\n\n\n\n\n\n\n";
-        QTest::newRow("losses on lines far down") << lines + "</entries></kvtml>";
+            << "<kvtml>" + entry + "\xEF\xBB\xBFword" + end
+            << QList<WordEntry>{wordEntry(5, "word")} << QList<ImportLoss>{};
+        // An element name that a line break ends, and CR LF, lone CR and LF
+        // line ends: every loss names the line its entry starts on.
+        QTest::newRow("losses on lines far down")
+            << QByteArray(
+                   "<kvtml>\n<entries>\r\n<entry\nid=\"0\"><translation id=\"0\"><text>a \"b\""
+                   "</text></translation></entry>\r<entry\r\nid=\"1\">\n\n"
+                   "<translation id=\"0\"><text>c \"d\"</text></translation></entry>\n"
+                   "<entry id=\"2\"/></entries></kvtml>")
+            << QList<WordEntry>{wordEntry(5, "a b"), wordEntry(5, "c d")}
+            << QList<ImportLoss>{{Kind::Unstorable, 1, 3}, {Kind::Unstorable, 2, 5}};
     }
-    void quickKvtmlReaderAgreesWithQt()
+    void readsKvtmlAsXmlIsRead()
     {
         QFETCH(QByteArray, bytes);
-        const ImportResult quick = readKvtml(bytes);
-        const ImportResult qt = readKvtmlWithQt(bytes);
-        QCOMPARE(quick.code, qt.code);
-        QCOMPARE(quick.line, qt.line);
-        QCOMPARE(quick.column, qt.column);
-        QCOMPARE(quick.reason, qt.reason);
-        compareEntries(quick.entries, qt.entries);
-        QCOMPARE(describe(quick.losses), describe(qt.losses));
+        QFETCH(QList<WordEntry>, entries);
+        QFETCH(QList<ImportLoss>, losses);
+        const ImportResult result = importBytes(bytes);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(result.format, ImportFormat::Kvtml);
+        compareEntries(result.entries, entries);
+        QCOMPARE(describe(result.losses), describe(losses));
+    }
+
+    // KVTML in any encoding its byte order mark, its first character or its
+    // declaration tells is recognised as KVTML and read to the same words.
+    void readsKvtmlInEveryEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("translation");
+        const auto document = [](const char* encoding, const QString& translation) {
+            return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n"
+                                  "<kvtml version=\"2.0\"><entries><entry id=\"0\">"
+                                  "<translation id=\"0\"><text>%2</text></translation>"
+                                  "<translation id=\"1\"><text>%3</text></translation>"
+                                  "</entry></entries></kvtml>\n")
+                .arg(QLatin1String(encoding), u("café"), translation);
+        };
+        const auto encoded = [&](QStringConverter::Encoding to, const char* name, bool mark,
+                                 const QString& translation = u("naïve")) {
+            QStringEncoder encoder(to, mark ? QStringConverter::Flag::WriteBom
+                                            : QStringConverter::Flag::Default);
+            return QByteArray(encoder(document(name, translation)));
+        };
+        const QString euro = u("€uro");
+        QTest::newRow("UTF-8") << encoded(QStringConverter::Utf8, "UTF-8", false) << u("naïve");
+        QTest::newRow("UTF-8 with a byte order mark")
+            << encoded(QStringConverter::Utf8, "UTF-8", true) << u("naïve");
+        QTest::newRow("UTF-16LE with a byte order mark")
+            << encoded(QStringConverter::Utf16LE, "UTF-16", true) << u("naïve");
+        QTest::newRow("UTF-16BE with a byte order mark")
+            << encoded(QStringConverter::Utf16BE, "UTF-16", true) << u("naïve");
+        QTest::newRow("UTF-16LE without a mark")
+            << encoded(QStringConverter::Utf16LE, "UTF-16", false) << u("naïve");
+        QTest::newRow("UTF-16BE without a mark")
+            << encoded(QStringConverter::Utf16BE, "UTF-16", false) << u("naïve");
+        QTest::newRow("UTF-32LE with a byte order mark")
+            << encoded(QStringConverter::Utf32LE, "UTF-32", true) << u("naïve");
+        QTest::newRow("UTF-32BE with a byte order mark")
+            << encoded(QStringConverter::Utf32BE, "UTF-32", true) << u("naïve");
+        QTest::newRow("ISO-8859-1 declared")
+            << encoded(QStringConverter::Latin1, "ISO-8859-1", false) << u("naïve");
+        QByteArray windows;
+        QVERIFY(CodePage::encode(document("windows-1252", euro), windows));
+        QTest::newRow("Windows-1252 declared") << windows << euro;
+    }
+    void readsKvtmlInEveryEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, translation);
+        const ImportResult result = importBytes(bytes);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(result.format, ImportFormat::Kvtml);
+        compareEntries(result.entries, {wordEntry(5, u("café"), translation)});
+        QVERIFY(result.losses.isEmpty());
+    }
+
+    // Each language keeps a field of its own: a translation whose
+    // identifier the file does not declare never takes another's field.
+    void keepsKvtmlLanguagesApart_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<WordEntry>>("entries");
+        const auto translation = [](const char* id, const char* text) {
+            return "<translation id=\"" + QByteArray(id) + "\"><text>" + text +
+                   "</text></translation>";
+        };
+        const QByteArray declared = "<identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
+                                    "</identifiers>";
+        QTest::newRow("an undeclared language after the declared ones")
+            << "<kvtml>" + declared + "<entries><entry id=\"0\">" + translation("0", "a") +
+                   translation("7", "x") + translation("1", "b") + "</entry><entry id=\"1\">" +
+                   translation("7", "y") + "</entry></entries></kvtml>"
+            << QList<WordEntry>{wordEntry(5, "a", "b", "", "x"), wordEntry(5, "", "", "", "y")};
+        QTest::newRow("no declarations: a large number after the numbered ones")
+            << "<kvtml><entries><entry id=\"0\">" + translation("5000", "x") +
+                   translation("0", "a") + translation("1", "b") + "</entry></entries></kvtml>"
+            << QList<WordEntry>{wordEntry(5, "a", "b", "", "x")};
+        QTest::newRow("no declarations: a name after the numbered ones")
+            << "<kvtml><entries><entry id=\"0\">" + translation("fr", "x") + translation("0", "a") +
+                   "</entry></entries></kvtml>"
+            << QList<WordEntry>{wordEntry(5, "a", "x")};
+        QTest::newRow("identifiers declared after the entries")
+            << "<kvtml><entries><entry id=\"0\">" + translation("de", "b") +
+                   translation("en", "a") +
+                   "</entry></entries><identifiers><identifier id=\"en\"/>"
+                   "<identifier id=\"de\"/></identifiers></kvtml>"
+            << QList<WordEntry>{wordEntry(5, "a", "b")};
+    }
+    void keepsKvtmlLanguagesApart()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<WordEntry>, entries);
+        const ImportResult result = importBytes(bytes);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        compareEntries(result.entries, entries);
+        QVERIFY(result.losses.isEmpty());
+    }
+
+    // Whatever title and texts an export is given, it writes a file that
+    // reads back to the same entries, or refuses an entry's text by name.
+    void exportsWhatReadsBack_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("writable"); // as KVTML
+        const QString control = QString(QChar(0x01));
+        const QString lone = QString(QChar(0xD800));
+        QTest::newRow("a control character in the title") << "list" + control + "1"
+                                                          << "word" << true;
+        QTest::newRow("line ends and a tab in the title") << "a\r\nb\tc\rd"
+                                                          << "word" << true;
+        QTest::newRow("markup in the title") << "<b>&amp;]]></b>\"'"
+                                             << "word" << true;
+        QTest::newRow("U+FFFE and half a surrogate pair in the title")
+            << QString(QChar(0xFFFE)) + lone + u("\U0001F600") << "word" << true;
+        QTest::newRow("an empty title") << ""
+                                        << "word" << true;
+        QTest::newRow("markup and a reference's text in a word")
+            << "t"
+            << "<b>&amp;&#13;]]>' &lt;" << true;
+        QTest::newRow("line ends of every kind in a word") << "t"
+                                                           << "a\rb\nc\r\nd\n\r" << true;
+        QTest::newRow("blanks and tabs around a word") << "t"
+                                                       << " \ta b\t " << true;
+        QTest::newRow("a text of blanks only") << "t"
+                                               << " \t " << true;
+        QTest::newRow("a control character in a word") << "t"
+                                                       << "a" + control << false;
+        QTest::newRow("U+FFFF in a word") << "t"
+                                          << "a" + QString(QChar(0xFFFF)) << false;
+    }
+    void exportsWhatReadsBack()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, writable);
+        WordEntry every = wordEntry(2, text, text, text, text);
+        every.translation3 = every.translation4 = every.translation5 = text;
+        const QList<WordEntry> entries{wordEntry(5, "first"), every};
+
+        const KvtmlEncoding kvtml = encodeKvtml(entries, title);
+        QCOMPARE(kvtml.ok(), writable);
+        if (writable) {
+            const ImportResult back = importBytes(kvtml.bytes);
+            QVERIFY2(back.ok(), qPrintable(back.reason));
+            compareEntries(back.entries, entries);
+            QVERIFY(back.losses.isEmpty());
+        } else {
+            QCOMPARE(kvtml.entryPosition, 2);
+            QCOMPARE(kvtml.field, 0);
+        }
+        // CSV carries every text a word file can hold.
+        if (firstUnstorable(text).index < 0) {
+            const ImportResult fromCsv = importBytes(encodeCsv(entries));
+            QVERIFY2(fromCsv.ok(), qPrintable(fromCsv.reason));
+            compareEntries(fromCsv.entries, entries);
+        }
     }
 
     void plainTextOfHtml_data()

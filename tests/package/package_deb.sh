@@ -50,10 +50,11 @@ field() {
 [ -n "$(field Homepage)" ] || fail "no Homepage"
 
 # The package names of Depends, without versions; every alternative counts.
+# The libraries come from dpkg-shlibdeps: Qt, and pugixml for KVTML.
 depends=$(field Depends)
 echo "Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
-for p in libqt6widgets6 libqt6gui6 libqt6svg6 fonts-liberation; do
+for p in libqt6widgets6 libqt6gui6 libqt6svg6 libpugixml1v5 fonts-liberation; do
     grep -qx "$p" <<<"$names" || fail "Depends does not name $p"
 done
 
