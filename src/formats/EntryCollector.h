@@ -17,7 +17,8 @@ struct RawEntry {
 // Fits the rows of a file into entries a word file can hold and notes every
 // loss on the way: characters a word file cannot store are left out, texts
 // are cut at maxTextLength, words past the fifth translation are left
-// out, rows without any text are skipped.
+// out, rows without any text are skipped. Every text is fitted as
+// fittedText() says: the foreign word and the translations on one line.
 class EntryCollector {
 public:
     explicit EntryCollector(ImportResult& result) : m_result(result) {}
@@ -32,6 +33,15 @@ private:
 
     ImportResult& m_result;
 };
+
+// How an imported text is fitted. White space around it is trimmed (a
+// blank at an end would make every typed answer wrong). The foreign word and
+// the translations are OneLine, as the answer box takes no line break: each
+// run of line breaks (CR, LF, CR LF, U+0085, U+2028, U+2029) with the white
+// space around it becomes "; ", so "dog<br>pet" is "dog; pet". The phrases
+// keep their lines.
+enum class TextShape { OneLine, Lines };
+QString fittedText(const QString& text, TextShape shape);
 
 // New words start at priority 5.
 inline constexpr qint16 newWordPriority = 5;

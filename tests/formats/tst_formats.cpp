@@ -102,7 +102,7 @@ private slots:
             << QList<ImportLoss>{{Kind::Unstorable, 2, 3}};
         QTest::newRow("flash-card export: header lines, HTML, tags column")
             << "flashcards.txt" << ImportFormat::FlashCards
-            << QList<WordEntry>{wordEntry(5, "la maison", "the house\r\nthe home"),
+            << QList<WordEntry>{wordEntry(5, "la maison", "the house; the home"),
                                 wordEntry(5, "oui", "yes & indeed"),
                                 wordEntry(5, "tab here", u("déjà été"))}
             << QList<ImportLoss>{{Kind::Unstorable, 2, 5}};
@@ -132,7 +132,7 @@ private slots:
 
         QTest::newRow("characters outside Windows-1252 and double quotes are left out")
             << u("a,b\n\"say \"\"hi\"\"\",\u4e2d\u6587 Chinese\n").toUtf8()
-            << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "say hi", " Chinese")}
+            << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "say hi", "Chinese")}
             << QList<ImportLoss>{{Kind::Unstorable, 2, 2}};
         QTest::newRow("more than five translations")
             << QByteArray("f,1,2,3,4,5,6,7\ng,1,,,,,,\n")
@@ -317,9 +317,9 @@ private slots:
         QTest::newRow("every priority")
             << QList<WordEntry>{wordEntry(1, "one"), wordEntry(2, "two"), wordEntry(3, "three"),
                                 wordEntry(4, "four"), wordEntry(5, "five")};
-        QTest::newRow("markup characters, separators, blanks at the ends")
-            << QList<WordEntry>{wordEntry(5, "<b>&amp;</b>", " padded ", "a,b;c\td"),
-                                wordEntry(4, u("€ Œ é ß"), "", "\rlone CR\nlone LF\r\n")};
+        QTest::newRow("markup characters, separators, line ends inside the phrases")
+            << QList<WordEntry>{wordEntry(5, "<b>&amp;</b>", "a b", "a,b;c\td"),
+                                wordEntry(4, u("€ Œ é ß"), "", "lone CR\rlone LF\nCR LF\r\nend")};
         QTest::newRow("a gap among the translations") << QList<WordEntry>{[] {
             WordEntry e = wordEntry(3, "gap");
             e.translation4 = "fourth";
@@ -346,6 +346,50 @@ private slots:
         QCOMPARE(fromCsv.format, ImportFormat::Csv);
         compareEntries(fromCsv.entries, entries);
         QVERIFY(fromCsv.losses.isEmpty());
+    }
+
+    // The answer box takes one line and judges blanks: an imported foreign
+    // word or translation has no line break and no white space at its ends,
+    // whatever the format; the phrases keep their lines.
+    void fitsImportedTexts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<WordEntry>>("entries");
+
+        QTest::newRow("tab-separated blanks around the fields")
+            << QByteArray(" perro \t  dog\t\n\tsay \t hi \n")
+            << QList<WordEntry>{wordEntry(5, "perro", "dog"), wordEntry(5, "", "say", "", "hi")};
+        QTest::newRow("CSV quoted fields over several lines")
+            << QByteArray("Word,Translation,Notes\n"
+                          "\"a\",\"\r\n b \r\n\r\n\n c\n\",\" x\r\n\r\ny \"\n"
+                          "\"line\rbreaks\",\"\r\n\",\"\"\n")
+            << QList<WordEntry>{wordEntry(5, "a", "b; c", "x\r\n\r\ny"),
+                                wordEntry(5, "line; breaks")};
+        QTest::newRow("flash-card HTML: <br> and the ends of blocks")
+            << QByteArray("#separator:tab\n#html:true\n"
+                          "<div>chien</div>\tdog&nbsp;(animal)<br>pet<br><br>\t<p>a</p><p>b</p>\n")
+            << QList<WordEntry>{wordEntry(5, "chien", "dog (animal); pet", "", "a; b")};
+        QTest::newRow("KVTML texts")
+            << QByteArray("<kvtml version=\"2.0\"><entries><entry id=\"0\">"
+                          "<translation id=\"0\"><text> el\nperro </text></translation>"
+                          "<translation id=\"1\"><text>\n\tthe dog\r\n</text></translation>"
+                          "</entry></entries></kvtml>")
+            << QList<WordEntry>{wordEntry(5, "el; perro", "the dog")};
+        QTest::newRow("Unicode line and paragraph separators")
+            << u("a\u2028b\u2029\u2029c,d\u0085e\n").toUtf8()
+            << QList<WordEntry>{wordEntry(5, "a; b; c", "d; e")};
+        QTest::newRow("what the program writes with blanks and breaks")
+            << encodeCsv({wordEntry(5, " padded ", "two\r\nlines", "\r\n phrases \r\n")})
+            << QList<WordEntry>{wordEntry(5, "padded", "two; lines", "phrases")};
+    }
+    void fitsImportedTexts()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<WordEntry>, entries);
+        const ImportResult result = importBytes(bytes);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        compareEntries(result.entries, entries);
+        QVERIFY(result.losses.isEmpty());
     }
 
     void writesKvtmlThatItsProgramsRead()
