@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(FailureCode)
@@ -45,6 +47,33 @@ QString describe(const QList<ImportLoss>& losses)
                    .arg(loss.entry)
                    .arg(loss.line);
     return out.join(QLatin1String("; "));
+}
+
+// Imports `bytes` in a child process that may take 256 MB of memory beyond
+// what it holds already: true when the import ends there with `entries`.
+bool importsInLittleMemory(const QByteArray& bytes, const QList<WordEntry>& entries)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            ::_exit(2);
+        const rlim_t used = statm.readAll().split(' ').value(0).toULongLong() *
+                            static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        const rlimit limit{used + (rlim_t{256} << 20), used + (rlim_t{256} << 20)};
+        if (used == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(2);
+        // The child never returns to the test: it ends here, whatever happens.
+        try {
+            const ImportResult result = importBytes(bytes);
+            ::_exit(result.ok() && result.entries == entries ? 0 : 1);
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 QString u(const char* utf8)
@@ -242,6 +271,37 @@ private slots:
         QCOMPARE(result.column, column);
         if (line > 0)
             QVERIFY(!result.reason.isEmpty());
+    }
+
+    // A number a file gives sizes nothing beyond what the file holds: a
+    // column far past the rows is read in little memory.
+    void readsHostileHeadersInLittleMemory_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<WordEntry>>("entries");
+
+        QTest::newRow("#tags column far past the rows")
+            << QByteArray("#separator:tab\n#tags column:2000000000\none\ttwo\n")
+            << QList<WordEntry>{wordEntry(5, "one", "two")};
+        QTest::newRow("#guid column: the largest number")
+            << QByteArray("#separator:tab\n#guid column:2147483647\none\ttwo\n")
+            << QList<WordEntry>{wordEntry(5, "one", "two")};
+        QTest::newRow("#notetype and #deck columns far out, a near one kept")
+            << QByteArray("#separator:comma\n#notetype column:300000000\n"
+                          "#deck column:1999999999\n#tags column:2\na,t,b\n")
+            << QList<WordEntry>{wordEntry(5, "a", "b")};
+        QTest::newRow("after #columns: names")
+            << QByteArray("#separator:tab\n#columns:Front\tBack\n#deck column:2000000000\nx\ty\n")
+            << QList<WordEntry>{wordEntry(5, "x", "y")};
+        QTest::newRow("after a first row of names")
+            << QByteArray("#separator:;\n#tags column:2000000001\nFront;Back\nx;y\n")
+            << QList<WordEntry>{wordEntry(5, "x", "y")};
+    }
+    void readsHostileHeadersInLittleMemory()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<WordEntry>, entries);
+        QVERIFY(importsInLittleMemory(bytes, entries));
     }
 
     void refusesMoreEntriesThanAWordFileHolds_data()
