@@ -615,6 +615,37 @@ private slots:
         QTest::newRow("unknown references and a lone < stay") << "&bogus; a < b & c"
                                                               << "&bogus; a < b & c";
         QTest::newRow("a character outside the basic plane") << "&#x1F600;" << u("\U0001F600");
+        // Read by HTML's rules, as a browser shows the field.
+        QTest::newRow("script and style hold no text")
+            << "<script>alert(1)</script>word <style>p{color:red}</style>back"
+            << "word back";
+        QTest::newRow("a script's end inside its escaped part")
+            << "<script><!--<script>x</script>y--></script>z<SCRIPT src=a/>hidden"
+            << "z";
+        QTest::newRow("a raw-text end tag is the whole name") << "<style>a</styles>b</style  >c"
+                                                              << "c";
+        QTest::newRow("template and title are not shown")
+            << "<title>T</title><template><b>t</b><template>u</template></template>v"
+            << "v";
+        QTest::newRow("quoted attributes may hold >")
+            << "<a href=\"x>y\">link</a> <a title='a>b' data-x=\"'\">two</a>"
+            << "link two";
+        QTest::newRow("a comment ends only at -->") << "a<!-- c > d -->b<!-- e --!>c<!-->d<!--->e"
+                                                    << "abcde";
+        QTest::newRow("a tag the field ends inside is dropped") << "a<b href='x"
+                                                                << "a";
+        QTest::newRow("unclosed marks over and over") << "x<a<a<a<a"
+                                                      << "x";
+        QTest::newRow("a tag name starts with an ASCII letter")
+            << "a <\u00e9> b < c" << u("a <\u00e9> b < c");
+        QTest::newRow("numeric references as browsers read them")
+            << "&#150;&#65&#0;&#x110000;" << u("\u2013A\uFFFD\uFFFD");
+        QTest::newRow("table cells apart, headings and lists on lines of their own")
+            << "<h1>T</h1><ul><li>a</li></ul><table><tr><td>b</td><td>c</td></tr></table>"
+            << "T\r\na\r\nb c";
+        QTest::newRow("xmp and textarea show their text as written")
+            << "<xmp><b>&amp;</b></xmp> <textarea><i>&amp;</i></textarea>"
+            << "<b>&amp;</b> <i>&</i>";
     }
     void plainTextOfHtml()
     {
