@@ -24,9 +24,9 @@
 // takes time that grows with the square of the nesting (measured on 1 MB
 // fields: libxml2 2.9.14's HTML parser over 40 s on "<i></x>" repeated,
 // gumbo 0.10.1 over 40 s on "<div>" or "<b>" repeated; this reader takes
-// 0.04 s and 0.02 s). Gumbo is also no longer kept. Both libraries read the
+// 0.04 s and 0.1 s). Gumbo is also no longer kept. Both libraries read the
 // cases above (scripts, quoted '>', comments, UTF-8, stray '&') as this
 // reader does. Every character is looked at a bounded number of times: 8 MB
-// of the worst shapes ("<a" or "&a" repeated, unclosed comments, quotes and
-// scripts) take under 0.3 s.
+// of the worst shapes ("<a", "&a" or nested tags repeated, unclosed
+// comments, quotes and scripts) take under 0.5 s.
 QString plainTextOfHtml(QStringView html);
