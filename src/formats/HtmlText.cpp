@@ -227,8 +227,8 @@ private:
         return i + 1;
     }
 
-    // A character reference at `i` (an '&'): where reading goes on. Only
-    // references with their ';' are read: browsers also take a few old names
+    // A character reference at `i` (an '&'): where reading goes on. Named
+    // references are read only with their ';': browsers also take a few old names
     // without one ("&not" of "&notit;"), but telling those from the longer
     // names this table lacks ("&notin;") takes the standard's whole table.
     qsizetype readReference(qsizetype i)
@@ -339,13 +339,12 @@ private:
         // No name this reader acts on is longer than this; a longer one is
         // read past and acts on nothing.
         constexpr qsizetype longestName = 10;
-        QString name;
+        std::array<char16_t, longestName> letters{};
         qsizetype j = i;
         for (; j < m_end && !isHtmlSpace(m_html[j]) && m_html[j] != u'/' && m_html[j] != u'>'; ++j)
-            if (j - i <= longestName)
-                name.append(QChar(asciiLower(m_html[j])));
-        if (j - i > longestName)
-            name.clear();
+            if (j - i < longestName)
+                letters[j - i] = asciiLower(m_html[j]);
+        const QStringView name(letters.data(), j - i <= longestName ? j - i : 0);
         for (;;) {
             while (j < m_end && (isHtmlSpace(m_html[j]) || m_html[j] == u'/'))
                 ++j;
@@ -379,7 +378,7 @@ private:
 
     // After a tag that ends at `next`: its line break, and the text of the
     // elements read in a way of their own. Returns where reading goes on.
-    qsizetype actOnTag(const QString& name, bool endTag, qsizetype next)
+    qsizetype actOnTag(QStringView name, bool endTag, qsizetype next)
     {
         if (name == u"template") {
             if (!endTag)
