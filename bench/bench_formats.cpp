@@ -104,6 +104,34 @@ BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Texts, Hostile::Texts)
     ->Arg(128)
     ->Unit(benchmark::kMillisecond);
 
+// A flash-card export with HTML in every field, as such programs write it:
+// 32767 cards with formatting, line breaks, references, a comment and tags.
+QByteArray htmlFlashCards()
+{
+    QByteArray bytes = "#separator:tab\n#html:true\n#columns:Front\tBack\tNotes\tTags\n";
+    for (int i = 0; i < maxWords; ++i)
+        bytes += "<div>la <b>maison</b> " + QByteArray::number(i) +
+                 "</div>\tthe house&nbsp;(n.)<br>the <i>home</i>\t"
+                 "<span style=\"color:#c00\">f.</span> &laquo;Ma maison&raquo;<br><br>"
+                 "<!-- from the book -->\ttag1 tag2\n";
+    return bytes;
+}
+
+// The reading of the fields' HTML, their fitting to one line, the rows.
+void BM_ImportHtmlFlashCards(benchmark::State& st)
+{
+    const QByteArray bytes = htmlFlashCards();
+    for (auto _ : st) {
+        const ImportResult result = importBytes(bytes);
+        if (!result.ok() || result.entries.size() != maxWords || !result.losses.isEmpty())
+            st.SkipWithError("import failed");
+        benchmark::DoNotOptimize(result.entries.data());
+    }
+    st.counters["MB"] = bytes.size() / 1e6;
+    st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+BENCHMARK(BM_ImportHtmlFlashCards)->Unit(benchmark::kMillisecond);
+
 QString exportPath(const QTemporaryDir& dir, bool csv)
 {
     return dir.filePath(csv ? QStringLiteral("out.csv") : QStringLiteral("out.kvtml"));

@@ -1,6 +1,7 @@
 #include "FuzzTargets.h"
 
 #include "formats/DelimitedText.h"
+#include "formats/EntryCollector.h"
 #include "formats/Import.h"
 #include "formats/Kvtml.h"
 #include "wordfile/WordFile.h"
@@ -151,10 +152,15 @@ void fuzzExport(const uint8_t* data, size_t size)
     if (!storable)
         return;
 
+    // Read back, each text is fitted as every import fits it: trimmed, and
+    // the foreign word and translations on one line.
+    QList<WordEntry> fitted;
+    for (const WordEntry& e : entries)
+        fitted.append(fittedEntry(e));
     if (!zero) {
         const ImportResult fromCsv = importBytes(encodeCsv(entries));
         check(fromCsv.ok(), "exported CSV imports");
-        check(fromCsv.entries == entries, "exported CSV reads back the same entries");
+        check(fromCsv.entries == fitted, "exported CSV reads back the same entries");
     }
 
     const KvtmlEncoding kvtml = encodeKvtml(entries, title);
@@ -170,7 +176,7 @@ void fuzzExport(const uint8_t* data, size_t size)
     // An entry of blanks without a grade (priority 5) is an empty row to
     // KVTML readers, skipped; every other entry comes back as it was.
     QList<WordEntry> expected;
-    for (const WordEntry& e : entries)
+    for (const WordEntry& e : fitted)
         if (e.priority != 5 || !blankEntry(e))
             expected.append(e);
     const ImportResult fromKvtml = importBytes(kvtml.bytes);

@@ -5,6 +5,7 @@
 #include "Utf8Writer.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -36,8 +37,19 @@ struct Layout {
     QChar separator;
     bool separatorGiven = false;
     bool html = false;
-    QList<Role> roles;       // by column; a column past the list holds words
+    QList<Role> roles;       // by column, as named; a column past the list holds words
     bool namesGiven = false; // #columns: named them
+    // 0-based columns that a "#... column:N" line leaves out. A set, not a
+    // place in `roles`: the number is the file's word, and a list sized by it
+    // would take what the file says rather than what it holds.
+    QSet<qsizetype> ignored;
+
+    Role roleOf(qsizetype column) const
+    {
+        if (ignored.contains(column))
+            return Role::Ignored;
+        return column < roles.size() ? roles[column] : Role::Word;
+    }
 };
 
 QChar separatorNamed(const QString& value)
@@ -291,11 +303,8 @@ ImportResult readDelimitedText(const QByteArray& bytes)
         layout.roles = rolesOfNames(columnNames.split(layout.separator), allKnown);
         layout.namesGiven = true;
     }
-    for (const auto& [key, column] : numberedColumns) {
-        if (layout.roles.size() < column)
-            layout.roles.resize(column, Role::Word);
-        layout.roles[column - 1] = Role::Ignored;
-    }
+    for (const auto& [key, column] : numberedColumns)
+        layout.ignored.insert(column - 1);
 
     EntryCollector collector(result);
     RowReader reader(text, start, line, layout.separator);
@@ -313,9 +322,6 @@ ImportResult readDelimitedText(const QByteArray& bytes)
             bool allKnown = false;
             QList<Role> named = rolesOfNames(fields, allKnown);
             if (allKnown) {
-                for (qsizetype i = 0; i < layout.roles.size() && i < named.size(); ++i)
-                    if (layout.roles[i] == Role::Ignored)
-                        named[i] = Role::Ignored;
                 layout.roles = named;
                 continue;
             }
@@ -325,7 +331,7 @@ ImportResult readDelimitedText(const QByteArray& bytes)
         RawEntry raw;
         raw.line = rowLine;
         for (qsizetype i = 0; i < fields.size(); ++i) {
-            const Role role = i < layout.roles.size() ? layout.roles[i] : Role::Word;
+            const Role role = layout.roleOf(i);
             QString& field = fields[i];
             if (layout.html)
                 field = plainTextOfHtml(field);

@@ -11,6 +11,7 @@
 // programs, whose first lines may say how to read the rest:
 //   #separator:tab      (comma, semicolon, tab, space, pipe, colon, or the character)
 //   #html:true          the fields are HTML: they are turned into plain text
+//                       as plainTextOfHtml() says
 //   #columns:Front<TAB>Back<TAB>Tags   the names of the columns
 //   #tags column:3      (also guid, notetype, deck): a column that holds no words
 //

@@ -37,7 +37,45 @@ void cutToLimit(QString& text)
     text.truncate(length);
 }
 
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x0085) ||
+           c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
 } // namespace
+
+QString fittedText(const QString& text, TextShape shape)
+{
+    if (shape == TextShape::Lines)
+        return text.trimmed();
+    // Each line trimmed, empty ones dropped, the rest joined by "; ".
+    QString fitted;
+    fitted.reserve(text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !isLineBreak(text[end]))
+            ++end;
+        const QStringView line = QStringView(text).sliced(start, end - start).trimmed();
+        if (!line.isEmpty()) {
+            if (!fitted.isEmpty())
+                fitted.append(QLatin1String("; "));
+            fitted.append(line);
+        }
+        start = end + 1;
+    }
+    return fitted;
+}
+
+WordEntry fittedEntry(WordEntry entry)
+{
+    for (int field = 0; field < WordEntry::textCount; ++field)
+        entry.text(field) = fittedText(entry.text(field), field + 1 < WordEntry::textCount
+                                                              ? TextShape::OneLine
+                                                              : TextShape::Lines);
+    return entry;
+}
 
 void EntryCollector::note(ImportLoss::Kind kind, int entry, int line)
 {
@@ -61,6 +99,7 @@ bool EntryCollector::add(RawEntry& raw)
         !std::all_of(raw.words.cbegin() + wordFields, raw.words.cend(), isBlank);
     QString& phrases = entry.phrases;
     for (QString& text : raw.notes) {
+        text = fittedText(text, TextShape::Lines);
         if (text.isEmpty())
             continue;
         if (!phrases.isEmpty())
@@ -74,6 +113,8 @@ bool EntryCollector::add(RawEntry& raw)
     bool blankAsWritten = true;
     for (int field = 0; field < WordEntry::textCount; ++field) {
         QString& text = entry.text(field);
+        const TextShape shape = field < wordFields ? TextShape::OneLine : TextShape::Lines;
+        text = fittedText(text, shape);
         if (text.size() > maxTextLength) {
             cutToLimit(text);
             tooLong = true;
@@ -83,6 +124,7 @@ bool EntryCollector::add(RawEntry& raw)
             text = storablePart(text);
             unstorable = true;
         }
+        text = fittedText(text, shape); // a cut or a left-out character can leave blanks at an end
         blank = blank && isBlank(text);
     }
 

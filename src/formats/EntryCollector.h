@@ -19,6 +19,8 @@ struct RawEntry {
 // are cut at maxTextLength, words past the fifth translation are left
 // out, rows without any text are skipped (and only counted: empty rows lose
 // nothing), rows left without text by the characters left out are skipped.
+// Every text is fitted as fittedText() says: the foreign word and the
+// translations on one line.
 class EntryCollector {
 public:
     explicit EntryCollector(ImportResult& result) : m_result(result) {}
@@ -33,6 +35,18 @@ private:
 
     ImportResult& m_result;
 };
+
+// How an imported text is fitted. White space around it is trimmed (a
+// blank at an end would make every typed answer wrong). The foreign word and
+// the translations are OneLine, as the answer box takes no line break: each
+// run of line breaks (CR, LF, CR LF, U+0085, U+2028, U+2029) with the white
+// space around it becomes "; ", so "dog<br>pet" is "dog; pet". The phrases
+// keep their lines.
+enum class TextShape { OneLine, Lines };
+QString fittedText(const QString& text, TextShape shape);
+// An entry with each text fitted as an import fits it: what the program's
+// own export of the entry reads back as.
+WordEntry fittedEntry(WordEntry entry);
 
 // New words start at priority 5.
 inline constexpr qint16 newWordPriority = 5;

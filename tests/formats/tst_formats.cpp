@@ -1,5 +1,6 @@
 #include "TestData.h"
 #include "formats/DelimitedText.h"
+#include "formats/EntryCollector.h"
 #include "formats/HtmlText.h"
 #include "formats/Import.h"
 #include "formats/Kvtml.h"
@@ -11,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(FailureCode)
@@ -47,6 +50,33 @@ QString describe(const QList<ImportLoss>& losses)
                    .arg(loss.entry)
                    .arg(loss.line);
     return out.join(QLatin1String("; "));
+}
+
+// Imports `bytes` in a child process that may take 256 MB of memory beyond
+// what it holds already: true when the import ends there with `entries`.
+bool importsInLittleMemory(const QByteArray& bytes, const QList<WordEntry>& entries)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            ::_exit(2);
+        const rlim_t used = statm.readAll().split(' ').value(0).toULongLong() *
+                            static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        const rlimit limit{used + (rlim_t{256} << 20), used + (rlim_t{256} << 20)};
+        if (used == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(2);
+        // The child never returns to the test: it ends here, whatever happens.
+        try {
+            const ImportResult result = importBytes(bytes);
+            ::_exit(result.ok() && result.entries == entries ? 0 : 1);
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 QString u(const char* utf8)
@@ -109,7 +139,7 @@ private slots:
             << QList<ImportLoss>{{Kind::Unstorable, 2, 3}};
         QTest::newRow("flash-card export: header lines, HTML, tags column")
             << "flashcards.txt" << ImportFormat::FlashCards
-            << QList<WordEntry>{wordEntry(5, "la maison", "the house\r\nthe home"),
+            << QList<WordEntry>{wordEntry(5, "la maison", "the house; the home"),
                                 wordEntry(5, "oui", "yes & indeed"),
                                 wordEntry(5, "tab here", u("déjà été"))}
             << QList<ImportLoss>{{Kind::Unstorable, 2, 5}};
@@ -140,7 +170,7 @@ private slots:
 
         QTest::newRow("characters outside Windows-1252 and double quotes are left out")
             << u("a,b\n\"say \"\"hi\"\"\",\u4e2d\u6587 Chinese\n").toUtf8()
-            << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "say hi", " Chinese")}
+            << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "say hi", "Chinese")}
             << QList<ImportLoss>{{Kind::Unstorable, 2, 2}} << 0;
         QTest::newRow("more than five translations")
             << QByteArray("f,1,2,3,4,5,6,7\ng,1,,,,,,\n")
@@ -288,6 +318,37 @@ private slots:
             QVERIFY(!result.reason.isEmpty());
     }
 
+    // A number a file gives sizes nothing beyond what the file holds: a
+    // column far past the rows is read in little memory.
+    void readsHostileHeadersInLittleMemory_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<WordEntry>>("entries");
+
+        QTest::newRow("#tags column far past the rows")
+            << QByteArray("#separator:tab\n#tags column:2000000000\none\ttwo\n")
+            << QList<WordEntry>{wordEntry(5, "one", "two")};
+        QTest::newRow("#guid column: the largest number")
+            << QByteArray("#separator:tab\n#guid column:2147483647\none\ttwo\n")
+            << QList<WordEntry>{wordEntry(5, "one", "two")};
+        QTest::newRow("#notetype and #deck columns far out, a near one kept")
+            << QByteArray("#separator:comma\n#notetype column:300000000\n"
+                          "#deck column:1999999999\n#tags column:2\na,t,b\n")
+            << QList<WordEntry>{wordEntry(5, "a", "b")};
+        QTest::newRow("after #columns: names")
+            << QByteArray("#separator:tab\n#columns:Front\tBack\n#deck column:2000000000\nx\ty\n")
+            << QList<WordEntry>{wordEntry(5, "x", "y")};
+        QTest::newRow("after a first row of names")
+            << QByteArray("#separator:;\n#tags column:2000000001\nFront;Back\nx;y\n")
+            << QList<WordEntry>{wordEntry(5, "x", "y")};
+    }
+    void readsHostileHeadersInLittleMemory()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<WordEntry>, entries);
+        QVERIFY(importsInLittleMemory(bytes, entries));
+    }
+
     void refusesMoreEntriesThanAWordFileHolds_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -361,9 +422,9 @@ private slots:
         QTest::newRow("every priority")
             << QList<WordEntry>{wordEntry(1, "one"), wordEntry(2, "two"), wordEntry(3, "three"),
                                 wordEntry(4, "four"), wordEntry(5, "five")};
-        QTest::newRow("markup characters, separators, blanks at the ends")
-            << QList<WordEntry>{wordEntry(5, "<b>&amp;</b>", " padded ", "a,b;c\td"),
-                                wordEntry(4, u("€ Œ é ß"), "", "\rlone CR\nlone LF\r\n")};
+        QTest::newRow("markup characters, separators, line ends inside the phrases")
+            << QList<WordEntry>{wordEntry(5, "<b>&amp;</b>", "a b", "a,b;c\td"),
+                                wordEntry(4, u("€ Œ é ß"), "", "lone CR\rlone LF\nCR LF\r\nend")};
         QTest::newRow("a gap among the translations") << QList<WordEntry>{[] {
             WordEntry e = wordEntry(3, "gap");
             e.translation4 = "fourth";
@@ -390,6 +451,50 @@ private slots:
         QCOMPARE(fromCsv.format, ImportFormat::Csv);
         compareEntries(fromCsv.entries, entries);
         QVERIFY(fromCsv.losses.isEmpty());
+    }
+
+    // The answer box takes one line and judges blanks: an imported foreign
+    // word or translation has no line break and no white space at its ends,
+    // whatever the format; the phrases keep their lines.
+    void fitsImportedTexts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<WordEntry>>("entries");
+
+        QTest::newRow("tab-separated blanks around the fields")
+            << QByteArray(" perro \t  dog\t\n\tsay \t hi \n")
+            << QList<WordEntry>{wordEntry(5, "perro", "dog"), wordEntry(5, "", "say", "", "hi")};
+        QTest::newRow("CSV quoted fields over several lines")
+            << QByteArray("Word,Translation,Notes\n"
+                          "\"a\",\"\r\n b \r\n\r\n\n c\n\",\" x\r\n\r\ny \"\n"
+                          "\"line\rbreaks\",\"\r\n\",\"\"\n")
+            << QList<WordEntry>{wordEntry(5, "a", "b; c", "x\r\n\r\ny"),
+                                wordEntry(5, "line; breaks")};
+        QTest::newRow("flash-card HTML: <br> and the ends of blocks")
+            << QByteArray("#separator:tab\n#html:true\n"
+                          "<div>chien</div>\tdog&nbsp;(animal)<br>pet<br><br>\t<p>a</p><p>b</p>\n")
+            << QList<WordEntry>{wordEntry(5, "chien", "dog (animal); pet", "", "a; b")};
+        QTest::newRow("KVTML texts")
+            << QByteArray("<kvtml version=\"2.0\"><entries><entry id=\"0\">"
+                          "<translation id=\"0\"><text> el\nperro </text></translation>"
+                          "<translation id=\"1\"><text>\n\tthe dog\r\n</text></translation>"
+                          "</entry></entries></kvtml>")
+            << QList<WordEntry>{wordEntry(5, "el; perro", "the dog")};
+        QTest::newRow("Unicode line and paragraph separators")
+            << u("a\u2028b\u2029\u2029c,d\u0085e\n").toUtf8()
+            << QList<WordEntry>{wordEntry(5, "a; b; c", "d; e")};
+        QTest::newRow("what the program writes with blanks and breaks")
+            << encodeCsv({wordEntry(5, " padded ", "two\r\nlines", "\r\n phrases \r\n")})
+            << QList<WordEntry>{wordEntry(5, "padded", "two; lines", "phrases")};
+    }
+    void fitsImportedTexts()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<WordEntry>, entries);
+        const ImportResult result = importBytes(bytes);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        compareEntries(result.entries, entries);
+        QVERIFY(result.losses.isEmpty());
     }
 
     void writesKvtmlThatItsProgramsRead()
@@ -506,9 +611,9 @@ private slots:
             << QList<WordEntry>{wordEntry(5, u("a&bé€<'<c>&amp;d"))} << QList<ImportLoss>{};
         QTest::newRow("CR LF and a lone CR read as LF, an escaped CR kept")
             << QByteArray("<kvtml>\r\n<entries><entry id=\"0\"><translation id=\"0\"><text>w</text>"
-                          "<comment>one\r\ntwo\rthree&#13;</comment></translation></entry>"
+                          "<comment>one\r\ntwo&#13;\rthree</comment></translation></entry>"
                           "</entries></kvtml>")
-            << QList<WordEntry>{wordEntry(5, "w", "", "one\ntwo\nthree\r")} << QList<ImportLoss>{};
+            << QList<WordEntry>{wordEntry(5, "w", "", "one\ntwo\r\nthree")} << QList<ImportLoss>{};
         QTest::newRow("single quotes, blanks around =, a standalone declaration")
             << QByteArray(
                    "<?xml version='1.0' encoding='utf-8' standalone='yes'?>\n<kvtml><entries>"
@@ -682,13 +787,16 @@ private slots:
         WordEntry every = wordEntry(2, text, text, text, text);
         every.translation3 = every.translation4 = every.translation5 = text;
         const QList<WordEntry> entries{wordEntry(5, "first"), every};
+        // Each text comes back as every import fits it: trimmed, the foreign
+        // word and translations on one line.
+        const QList<WordEntry> fitted{entries[0], fittedEntry(every)};
 
         const KvtmlEncoding kvtml = encodeKvtml(entries, title);
         QCOMPARE(kvtml.ok(), writable);
         if (writable) {
             const ImportResult back = importBytes(kvtml.bytes);
             QVERIFY2(back.ok(), qPrintable(back.reason));
-            compareEntries(back.entries, entries);
+            compareEntries(back.entries, fitted);
             QVERIFY(back.losses.isEmpty());
         } else {
             QCOMPARE(kvtml.entryPosition, 2);
@@ -698,7 +806,7 @@ private slots:
         if (firstUnstorable(text).index < 0) {
             const ImportResult fromCsv = importBytes(encodeCsv(entries));
             QVERIFY2(fromCsv.ok(), qPrintable(fromCsv.reason));
-            compareEntries(fromCsv.entries, entries);
+            compareEntries(fromCsv.entries, fitted);
         }
     }
 
@@ -717,6 +825,37 @@ private slots:
         QTest::newRow("unknown references and a lone < stay") << "&bogus; a < b & c"
                                                               << "&bogus; a < b & c";
         QTest::newRow("a character outside the basic plane") << "&#x1F600;" << u("\U0001F600");
+        // Read by HTML's rules, as a browser shows the field.
+        QTest::newRow("script and style hold no text")
+            << "<script>alert(1)</script>word <style>p{color:red}</style>back"
+            << "word back";
+        QTest::newRow("a script's end inside its escaped part")
+            << "<script><!--<script>x</script>y--></script>z<SCRIPT src=a/>hidden"
+            << "z";
+        QTest::newRow("a raw-text end tag is the whole name") << "<style>a</styles>b</style  >c"
+                                                              << "c";
+        QTest::newRow("template and title are not shown")
+            << "<title>T</title><template><b>t</b><template>u</template></template>v"
+            << "v";
+        QTest::newRow("quoted attributes may hold >")
+            << "<a href=\"x>y\">link</a> <a title='a>b' data-x=\"'\">two</a>"
+            << "link two";
+        QTest::newRow("a comment ends only at -->") << "a<!-- c > d -->b<!-- e --!>c<!-->d<!--->e"
+                                                    << "abcde";
+        QTest::newRow("a tag the field ends inside is dropped") << "a<b href='x"
+                                                                << "a";
+        QTest::newRow("unclosed marks over and over") << "x<a<a<a<a"
+                                                      << "x";
+        QTest::newRow("a tag name starts with an ASCII letter")
+            << "a <\u00e9> b < c" << u("a <\u00e9> b < c");
+        QTest::newRow("numeric references as browsers read them")
+            << "&#150;&#65&#0;&#x110000;" << u("\u2013A\uFFFD\uFFFD");
+        QTest::newRow("table cells apart, headings and lists on lines of their own")
+            << "<h1>T</h1><ul><li>a</li></ul><table><tr><td>b</td><td>c</td></tr></table>"
+            << "T\r\na\r\nb c";
+        QTest::newRow("xmp and textarea show their text as written")
+            << "<xmp><b>&amp;</b></xmp> <textarea><i>&amp;</i></textarea>"
+            << "<b>&amp;</b> <i>&</i>";
     }
     void plainTextOfHtml()
     {
