@@ -915,8 +915,15 @@ private:
         for (const pugi::xml_node& child : translation.children()) {
             if (named(child, "text")) {
                 QString text = textOf(child);
-                if (column < keptColumns - 1 || raw.words[column].isEmpty())
-                    raw.words[column] = std::move(text);
+                QString& word = raw.words[column];
+                // A language given twice in one entry: both texts are kept,
+                // as two words of one field. Past the fifth translation the
+                // first one stands for those left out.
+                if (word.isEmpty())
+                    word = std::move(text);
+                else if (column < keptColumns - 1 && !text.isEmpty() &&
+                         !word.split(u"; "_s).contains(text))
+                    word += u"; "_s + text;
             } else if (named(child, "grade") && column <= 1) {
                 const std::optional<int> grade = readGrade(child);
                 std::optional<int>& slot =

@@ -735,6 +735,11 @@ private slots:
                    "</entry></entries><identifiers><identifier id=\"en\"/>"
                    "<identifier id=\"de\"/></identifiers></kvtml>"
             << QList<WordEntry>{wordEntry(5, "a", "b")};
+        QTest::newRow("one language twice in an entry: both texts kept")
+            << "<kvtml>" + declared + "<entries><entry id=\"0\">" + translation("0", "a") +
+                   translation("1", "dog") + translation("1", "") + translation("1", "hound") +
+                   translation("1", "dog") + "</entry></entries></kvtml>"
+            << QList<WordEntry>{wordEntry(5, "a", "dog; hound")};
     }
     void keepsKvtmlLanguagesApart()
     {
