@@ -11,19 +11,15 @@
 #include "formats/Kvtml.h"
 #include "model/AppState.h"
 #include "model/Limits.h"
+#include "wordfile/FileReading.h"
 #include "wordfile/WordFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using Answer = Dialogs::Answer;
 
@@ -433,14 +429,7 @@ CommandOutcome ImportExport::exportList()
 
 bool holdsOtherThanWordFile(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    char start[4096]; // a word file's first record, or enough of it
-    ssize_t got = -1;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        got = ::read(fd, start, sizeof start);
-    ::close(fd);
-    return got > 0 && !looksLikeWordFile(QByteArrayView(start, got));
+    // A word file's first record, or enough of it.
+    const FileContents start = readFileStart(path, 4096);
+    return start.ok() && !start.bytes.isEmpty() && !looksLikeWordFile(start.bytes);
 }

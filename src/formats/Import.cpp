@@ -2,18 +2,8 @@
 
 #include "DelimitedText.h"
 #include "Kvtml.h"
-#include "LargeBuffer.h"
-#include "wordfile/OsFailure.h"
+#include "wordfile/FileReading.h"
 #include "wordfile/WordFile.h"
-
-#include <QFile>
-#include <QScopeGuard>
-
-#include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -85,46 +75,8 @@ ImportResult importBytes(QByteArray bytes)
 
 ImportResult importFile(const QString& path)
 {
-    // Without blocking: a pipe must not hold the window while it waits for
-    // a writer. Only a regular file is read at all.
-    errno = 0;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return failure(failureOfOpen(path, errno));
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return failure(failureFromErrno(errno));
-    if (S_ISDIR(info.st_mode))
-        return failure(FailureCode::CannotOpen);
-    if (!S_ISREG(info.st_mode))
-        return failure(FailureCode::NotAFile);
-    if (info.st_size > maxWordFileBytes)
-        return failure(FailureCode::FileTooLarge);
-
-    // The size may change while the file is read; no more than the limit
-    // and one byte is ever taken in.
-    // The bytes are read straight into their buffer, sized for what the
-    // file held when it was opened and grown if it has grown since.
-    QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
-    adviseHugePages(bytes.data(), bytes.size());
-    qsizetype length = 0;
-    for (;;) {
-        if (length == bytes.size())
-            bytes.resize(std::min<qsizetype>(bytes.size() * 2, maxWordFileBytes + 1));
-        errno = 0;
-        const ssize_t got =
-            ::read(fd, bytes.data() + length, static_cast<size_t>(bytes.size() - length));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return failure(failureFromErrno(errno != 0 ? errno : EIO));
-        if (got == 0)
-            break;
-        length += got;
-        if (length > maxWordFileBytes)
-            return failure(FailureCode::FileTooLarge);
-    }
-    bytes.truncate(length);
-    return importBytes(std::move(bytes));
+    FileContents file = readFileBytes(path);
+    if (!file.ok())
+        return failure(file.code);
+    return importBytes(std::move(file.bytes));
 }

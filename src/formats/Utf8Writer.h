@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LargeBuffer.h"
+#include "wordfile/LargeBuffer.h"
 
 #include <QByteArray>
 #include <QLatin1StringView>

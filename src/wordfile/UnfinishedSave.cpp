@@ -1,6 +1,7 @@
 #include "UnfinishedSave.h"
 
 #include "FileName.h"
+#include "FileReading.h"
 #include "FileSteps.h"
 #include "OsFailure.h"
 
@@ -128,43 +129,35 @@ std::optional<UnfinishedSave> judgeFile(const Record& record)
     UnfinishedSave save;
     save.filePath = fileNameFromBytes(record.target);
     save.oldContents = record.oldContents;
-    errno = 0;
-    Descriptor fd(::open(record.target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            save.fileNow = UnfinishedSave::FileNow::Gone;
-        } else {
-            // Whether it is damaged cannot be told; putting back would fail
-            // the same way, so this is reported and the record kept.
-            save.unreadable = failureOfOpen(save.filePath, lastError());
-        }
+    FileContents file = readFileBytes(save.filePath);
+    if (file.missing) {
+        save.fileNow = UnfinishedSave::FileNow::Gone;
         return save;
     }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        save.unreadable = failureFromErrno(lastError());
-        return save;
-    }
-    save.permissions = (info.st_mode & 0666) | 0600; // the copies stay the user's to read
+    save.permissions = (file.mode & 0666) | 0600; // the copies stay the user's to read
     save.fileNow = UnfinishedSave::FileNow::Replaced;
-    // Only a size a cut can leave is worth reading: a replacement may be
-    // large, or not a file at all.
+    // Not a file at all, or larger than any word file: a replacement.
+    if (file.special || file.code == FailureCode::FileTooLarge)
+        return save;
+    if (!file.ok()) {
+        // Whether it is damaged cannot be told; putting back would fail the
+        // same way, so this is reported and the record kept.
+        save.fileNow = UnfinishedSave::FileNow::Damaged;
+        save.unreadable = file.code;
+        return save;
+    }
+    QByteArray& now = file.bytes;
+    // Only a size a cut can leave is the damaged file.
     const qint64 smaller = std::min(record.oldSize, record.newSize);
     const qint64 larger = std::max(record.oldSize, record.newSize);
-    if (!S_ISREG(info.st_mode) || info.st_size < smaller || info.st_size > larger)
+    if (now.size() < smaller || now.size() > larger)
         return save;
-    QByteArray now;
-    if (!readAll(fd.get(), now)) {
-        save.fileNow = UnfinishedSave::FileNow::Damaged;
-        save.unreadable = failureFromErrno(lastError());
-        return save;
-    }
     if ((now.size() == record.oldSize && digest(now) == record.oldDigest) ||
         (now.size() == record.newSize && digest(now) == record.newDigest))
         return std::nullopt; // whole: nothing was lost
     // The file the record was made for, as the cut left it. A record of an
     // older version has no new contents to check the bytes against.
-    const bool sameFile = info.st_dev == record.device && info.st_ino == record.inode;
+    const bool sameFile = file.device == record.device && file.inode == record.inode;
     const bool cutShape = record.newContents
                               ? leftByCut(now, record.oldContents, *record.newContents)
                               : now.size() >= smaller && now.size() <= larger;

@@ -1,6 +1,7 @@
 #include "WordFile.h"
 
 #include "CodePage.h"
+#include "FileReading.h"
 #include "FileName.h"
 #include "OsFailure.h"
 #include "SafeSave.h"
@@ -217,40 +218,8 @@ WordFileResult writeWordFile(const QList<WordEntry>& entries, const QString& pat
 WordFileResult readWordFile(const QString& path, QList<WordEntry>& entries)
 {
     entries.clear();
-    // Without blocking: a pipe must not hold the window while it waits for
-    // a writer. Only a regular file is read at all.
-    errno = 0;
-    const int fd = ::open(fileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {failureOfOpen(path, errno)};
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return {failureFromErrno(errno)};
-    if (S_ISDIR(info.st_mode))
-        return {FailureCode::CannotOpen};
-    if (!S_ISREG(info.st_mode))
-        return {FailureCode::NotAFile};
-    if (info.st_size > maxWordFileBytes)
-        return {FailureCode::FileTooLarge};
-
-    // The size may change while the file is read; no more than the limit
-    // and one byte is ever taken in.
-    QByteArray bytes;
-    bytes.reserve(info.st_size);
-    char buffer[65536];
-    for (;;) {
-        errno = 0;
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return {failureFromErrno(errno != 0 ? errno : EIO)};
-        if (got == 0)
-            break;
-        if (bytes.size() + got > maxWordFileBytes)
-            return {FailureCode::FileTooLarge};
-        bytes.append(buffer, got);
-    }
-    return decodeWordFile(bytes, entries);
+    const FileContents file = readFileBytes(path);
+    if (!file.ok())
+        return {file.code};
+    return decodeWordFile(file.bytes, entries);
 }

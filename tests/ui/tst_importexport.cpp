@@ -12,6 +12,7 @@
 #include "ui/main/MainController.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/Settings.h"
+#include "wordfile/FileName.h"
 #include "wordfile/WordFile.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 using A = Dialogs::Answer;
 
@@ -541,22 +544,33 @@ private slots:
     void commandLineImportsByContent_data()
     {
         QTest::addColumn<QString>("fixture");
-        QTest::addColumn<QString>("filePath");
-        QTest::newRow("word file") << "two.dat"
-                                   << "two.dat";
-        QTest::newRow("KVTML named .dat") << "formats/version1.kvtml"
-                                          << "";
+        QTest::addColumn<QByteArray>("name"); // as the file system holds it
+        QTest::addColumn<bool>("loaded");     // or else imported
+        QTest::newRow("word file") << "two.dat" << QByteArray("list.dat") << true;
+        QTest::newRow("KVTML named .dat")
+            << "formats/version1.kvtml" << QByteArray("list.dat") << false;
+        QTest::newRow("KVTML with a name in Latin-1")
+            << "formats/version1.kvtml" << QByteArray("caf\xe9.kvtml") << false;
+        QTest::newRow("word file with a name in Latin-1")
+            << "two.dat" << QByteArray("caf\xe9.dat") << true;
     }
     void commandLineImportsByContent()
     {
         REQUIRE_TEST_DATA();
         QFETCH(QString, fixture);
-        QFETCH(QString, filePath);
+        QFETCH(QByteArray, name);
+        QFETCH(bool, loaded);
         Fixture f;
-        const QString path = f.dir.filePath("list.dat");
-        QVERIFY(QFile::copy(testDataPath(fixture), path));
+        // Written by the name's bytes: such a name is no UTF-8, and the
+        // program names it as the file system does.
+        const QString path = fileNameFromBytes(fileNameBytes(f.dir.path()) + '/' + name);
+        const QByteArray bytes = readBytes(testDataPath(fixture));
+        const int fd = ::open(fileNameBytes(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
         f.imports.openWhenStarted(f.main, f.files, path);
-        if (filePath.isEmpty())
+        if (!loaded)
             f.dialogs.answers = {A::Ok}; // what the import brought in
         f.main.startUp();
         QCoreApplication::processEvents();
@@ -564,8 +578,8 @@ private slots:
         static_cast<ManualTicker*>(f.main.startupNotice()->Timer1)->tick();
         QCoreApplication::processEvents();
         QVERIFY(f.state.wordCount() > 0);
-        QCOMPARE(f.state.filePath, filePath.isEmpty() ? QString() : path);
-        QCOMPARE(f.state.isSaved, !filePath.isEmpty());
+        QCOMPARE(f.state.filePath, loaded ? path : QString());
+        QCOMPARE(f.state.isSaved, loaded);
     }
 };
 
