@@ -6,6 +6,20 @@
 
 #include <random>
 
+#include <malloc.h>
+
+// Gives the memory freed so far back to the system, untimed, so that the
+// next round starts as a program that has not yet read a large list does:
+// with a heap that must grow (and fault its pages in) again, not one that
+// an earlier round left grown.
+template <class State>
+void startWithFreshHeap(State& st)
+{
+    st.PauseTiming();
+    ::malloc_trim(0);
+    st.ResumeTiming();
+}
+
 // A full list of 32767 entries with texts of realistic length (about 200
 // bytes a record on disk), a few accented letters and a two-line phrase.
 inline AppState largeVocabulary()

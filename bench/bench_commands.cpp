@@ -31,7 +31,8 @@ public:
     void setCaption(const QString&) override {}
 };
 
-// The whole Load command on the largest list: dialog answer, read, append.
+// The whole Load command on the largest list: dialog answer, read, append,
+// on a heap that must grow for it, as at a program's first Load.
 void BM_LoadCommand(benchmark::State& st)
 {
     QTemporaryDir dir;
@@ -41,6 +42,7 @@ void BM_LoadCommand(benchmark::State& st)
     writeWordFile(source.mainList, dialogs.path);
     NoCaption caption;
     for (auto _ : st) {
+        startWithFreshHeap(st);
         AppState state;
         FileCommands commands(state, dialogs, caption);
         commands.load();

@@ -33,7 +33,8 @@ QByteArray exported(bool csv)
     return csv ? encodeCsv(fullList()) : encodeKvtml(fullList(), QStringLiteral("Large")).bytes;
 }
 
-// The whole import of a file: read, recognised, parsed, fitted.
+// The whole import of a file: read, recognised, parsed, fitted, on a heap
+// that must grow for it, as in a program that imports it first.
 void BM_ImportFile(benchmark::State& st, bool csv)
 {
     QTemporaryDir dir;
@@ -42,6 +43,7 @@ void BM_ImportFile(benchmark::State& st, bool csv)
     const QByteArray bytes = exported(csv);
     saveFileSafely(path, bytes);
     for (auto _ : st) {
+        startWithFreshHeap(st);
         const ImportResult result = importFile(path);
         if (!result.ok() || result.entries.size() != maxWords || !result.losses.isEmpty())
             st.SkipWithError("import failed");

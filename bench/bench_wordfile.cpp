@@ -20,14 +20,17 @@ QByteArray largeFileBytes()
     return bytes;
 }
 
+// Reading the largest word file as Load reads it: into a new list, on a
+// heap that must grow for it, and the list let go again.
 void BM_ReadWordFile(benchmark::State& st)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("large.dat");
     const QByteArray bytes = largeFileBytes();
     saveFileSafely(path, bytes);
-    QList<WordEntry> entries;
     for (auto _ : st) {
+        startWithFreshHeap(st);
+        QList<WordEntry> entries;
         const WordFileResult result = readWordFile(path, entries);
         if (!result.ok() || entries.size() != maxWords)
             st.SkipWithError("read failed");
