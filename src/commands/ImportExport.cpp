@@ -63,8 +63,10 @@ const QList<LossLine>& lossLines()
          QStringLiteral("%1 entries have") + tooLong,
          QStringLiteral("Such a text will be cut there.")},
         {ImportLoss::Kind::UnstorableRow,
-         QStringLiteral("1 row holds only characters that a word file cannot store"),
-         QStringLiteral("%1 rows hold only characters that a word file cannot store"),
+         QStringLiteral("1 row holds only characters that a word file cannot store (double "
+                        "quotes, or ones outside Windows-1252)"),
+         QStringLiteral("%1 rows hold only characters that a word file cannot store (double "
+                        "quotes, or ones outside Windows-1252)"),
          QStringLiteral("Such rows will be skipped.")},
         {ImportLoss::Kind::UnreadableRow, QStringLiteral("1 entry cannot be read"),
          QStringLiteral("%1 entries cannot be read"), QStringLiteral("They will be skipped.")},
@@ -91,7 +93,9 @@ QString places(const QList<const ImportLoss*>& losses, int firstPosition)
 }
 
 // One line for each kind of loss: "\n• 2 entries hold ... (entries 4, 5). ..."
-QString lossLinesOf(const QList<ImportLoss>& losses, int firstPosition)
+// One line a kind of loss; with `consequences`, each says what an import
+// without them does.
+QString lossLinesOf(const QList<ImportLoss>& losses, int firstPosition, bool consequences = true)
 {
     QString text;
     for (const LossLine& line : lossLines()) {
@@ -102,8 +106,9 @@ QString lossLinesOf(const QList<ImportLoss>& losses, int firstPosition)
         if (ofKind.isEmpty())
             continue;
         const QString count = ofKind.size() == 1 ? line.one : line.many.arg(ofKind.size());
-        text += QStringLiteral("\n• %1 (%2). %3")
-                    .arg(count, places(ofKind, firstPosition), line.consequence);
+        text += QStringLiteral("\n• %1 (%2).").arg(count, places(ofKind, firstPosition));
+        if (consequences)
+            text += QLatin1Char(' ') + line.consequence;
     }
     return text;
 }
@@ -320,7 +325,8 @@ CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
             result.losses.isEmpty()
                 ? QStringLiteral("\"%1\" holds no words to import.").arg(fileName)
                 : QStringLiteral("\"%1\" holds no words that the list can take:\n").arg(fileName) +
-                      lossLinesOf(result.losses, 0));
+                      lossLinesOf(result.losses, 0, false) +
+                      QStringLiteral("\n\nNothing was imported."));
         return CommandOutcome::Ended;
     }
     const int wordsBefore = merge ? m_state.wordCount() : 0;

@@ -323,8 +323,8 @@ private slots:
             "outside Windows-1252) (entries 4, 5). These characters will be left out."
             "\n• 1 entry has more than five translations (entry 5). The translations after the "
             "fifth will be left out."
-            "\n• 1 row holds only characters that a word file cannot store (line 5). Such rows "
-            "will be skipped."
+            "\n• 1 row holds only characters that a word file cannot store (double quotes, or "
+            "ones outside Windows-1252) (line 5). Such rows will be skipped."
             "\n\nDo you want to import the file without them?");
 
         f.dialogs.answers = {A::Yes, A::No}; // merge, then no to the losses
@@ -406,7 +406,8 @@ private slots:
             << QString::fromUtf8("\u4e2d,\u6587\n\"\"\"\"\"\"\n").toUtf8() << 0
             << QString::fromUtf8("\"bad.txt\" holds no words that the list can take:\n"
                                  "\n• 2 rows hold only characters that a word file cannot store "
-                                 "(lines 1, 2). Such rows will be skipped.")
+                                 "(double quotes, or ones outside Windows-1252) (lines 1, 2)."
+                                 "\n\nNothing was imported.")
             << program;
         // Empty entries count for no words: only a reader's own bound on what
         // it takes in stops such a file, and the message says so.
