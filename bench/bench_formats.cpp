@@ -106,6 +106,52 @@ BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Texts, Hostile::Texts)
     ->Arg(128)
     ->Unit(benchmark::kMillisecond);
 
+// Hostile text of the shapes that make a row-by-row reader slow or large,
+// at a size and eight times that: one row of commas, a row of words, empty
+// rows, rows of blanks between separators, rows whose every character a
+// word file cannot store, and HTML fields whose tags never close.
+enum class HostileText { Commas, Words, EmptyRows, BlankRows, Unstorable, OpenTags };
+
+QByteArray hostileText(HostileText shape, qsizetype bytes)
+{
+    QByteArray piece;
+    QByteArray text = "a,b\n";
+    switch (shape) {
+    case HostileText::Commas: piece = ","; text += "x"; break;
+    case HostileText::Words: piece = "x,"; break;
+    case HostileText::EmptyRows: piece = "\n"; break;
+    case HostileText::BlankRows: piece = " , \n"; break;
+    case HostileText::Unstorable: piece = "\xe4\xb8\xad\n"; break;
+    case HostileText::OpenTags:
+        text = "#separator:tab\n#html:true\nx\t";
+        piece = "<a";
+        break;
+    }
+    return text + piece.repeated((bytes - text.size()) / piece.size());
+}
+
+void BM_ImportHostileText(benchmark::State& st, HostileText shape)
+{
+    const QByteArray bytes = hostileText(shape, st.range(0) * 1'000'000);
+    for (auto _ : st) {
+        const ImportResult result = importBytes(bytes);
+        benchmark::DoNotOptimize(result.entries.data());
+    }
+    st.counters["MB"] = bytes.size() / 1e6;
+}
+BENCHMARK_CAPTURE(BM_ImportHostileText, Commas, HostileText::Commas)
+    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportHostileText, Words, HostileText::Words)
+    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportHostileText, EmptyRows, HostileText::EmptyRows)
+    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportHostileText, BlankRows, HostileText::BlankRows)
+    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportHostileText, Unstorable, HostileText::Unstorable)
+    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportHostileText, OpenTags, HostileText::OpenTags)
+    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+
 // A flash-card export with HTML in every field, as such programs write it:
 // 32767 cards with formatting, line breaks, references, a comment and tags.
 QByteArray htmlFlashCards()

@@ -63,11 +63,11 @@ const QList<LossLine>& lossLines()
          QStringLiteral("%1 entries have") + tooLong,
          QStringLiteral("Such a text will be cut there.")},
         {ImportLoss::Kind::UnstorableRow,
-         QStringLiteral("1 row holds only characters that a word file cannot store (double "
+         QStringLiteral("1 entry holds only characters that a word file cannot store (double "
                         "quotes, or ones outside Windows-1252)"),
-         QStringLiteral("%1 rows hold only characters that a word file cannot store (double "
+         QStringLiteral("%1 entries hold only characters that a word file cannot store (double "
                         "quotes, or ones outside Windows-1252)"),
-         QStringLiteral("Such rows will be skipped.")},
+         QStringLiteral("They will be skipped.")},
         {ImportLoss::Kind::UnreadableRow, QStringLiteral("1 entry cannot be read"),
          QStringLiteral("%1 entries cannot be read"), QStringLiteral("They will be skipped.")},
     };
@@ -166,7 +166,7 @@ QString importSummary(const QString& fileName, const ImportResult& result, int w
     if (result.emptyRows > 0)
         skipped << counted(result.emptyRows, "empty row", "empty rows");
     if (const qsizetype n = countOf(result.losses, Kind::UnstorableRow))
-        skipped << counted(n, "row", "rows") +
+        skipped << counted(n, "entry", "entries") +
                        QStringLiteral(" holding only characters that a word file cannot store");
     if (const qsizetype n = countOf(result.losses, Kind::UnreadableRow))
         skipped << counted(n, "entry that cannot be read", "entries that cannot be read");

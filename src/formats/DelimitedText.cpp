@@ -72,6 +72,13 @@ QChar separatorNamed(const QString& value)
     return {};
 }
 
+// The columns of a row that are read as fields: far more than any list
+// has (a foreign word, five translations, phrases, a priority, tags, and
+// columns of other programs). Text in a column past them can only be words
+// past the fifth translation, and is reported as left out; a row of millions
+// of fields takes no more memory than one of these.
+constexpr qsizetype maxColumns = 256;
+
 // Reads the fields of one row after another, RFC 4180 style.
 class RowReader {
 public:
@@ -83,11 +90,50 @@ public:
     bool atEnd() const { return m_pos >= m_text.size(); }
     int line() const { return m_line; }
 
-    // The next row's fields. False for a malformed row, with
-    // failure's line, column and reason set.
-    bool readRow(QStringList& fields, ImportResult& failure)
+    // Skips a row that holds nothing but separators, blanks and empty quoted
+    // fields, as a row of fields does that comes to nothing: true when there
+    // was one. Files of many such rows (empty rows between groups, or a
+    // hostile file of nothing else) cost a scan, not a row of fields each.
+    bool skipEmptyRow()
+    {
+        const qsizetype size = m_text.size();
+        qsizetype i = m_pos;
+        bool fieldStart = true;
+        while (i < size) {
+            const QChar c = m_text[i];
+            if (c == m_separator) {
+                fieldStart = true;
+                ++i;
+            } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+                fieldStart = false;
+                ++i;
+            } else if (fieldStart && c == QLatin1Char('"') && i + 1 < size &&
+                       m_text[i + 1] == QLatin1Char('"') &&
+                       (i + 2 == size || m_text[i + 2] != QLatin1Char('"'))) {
+                fieldStart = false;
+                i += 2;
+            } else {
+                break;
+            }
+        }
+        if (i < size && m_text[i] != QLatin1Char('\n') && m_text[i] != QLatin1Char('\r'))
+            return false;
+        m_pos = i;
+        if (m_pos < size)
+            endLine();
+        return true;
+    }
+
+    // The next row's fields, the first `most` of them; `kept` says whether
+    // the text of a field past them counts, and `moreText` is set when one
+    // holds such text. False for a malformed row, with failure's line,
+    // column and reason set.
+    template <class Counts>
+    bool readRow(QStringList& fields, ImportResult& failure, qsizetype most, Counts kept,
+                 bool& moreText)
     {
         fields.clear();
+        moreText = false;
         for (;;) {
             QString field;
             if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"')) {
@@ -100,7 +146,10 @@ public:
                     ++m_pos;
                 field = m_text.sliced(start, m_pos - start);
             }
-            fields.append(std::move(field));
+            if (fields.size() < most)
+                fields.append(std::move(field));
+            else if (!moreText && kept(fields.size()) && !field.trimmed().isEmpty())
+                moreText = true;
             if (m_pos >= m_text.size())
                 return true;
             if (m_text[m_pos] == m_separator) {
@@ -300,7 +349,13 @@ ImportResult readDelimitedText(const QByteArray& bytes)
                                                             : ImportFormat::Csv;
     if (!columnNames.isEmpty()) {
         bool allKnown = false;
-        layout.roles = rolesOfNames(columnNames.split(layout.separator), allKnown);
+        QStringList names;
+        for (const QStringView name : QStringView(columnNames).tokenize(layout.separator)) {
+            if (names.size() == maxColumns)
+                break;
+            names.append(name.toString());
+        }
+        layout.roles = rolesOfNames(names, allKnown);
         layout.namesGiven = true;
     }
     for (const auto& [key, column] : numberedColumns)
@@ -310,9 +365,19 @@ ImportResult readDelimitedText(const QByteArray& bytes)
     RowReader reader(text, start, line, layout.separator);
     QStringList fields;
     bool firstRow = true;
+    qsizetype rowsRead = 0;
     while (!reader.atEnd()) {
         const int rowLine = reader.line();
-        if (!reader.readRow(fields, result)) {
+        if (reader.skipEmptyRow()) {
+            ++result.emptyRows;
+            firstRow = false;
+            continue;
+        }
+        bool moreText = false;
+        const auto kept = [&layout](qsizetype column) {
+            return layout.roleOf(column) != Role::Ignored;
+        };
+        if (!reader.readRow(fields, result, maxColumns, kept, moreText)) {
             result.entries.clear();
             result.losses.clear();
             return result;
@@ -350,6 +415,24 @@ ImportResult readDelimitedText(const QByteArray& bytes)
             case Role::Ignored:
                 break;
             }
+        }
+        // Text past the columns read stands for words past the fifth
+        // translation, left out and reported so.
+        if (moreText) {
+            while (raw.words.size() <= WordEntry::textCount)
+                raw.words.append(QString());
+            raw.words.append(QStringLiteral("…"));
+        }
+        // Rows that are not empty past twice what a list keeps: whatever
+        // they hold, the file is more than a list, and reading on would
+        // only spend time on rows that cannot all be kept.
+        if (++rowsRead > 2 * maxWords + 1) {
+            result.code = FailureCode::TooManyWords;
+            result.reason = QStringLiteral("it holds more than %1 rows that are not empty, and "
+                                           "a list keeps at most %2 words")
+                                .arg(2 * maxWords + 1)
+                                .arg(maxWords);
+            break;
         }
         if (!collector.add(raw))
             break;

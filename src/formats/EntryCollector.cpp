@@ -111,6 +111,8 @@ bool EntryCollector::add(RawEntry& raw)
     bool unstorable = false;
     bool blank = true;
     bool blankAsWritten = true;
+    bool noWords = true; // the foreign word and translations, as kept
+    bool noWordsAsWritten = true;
     for (int field = 0; field < WordEntry::textCount; ++field) {
         QString& text = entry.text(field);
         const TextShape shape = field < wordFields ? TextShape::OneLine : TextShape::Lines;
@@ -120,12 +122,23 @@ bool EntryCollector::add(RawEntry& raw)
             tooLong = true;
         }
         blankAsWritten = blankAsWritten && isBlank(text);
+        if (field < wordFields)
+            noWordsAsWritten = noWordsAsWritten && isBlank(text);
         if (firstUnstorable(text).index >= 0) {
             text = storablePart(text);
             unstorable = true;
         }
         text = fittedText(text, shape); // a cut or a left-out character can leave blanks at an end
         blank = blank && isBlank(text);
+        if (field < wordFields)
+            noWords = noWords && isBlank(text);
+    }
+    // Words whose every character is left out leave no card to learn, only
+    // what remains of its notes (a comma, a year): the row is skipped, and
+    // reported as such.
+    if (noWords && !noWordsAsWritten && !extraTranslation) {
+        note(ImportLoss::Kind::UnstorableRow, 0, raw.line);
+        return true;
     }
 
     // A row without any text that can be kept is skipped, unless it has a

@@ -523,6 +523,7 @@ public:
         const bool read = readDocument();
         if (m_tooMany) {
             result.code = FailureCode::TooManyWords;
+            result.reason = m_tooManyReason;
             return result;
         }
         if (!read) {
@@ -875,6 +876,9 @@ private:
         // file is refused rather than read on into the memory.
         if (m_entries.size() >= 2 * maxWords + 2) {
             m_tooMany = true;
+            m_tooManyReason =
+                u"it holds more than %1 entries, empty ones included, and a list keeps at most "
+                "%2 words"_s.arg(2 * maxWords + 2).arg(maxWords);
             duplicate = false;
             return;
         }
@@ -974,6 +978,8 @@ private:
             if (named(node, "entry")) {
                 if (m_lessonOrder.size() >= 4 * maxWords) {
                     m_tooMany = true;
+                    m_tooManyReason = u"its lessons list more than %1 entries, and a list keeps "
+                                      "at most %2 words"_s.arg(4 * maxWords).arg(maxWords);
                     return;
                 }
                 m_lessonOrder.append(idOf(node));
@@ -1067,6 +1073,7 @@ private:
     QString m_reason;
     QByteArray m_scratch; // a text with references, being decoded
     bool m_tooMany = false;
+    QString m_tooManyReason;
     IdTable<int> m_columns; // languages by id
     int m_columnCount = 0;
     bool m_identifiersDeclared = false;

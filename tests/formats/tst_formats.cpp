@@ -187,11 +187,19 @@ private slots:
             << QByteArray("x," + QByteArray(maxTextLength + 5, 'y') + "\n")
             << QList<WordEntry>{wordEntry(5, "x", QString(maxTextLength, QLatin1Char('y')))}
             << QList<ImportLoss>{{Kind::TooLong, 1, 1}} << 0;
+        QTest::newRow("words whose every character is left out: no card, only notes")
+            << u("Front,Back,Notes\n\u03b1,\u03b2 \u03b3,\"1977, \u03b4\"\nx,y,\n").toUtf8()
+            << QList<WordEntry>{wordEntry(5, "x", "y")}
+            << QList<ImportLoss>{{Kind::UnstorableRow, 0, 2}} << 0;
+        QTest::newRow("text far past the columns read is a translation left out")
+            << "a" + QByteArray(300, ',') + "z\nb," + QByteArray(300, ',') + ",\n"
+            << QList<WordEntry>{wordEntry(5, "a"), wordEntry(5, "b")}
+            << QList<ImportLoss>{{Kind::ExtraTranslation, 1, 1}} << 0;
         // Programs write empty rows between groups: nothing is lost with them.
         QTest::newRow("empty rows are skipped and only counted")
-            << QByteArray("a,b\n\n ,\nc,d\n")
+            << QByteArray("a,b\n\n ,\n\"\",\"\"\r\nc,d\n")
             << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "c", "d")}
-            << QList<ImportLoss>{} << 2;
+            << QList<ImportLoss>{} << 3;
         QTest::newRow("a row of nothing but unstorable characters is a loss, not empty")
             << u("a,b\n\u4e2d,\u6587 \n\n").toUtf8() << QList<WordEntry>{wordEntry(5, "a", "b")}
             << QList<ImportLoss>{{Kind::UnstorableRow, 0, 2}} << 1;
@@ -341,6 +349,17 @@ private slots:
         QTest::newRow("after a first row of names")
             << QByteArray("#separator:;\n#tags column:2000000001\nFront;Back\nx;y\n")
             << QList<WordEntry>{wordEntry(5, "x", "y")};
+        // Rows of millions of fields are read as far as a list can use them.
+        QTest::newRow("a word and eight million commas")
+            << "a,b\nx" + QByteArray(8'000'000, ',') + '\n'
+            << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "x")};
+        WordEntry xs = wordEntry(5, "x", "x", "", "x");
+        xs.translation3 = xs.translation4 = xs.translation5 = QStringLiteral("x");
+        QTest::newRow("a row of four million words")
+            << "a,b\n" + QByteArray("x,").repeated(4'000'000) << QList<WordEntry>{wordEntry(5, "a", "b"), xs};
+        QTest::newRow("four million column names")
+            << "#separator:tab\n#columns:" + QByteArray("Front\t").repeated(4'000'000) + "\na\n"
+            << QList<WordEntry>{wordEntry(5, "a")};
     }
     void readsHostileHeadersInLittleMemory()
     {
@@ -376,6 +395,30 @@ private slots:
         if (bytes.startsWith('<'))
             fewer += "</entries></kvtml>";
         QCOMPARE(importBytes(fewer).entries.size(), maxWords);
+    }
+
+    // A file of far more rows than a list keeps is refused when they have
+    // been read, whatever the rows hold: rows that only lose their
+    // characters are not read on by the million.
+    void refusesFarMoreRowsThanAListKeeps()
+    {
+        const QByteArray row = u("\u4e2d\n").toUtf8();
+        const ImportResult many = importBytes(row.repeated(2 * maxWords + 2));
+        QCOMPARE(many.code, FailureCode::TooManyWords);
+        QCOMPARE(many.reason, QStringLiteral("it holds more than 65535 rows that are not empty, "
+                                             "and a list keeps at most 32767 words"));
+        const ImportResult fewer = importBytes("a\n" + row.repeated(2 * maxWords));
+        QVERIFY(fewer.ok());
+        QCOMPARE(fewer.entries.size(), 1);
+        QCOMPARE(fewer.losses.size(), 2 * maxWords);
+
+        const ImportResult lessons =
+            importBytes("<kvtml><lessons><container>" +
+                        QByteArray("<entry id=\"1\"/>").repeated(4 * maxWords + 1) +
+                        "</container></lessons></kvtml>");
+        QCOMPARE(lessons.code, FailureCode::TooManyWords);
+        QCOMPARE(lessons.reason, QStringLiteral("its lessons list more than 131068 entries, and a "
+                                                "list keeps at most 32767 words"));
     }
 
     // The program's own word file is read as Load reads it, priorities and

@@ -323,8 +323,8 @@ private slots:
             "outside Windows-1252) (entries 4, 5). These characters will be left out."
             "\n• 1 entry has more than five translations (entry 5). The translations after the "
             "fifth will be left out."
-            "\n• 1 row holds only characters that a word file cannot store (double quotes, or "
-            "ones outside Windows-1252) (line 5). Such rows will be skipped."
+            "\n• 1 entry holds only characters that a word file cannot store (double quotes, or "
+            "ones outside Windows-1252) (line 5). They will be skipped."
             "\n\nDo you want to import the file without them?");
 
         f.dialogs.answers = {A::Yes, A::No}; // merge, then no to the losses
@@ -344,7 +344,7 @@ private slots:
             QStringLiteral("3 entries from \"losses.csv\" were added after the 2 words "
                            "already in the list.\nChanged: characters that a word file "
                            "cannot store left out of 2 entries; translations after the "
-                           "fifth left out of 1 entry.\nSkipped: 1 empty row; 1 row holding only "
+                           "fifth left out of 1 entry.\nSkipped: 1 empty row; 1 entry holding only "
                            "characters that a word file cannot store."));
     }
 
@@ -405,7 +405,7 @@ private slots:
         QTest::newRow("words whose every character is left out")
             << QString::fromUtf8("\u4e2d,\u6587\n\"\"\"\"\"\"\n").toUtf8() << 0
             << QString::fromUtf8("\"bad.txt\" holds no words that the list can take:\n"
-                                 "\n• 2 rows hold only characters that a word file cannot store "
+                                 "\n• 2 entries hold only characters that a word file cannot store "
                                  "(double quotes, or ones outside Windows-1252) (lines 1, 2)."
                                  "\n\nNothing was imported.")
             << program;
@@ -413,8 +413,8 @@ private slots:
         // it takes in stops such a file, and the message says so.
         QTest::newRow("KVTML of 65,537 empty entries")
             << emptyKvtmlEntries(2 * maxWords + 3) << 0
-            << "\"bad.txt\" cannot be imported: it holds too many entries, empty ones included, "
-               "for Lexiprobe to read (a list keeps at most 32767 words)."
+            << "\"bad.txt\" cannot be imported: it holds more than 65536 entries, empty ones "
+               "included, and a list keeps at most 32767 words."
             << program;
         QTest::newRow("more entries with words than a list keeps")
             << QByteArray("w\n").repeated(maxWords + 1) << 0
