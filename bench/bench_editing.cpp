@@ -7,6 +7,7 @@
 #include "ui/main/MainController.h"
 #include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
+#include "ui/main/OpenList.h"
 #include "ui/toolkit/QtToolkit.h"
 
 #include <QApplication>
@@ -27,7 +28,8 @@ struct Window {
     QtToolkit toolkit{&form};
     MainWindowSizer sizer{form};
     ModeOwner modes{form, state};
-    WindowContext window{form, state, toolkit, toolkit, sizer, modes};
+    OpenList list{state};
+    WindowContext window{form, state, toolkit, toolkit, sizer, modes, list};
     MainController main{window};
     Editing editing{window};
 

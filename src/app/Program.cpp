@@ -3,7 +3,7 @@
 #include <QAction>
 
 Program::Program(const ProgramSeams& seams)
-    : form(seams.tickers), window{form, state, seams.dialogs, seams.ui, sizer, modes},
+    : form(seams.tickers), window{form, state, seams.dialogs, seams.ui, sizer, modes, list},
       main(window, seams.tickers),
       wordList(
           state.mainList,
@@ -15,9 +15,9 @@ Program::Program(const ProgramSeams& seams)
 void Program::connectWordList()
 {
     QObject::connect(form.WordList, &QAction::triggered, &wordList, &WordListWindow::showForSearch);
-    // It follows the list while it is open: every command ends in a face.
+    // It follows the list while it is open, as the list tells its changes.
     // A search typed for one list is not kept for the next.
-    QObject::connect(&modes, &ModeOwner::faceApplied, &wordList, [this] {
+    QObject::connect(&list, &OpenList::entriesChanged, &wordList, [this] {
         if (state.listNumber != m_wordListShows) {
             m_wordListShows = state.listNumber;
             wordList.anotherList();

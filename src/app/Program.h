@@ -8,6 +8,7 @@
 #include "ui/main/MainController.h"
 #include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
+#include "ui/main/OpenList.h"
 #include "ui/main/WindowContext.h"
 #include "ui/toolkit/Ticker.h"
 #include "ui/training/LearnMode.h"
@@ -43,6 +44,7 @@ public:
     Form1 form;
     MainWindowSizer sizer{form};
     ModeOwner modes{form, state};
+    OpenList list{state};
     WindowContext window;
     MainController main;
     FileController files{window};

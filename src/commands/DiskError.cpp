@@ -97,7 +97,7 @@ std::optional<Dialogs::Answer> reportDiskError(FailureCode code, AppState& state
         dialogs.showMessage({message->text, QStringLiteral("Disk Error"),
                              Dialogs::Icon::Exclamation, buttons, firstButton(buttons)});
     state.isSaved = false;
-    state.filePath.clear();
+    setFilePath(state, QString());
     caption.setCaption(captionFor(state.filePath));
     return answer;
 }

@@ -66,7 +66,8 @@ bool FileCommands::openWithoutQuestions(const QString& path)
     m_openDialogFileName = path;
     clearList(m_state);
     m_state.mainList = std::move(read);
-    m_state.filePath = path;
+    announceListChanged(m_state);
+    setFilePath(m_state, path);
     m_state.isSaved = true;
     updateCaption();
     showFirstEntry(m_state);
@@ -172,9 +173,8 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
         clearList(m_state);
         m_state.isSaved = true;
     }
-    m_state.filePath = path;
     QList<WordEntry> read;
-    WordFileResult result = readWordFile(m_state.filePath, read);
+    WordFileResult result = readWordFile(path, read);
     if (result.ok() && m_state.wordCount() + read.size() > maxWords)
         result = {FailureCode::MergeTooLarge};
     if (!result.ok()) {
@@ -187,6 +187,10 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
         m_state.mainList = std::move(read); // nothing to keep: take the list whole
     else
         m_state.mainList.append(read);
+    announceListChanged(m_state);
+    // Tied to the file once it is read: a file that could not be read is
+    // tied to nothing, and is no recent file.
+    setFilePath(m_state, path);
 
     updateCaption();
     showFirstEntry(m_state);
@@ -218,7 +222,7 @@ bool FileCommands::writeListTo(QString path)
         if (!reportWordFileFailure(written, m_state, m_dialogs, m_caption))
             return false;
     }
-    m_state.filePath = path;
+    setFilePath(m_state, path);
     if (written.folderUnsynced)
         reportUnsyncedSave(m_dialogs);
     updateCaption();
@@ -239,7 +243,7 @@ CommandOutcome FileCommands::newList(NewAsks asks)
 {
     const bool unsaved = !m_state.isSaved;
     const bool worthAsking = hasWords(m_state) || (asks == NewAsks::WhenListOrFileUnsaved &&
-                                                         !m_state.filePath.isEmpty());
+                                                   !m_state.filePath.isEmpty());
     if (unsaved && worthAsking &&
         !Messages::askYes(m_dialogs,
                           QStringLiteral("Do you want to delete all words without saving?"),
@@ -247,7 +251,7 @@ CommandOutcome FileCommands::newList(NewAsks asks)
         return CommandOutcome::Kept;
     clearList(m_state);
     m_state.isSaved = true;
-    m_state.filePath.clear();
+    setFilePath(m_state, QString());
     updateCaption();
     return CommandOutcome::Ended;
 }

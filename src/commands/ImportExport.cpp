@@ -342,9 +342,10 @@ CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
         clearList(m_state);
         m_state.mainList = std::move(result.entries);
     }
+    announceListChanged(m_state);
     // Tied to no file: the next Save asks for a word file's name, and
     // proposes the imported file's beside it.
-    m_state.filePath.clear();
+    setFilePath(m_state, QString());
     m_state.isSaved = false;
     m_caption.setCaption(captionFor(m_state.filePath));
     m_saveDialog.propose(wordFileNameFor(path));

@@ -39,7 +39,7 @@ CommandOutcome savePriorityFile(AppState& state, int priority, Dialogs& dialogs,
             return CommandOutcome::SaveFailed;
     }
     if (state.filePath != openFile) {
-        state.filePath = openFile;
+        setFilePath(state, openFile);
         state.isSaved = wasSaved;
         caption.setCaption(captionFor(openFile));
     }
@@ -55,6 +55,7 @@ CommandOutcome savePriorityFile(AppState& state, int priority, Dialogs& dialogs,
         Dialogs::Answer::No);
     if (remove) {
         state.mainList.removeIf([priority](const WordEntry& e) { return e.priority == priority; });
+        announceListChanged(state);
         state.isSaved = false;
     }
     showFirstEntry(state);

@@ -34,4 +34,20 @@ void clearList(AppState& state)
     state.mainList.clear();
     state.browsePos = 0;
     ++state.listNumber;
+    announceListChanged(state);
+}
+
+void announceListChanged(AppState& state)
+{
+    if (state.observer)
+        state.observer->listChanged();
+}
+
+void setFilePath(AppState& state, const QString& path)
+{
+    if (state.filePath == path)
+        return;
+    state.filePath = path;
+    if (state.observer)
+        state.observer->fileChanged();
 }

@@ -6,6 +6,16 @@
 #include <QList>
 #include <QString>
 
+// Told of each change to the open list and to its file as it is made, by
+// whatever makes it (the file commands and the rules of the modes), so that
+// the views of the list follow it without asking.
+class ListObserver {
+public:
+    virtual ~ListObserver() = default;
+    virtual void listChanged() = 0; // entries came, went, changed or moved
+    virtual void fileChanged() = 0; // the list is tied to another file, or to none
+};
+
 // The open vocabulary and what outlives every mode: its words, the file they
 // came from, whether they are saved, and the entry the window shows. main()
 // creates it once; tests make their own. Each mode keeps its own working
@@ -22,6 +32,9 @@ struct AppState {
     // Counts the lists opened (loaded, imported, new): a view that keeps
     // something of one list, such as a search, tells by it that another came.
     int listNumber = 0;
+
+    // Told of every change to mainList and filePath; none in most tests.
+    ListObserver* observer = nullptr;
 
     int wordCount() const { return static_cast<int>(mainList.size()); }
 };
@@ -46,6 +59,11 @@ inline void showFirstEntry(AppState& state)
 {
     state.browsePos = hasWords(state) ? 1 : 0;
 }
+
+// Every change to mainList ends with this, and every change of filePath
+// goes through setFilePath: the observer is told.
+void announceListChanged(AppState& state);
+void setFilePath(AppState& state, const QString& path);
 
 // No words, and nothing shown: another list comes. Asks nothing and leaves
 // isSaved alone.

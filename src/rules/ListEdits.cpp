@@ -34,11 +34,13 @@ void appendEntry(AppState& state, const WordEntry& texts)
     entry.priority = newEntryPriority;
     state.mainList.append(entry);
     state.browsePos = state.wordCount();
+    announceListChanged(state);
 }
 
 void replaceTexts(AppState& state, int position, const WordEntry& texts)
 {
     copyTexts(entryAt(state.mainList, position), texts);
+    announceListChanged(state);
 }
 
 void removeEntry(AppState& state)
@@ -53,6 +55,7 @@ void removeEntry(AppState& state)
         state.browsePos = std::max(position - 1, 1);
     else
         state.browsePos = state.wordCount();
+    announceListChanged(state);
 }
 
 void sortByForeign(QList<WordEntry>& entries, const QCollator& collator)
@@ -113,6 +116,7 @@ template <typename Reorder> void reorderWords(AppState& state, Reorder reorder)
     reorder(state.mainList);
     state.browsePos = 1;
     state.isSaved = false;
+    announceListChanged(state);
 }
 
 } // namespace

@@ -101,4 +101,5 @@ void keepQuestionRun(AppState& state, const QuestionRun& run)
     state.mainList = run.words;
     state.browsePos = 1;
     state.isSaved = false;
+    announceListChanged(state);
 }

@@ -1,5 +1,6 @@
 #include "rules/ListEdits.h"
 #include "rules/PrioritySelection.h"
+#include "rules/Questioning.h"
 #include "support/Collation.h"
 #include "support/WordLists.h"
 
@@ -303,6 +304,53 @@ private slots:
         replaceTexts(state, 1, WordEntry{});
         QCOMPARE(entryAt(state.mainList, 1), (WordEntry{2, {}, {}, {}, {}, {}, {}, {}}));
         QCOMPARE(state.wordCount(), 2);
+    }
+
+    // Every change to the list is told to its observer, once, so that the
+    // views of the list follow it; a change of its file is told apart.
+    void everyChangeIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("listChanges");
+        QTest::addColumn<int>("fileChanges");
+        for (const char* change :
+             {"append", "replace", "remove", "sort", "mix", "question run", "clear"})
+            QTest::newRow(change) << change << 1 << 0;
+        QTest::newRow("another file") << "another file" << 0 << 1;
+        QTest::newRow("the same file") << "the same file" << 0 << 0;
+    }
+    void everyChangeIsAnnounced()
+    {
+        QFETCH(QString, change);
+        struct Counter : ListObserver {
+            int list = 0;
+            int file = 0;
+            void listChanged() override { ++list; }
+            void fileChanged() override { ++file; }
+        } told;
+        AppState state = stateWith({"c", "a", "b"});
+        state.filePath = QStringLiteral("/words.dat");
+        state.browsePos = 1;
+        state.observer = &told;
+        if (change == "append")
+            appendEntry(state, entry(QStringLiteral("d")));
+        else if (change == "replace")
+            replaceTexts(state, 2, entry(QStringLiteral("e")));
+        else if (change == "remove")
+            ::removeEntry(state);
+        else if (change == "sort")
+            sortWords(state, englishCollator());
+        else if (change == "mix")
+            mixWords(state, fixedDraws({0.9, 0.1, 0.5, 0.3, 0.7, 0.2}));
+        else if (change == "question run")
+            keepQuestionRun(state, startQuestionRun(state, AnswerLanguage::Foreign, 6));
+        else if (change == "clear")
+            clearList(state);
+        else
+            setFilePath(state, change == "another file" ? QStringLiteral("/other.dat")
+                                                        : QStringLiteral("/words.dat"));
+        QTEST(told.list, "listChanges");
+        QTEST(told.file, "fileChanges");
     }
 };
 

@@ -8,6 +8,7 @@
 #include "ui/main/MainController.h"
 #include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
+#include "ui/main/OpenList.h"
 #include "ui/main/WindowContext.h"
 
 #include <QPushButton>
@@ -24,7 +25,8 @@ struct MainWindowFixture {
     Form1 form{tickers.factory()};
     MainWindowSizer sizer{form};
     ModeOwner modes{form, state};
-    WindowContext window{form, state, dialogs, ui, sizer, modes};
+    OpenList list{state};
+    WindowContext window{form, state, dialogs, ui, sizer, modes, list};
     MainController main{window, tickers.factory()};
 
     // Through the start-up notice: the window shown, in idle mode.

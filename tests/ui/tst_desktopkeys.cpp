@@ -210,7 +210,7 @@ private slots:
     {
         // Not the fixture: the file must be named before the start-up.
         MainWindowFixture fixture;
-        auto& [state, dialogs, ui, tickers, form, sizer, modes, window, main] = fixture;
+        auto& [state, dialogs, ui, tickers, form, sizer, modes, list, window, main] = fixture;
         FileController files{window};
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("three.dat"));

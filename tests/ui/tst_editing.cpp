@@ -94,7 +94,7 @@ void typeText(QWidget* box, const QString& text)
 // is the point. The editing modes get the real toolkit; add mode is on.
 struct TypingFixture : MainWindowFixture {
     QtToolkit toolkit{&form};
-    Editing editing{{form, state, dialogs, toolkit, sizer, modes}};
+    Editing editing{{form, state, dialogs, toolkit, sizer, modes, list}};
 
     TypingFixture()
     {

@@ -12,6 +12,7 @@
 #include "ui/main/MainController.h"
 #include "ui/main/MainWindowSizer.h"
 #include "ui/main/ModeOwner.h"
+#include "ui/main/OpenList.h"
 #include "ui/toolkit/ModalDialog.h"
 #include "ui/toolkit/Settings.h"
 #include "wordfile/FileName.h"
@@ -40,7 +41,8 @@ FileController::FileController(const WindowContext& window)
             [this] { m_form.Recent->menuAction()->setEnabled(m_form.Load->isEnabled()); });
     m_form.Recent->menuAction()->setEnabled(m_form.Load->isEnabled());
     connect(m_form.Recent, &QMenu::aboutToShow, this, &FileController::fillRecentMenu);
-    connect(&m_modes, &ModeOwner::faceApplied, this, &FileController::rememberOpenFile);
+    // The file the list is tied to is the most recent one.
+    connect(&window.list, &OpenList::filePathChanged, this, &FileController::rememberOpenFile);
     connect(m_form.Command10, &QPushButton::clicked, this, &FileController::showStatistics);
 }
 
@@ -106,8 +108,8 @@ Form5* FileController::openPrioritiesDialog()
 
 void FileController::acceptPrioritiesDialog(Form5& dialog)
 {
-    const CommandOutcome outcome = savePriorityFile(m_state, dialog.Frame3->selectedPriority(), m_dialogs,
-                                                    *this, m_commands.saveDialog());
+    const CommandOutcome outcome = savePriorityFile(m_state, dialog.Frame3->selectedPriority(),
+                                                    m_dialogs, *this, m_commands.saveDialog());
     dialog.accept();
     follow(outcome);
 }

@@ -104,7 +104,6 @@ void ModeOwner::refresh()
     const Face* current = face(m_mode);
     Q_ASSERT(current);
     applyRules(*current);
-    emit faceApplied();
 }
 
 void ModeOwner::giveFocus()
@@ -192,5 +191,4 @@ void ModeOwner::apply(Mode mode, bool withFocus)
         giveFocus();
     if (changed)
         emit modeChanged(mode);
-    emit faceApplied();
 }

@@ -47,9 +47,6 @@ public:
 
 signals:
     void modeChanged(Mode mode);
-    // A face was put on the window (again): the state under it may have
-    // changed, as after every command.
-    void faceApplied();
 
 private:
     void apply(Mode mode, bool withFocus);

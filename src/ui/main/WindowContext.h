@@ -5,6 +5,7 @@ class Dialogs;
 class Form1;
 class MainWindowSizer;
 class ModeOwner;
+class OpenList;
 class UiServices;
 
 // What the controllers of the main window work with, made once where the
@@ -16,4 +17,5 @@ struct WindowContext {
     UiServices& ui;   // the help viewer and keystroke injection
     MainWindowSizer& sizer;
     ModeOwner& modes;
+    OpenList& list; // says when the list and when its file change
 };

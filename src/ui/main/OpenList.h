@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/AppState.h"
+
+#include <QObject>
+
+// The changes to the open list and to its file, as the list tells them, as
+// Qt signals for the windows that show them: the word list follows the
+// entries, the recent files and the caption the file. Made once beside the
+// list, which tells it of each change while it lives.
+class OpenList : public QObject, private ListObserver {
+    Q_OBJECT
+
+public:
+    explicit OpenList(AppState& state, QObject* parent = nullptr);
+    ~OpenList() override;
+
+    const AppState& state() const { return m_state; }
+
+signals:
+    void entriesChanged();
+    void filePathChanged();
+
+private:
+    void listChanged() override { emit entriesChanged(); }
+    void fileChanged() override { emit filePathChanged(); }
+
+    AppState& m_state;
+};
