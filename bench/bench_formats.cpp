@@ -82,14 +82,19 @@ QByteArray hostileKvtml(Hostile shape, qsizetype bytes)
     return xml + (shape == Hostile::Attributes ? "/></kvtml>" : "</entries></kvtml>");
 }
 
-void BM_ImportHostileKvtml(benchmark::State& st, Hostile shape)
+// Imports bytes made for the benchmark's size, the whole reading of them.
+void importEach(benchmark::State& st, const QByteArray& bytes)
 {
-    const QByteArray bytes = hostileKvtml(shape, st.range(0) * 100'000);
     for (auto _ : st) {
         const ImportResult result = importBytes(bytes);
         benchmark::DoNotOptimize(result.entries.data());
     }
     st.counters["MB"] = bytes.size() / 1e6;
+}
+
+void BM_ImportHostileKvtml(benchmark::State& st, Hostile shape)
+{
+    importEach(st, hostileKvtml(shape, st.range(0) * 100'000));
 }
 BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Attributes, Hostile::Attributes)
     ->Arg(23)
@@ -117,11 +122,22 @@ QByteArray hostileText(HostileText shape, qsizetype bytes)
     QByteArray piece;
     QByteArray text = "a,b\n";
     switch (shape) {
-    case HostileText::Commas: piece = ","; text += "x"; break;
-    case HostileText::Words: piece = "x,"; break;
-    case HostileText::EmptyRows: piece = "\n"; break;
-    case HostileText::BlankRows: piece = " , \n"; break;
-    case HostileText::Unstorable: piece = "\xe4\xb8\xad\n"; break;
+    case HostileText::Commas:
+        piece = ",";
+        text += "x";
+        break;
+    case HostileText::Words:
+        piece = "x,";
+        break;
+    case HostileText::EmptyRows:
+        piece = "\n";
+        break;
+    case HostileText::BlankRows:
+        piece = " , \n";
+        break;
+    case HostileText::Unstorable:
+        piece = "\xe4\xb8\xad\n";
+        break;
     case HostileText::OpenTags:
         text = "#separator:tab\n#html:true\nx\t";
         piece = "<a";
@@ -132,25 +148,32 @@ QByteArray hostileText(HostileText shape, qsizetype bytes)
 
 void BM_ImportHostileText(benchmark::State& st, HostileText shape)
 {
-    const QByteArray bytes = hostileText(shape, st.range(0) * 1'000'000);
-    for (auto _ : st) {
-        const ImportResult result = importBytes(bytes);
-        benchmark::DoNotOptimize(result.entries.data());
-    }
-    st.counters["MB"] = bytes.size() / 1e6;
+    importEach(st, hostileText(shape, st.range(0) * 1'000'000));
 }
 BENCHMARK_CAPTURE(BM_ImportHostileText, Commas, HostileText::Commas)
-    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+    ->Arg(8)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportHostileText, Words, HostileText::Words)
-    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+    ->Arg(8)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportHostileText, EmptyRows, HostileText::EmptyRows)
-    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+    ->Arg(8)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportHostileText, BlankRows, HostileText::BlankRows)
-    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+    ->Arg(8)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportHostileText, Unstorable, HostileText::Unstorable)
-    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+    ->Arg(8)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportHostileText, OpenTags, HostileText::OpenTags)
-    ->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+    ->Arg(8)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
 
 // A flash-card export with HTML in every field, as such programs write it:
 // 32767 cards with formatting, line breaks, references, a comment and tags.

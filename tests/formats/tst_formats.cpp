@@ -79,6 +79,15 @@ bool importsInLittleMemory(const QByteArray& bytes, const QList<WordEntry>& entr
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The bytes import, with no loss, to exactly these entries.
+void importsExactly(const QByteArray& bytes, const QList<WordEntry>& entries)
+{
+    const ImportResult result = importBytes(bytes);
+    QVERIFY2(result.ok(), qPrintable(result.reason));
+    compareEntries(result.entries, entries);
+    QVERIFY(result.losses.isEmpty());
+}
+
 QString u(const char* utf8)
 {
     return QString::fromUtf8(utf8);
@@ -356,7 +365,8 @@ private slots:
         WordEntry xs = wordEntry(5, "x", "x", "", "x");
         xs.translation3 = xs.translation4 = xs.translation5 = QStringLiteral("x");
         QTest::newRow("a row of four million words")
-            << "a,b\n" + QByteArray("x,").repeated(4'000'000) << QList<WordEntry>{wordEntry(5, "a", "b"), xs};
+            << "a,b\n" + QByteArray("x,").repeated(4'000'000)
+            << QList<WordEntry>{wordEntry(5, "a", "b"), xs};
         QTest::newRow("four million column names")
             << "#separator:tab\n#columns:" + QByteArray("Front\t").repeated(4'000'000) + "\na\n"
             << QList<WordEntry>{wordEntry(5, "a")};
@@ -534,10 +544,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QList<WordEntry>, entries);
-        const ImportResult result = importBytes(bytes);
-        QVERIFY2(result.ok(), qPrintable(result.reason));
-        compareEntries(result.entries, entries);
-        QVERIFY(result.losses.isEmpty());
+        importsExactly(bytes, entries);
     }
 
     void writesKvtmlThatItsProgramsRead()
@@ -632,10 +639,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QList<WordEntry>, entries);
-        const ImportResult result = importBytes(bytes);
-        QVERIFY2(result.ok(), qPrintable(result.reason));
-        compareEntries(result.entries, entries);
-        QVERIFY(result.losses.isEmpty());
+        importsExactly(bytes, entries);
     }
 
     // XML as XML is read: references, CDATA and comments in a text, line
@@ -788,10 +792,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QList<WordEntry>, entries);
-        const ImportResult result = importBytes(bytes);
-        QVERIFY2(result.ok(), qPrintable(result.reason));
-        compareEntries(result.entries, entries);
-        QVERIFY(result.losses.isEmpty());
+        importsExactly(bytes, entries);
     }
 
     // Whatever title and texts an export is given, it writes a file that
