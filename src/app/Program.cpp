@@ -17,11 +17,8 @@ void Program::connectWordList()
     QObject::connect(form.WordList, &QAction::triggered, &wordList, &WordListWindow::showForSearch);
     // It follows the list while it is open, as the list tells its changes.
     // A search typed for one list is not kept for the next.
+    QObject::connect(&list, &OpenList::replaced, &wordList, &WordListWindow::anotherList);
     QObject::connect(&list, &OpenList::entriesChanged, &wordList, [this] {
-        if (state.listNumber != m_wordListShows) {
-            m_wordListShows = state.listNumber;
-            wordList.anotherList();
-        }
         if (wordList.isVisible())
             wordList.listChanged();
     });

@@ -56,6 +56,4 @@ public:
 
 private:
     void connectWordList();
-
-    int m_wordListShows = 0; // the number of the list the word list shows
 };

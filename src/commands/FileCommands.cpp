@@ -95,24 +95,18 @@ FileCommands::OldContents FileCommands::offerOldContents(UnfinishedSave save)
         return setOldContentsAside(save);
     // Nothing the file holds is written over without a copy, and the
     // question names it.
-    KeptCopy copy;
-    {
-        BusyPointer busy(m_dialogs);
-        copy = copyDamagedFile(save, *m_saveCalls);
-    }
-    if (!copy.ok()) {
-        reportDiskError(copy.code, m_state, m_dialogs, m_caption);
+    const std::optional<QString> copy = keepCopy(copyDamagedFile, save);
+    if (!copy)
         return OldContents::Kept;
-    }
     const QString question =
         QStringLiteral("A save of %1 was cut off before it was finished, so the file may be "
                        "damaged: it may miss words or hold some twice. Its words from before "
                        "that save were kept. Do you want to put them back into the file? Yes "
                        "keeps what the file holds now in %2. No leaves the file as it is and "
                        "deletes the words from before that save.")
-            .arg(displayedFileName(save.filePath), displayedFileName(copy.path));
+            .arg(displayedFileName(save.filePath), displayedFileName(*copy));
     if (!Messages::askYes(m_dialogs, question, Answer::Yes)) {
-        removeDamagedCopy(save, copy.path);
+        removeDamagedCopy(save, *copy);
         discardUnfinishedSave(save);
         return OldContents::Deleted;
     }
@@ -132,24 +126,34 @@ FileCommands::OldContents FileCommands::offerOldContents(UnfinishedSave save)
     return OldContents::Kept;
 }
 
-FileCommands::OldContents FileCommands::setOldContentsAside(const UnfinishedSave& save)
+std::optional<QString> FileCommands::keepCopy(KeptCopy (*make)(const UnfinishedSave&,
+                                                               const SaveCalls&),
+                                              const UnfinishedSave& save)
 {
     KeptCopy copy;
     {
         BusyPointer busy(m_dialogs);
-        copy = keepOldContentsAside(save, *m_saveCalls);
+        copy = make(save, *m_saveCalls);
     }
     if (!copy.ok()) {
         reportDiskError(copy.code, m_state, m_dialogs, m_caption);
-        return OldContents::Kept;
+        return std::nullopt;
     }
+    return copy.path;
+}
+
+FileCommands::OldContents FileCommands::setOldContentsAside(const UnfinishedSave& save)
+{
+    const std::optional<QString> copy = keepCopy(keepOldContentsAside, save);
+    if (!copy)
+        return OldContents::Kept;
     const QString fileNow = save.fileNow == UnfinishedSave::FileNow::Gone
                                 ? QStringLiteral("has since been moved or deleted")
                                 : QStringLiteral("has since been replaced, and was left as it is");
     m_dialogs.showMessage(
         {QStringLiteral("A save of %1 was cut off before it was finished, but the file %2. Its "
                         "words from before that save were kept in %3.")
-             .arg(displayedFileName(save.filePath), fileNow, displayedFileName(copy.path)),
+             .arg(displayedFileName(save.filePath), fileNow, displayedFileName(*copy)),
          programTitle(), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok, Answer::Ok});
     return OldContents::SetAside;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 struct AppState;
+struct KeptCopy;
 struct UnfinishedSave;
 class Dialogs;
 class WindowCaption;
@@ -80,6 +81,10 @@ private:
     };
     OldContents offerOldContents(UnfinishedSave save);
     OldContents setOldContentsAside(const UnfinishedSave& save);
+    // Makes a copy under the busy pointer: its path, or nothing when it
+    // failed, which is reported.
+    std::optional<QString> keepCopy(KeptCopy (*make)(const UnfinishedSave&, const SaveCalls&),
+                                    const UnfinishedSave& save);
     // Writes mainList to `path`, which becomes filePath once it is written;
     // a failure is reported and gives false. `path` is a copy: a reported
     // failure empties filePath, and Yes to "Disk is full. Continue?" writes

@@ -410,17 +410,24 @@ private:
         return next;
     }
 
-    // Whether the end tag of `name` ("</name" then white space, '/' or '>')
-    // starts at `i`.
-    bool isEndTagAt(qsizetype i, QLatin1StringView name) const
+    // Whether the tag name `name` (in small letters) stands at `i`, in any
+    // case, ended by white space, '/' or '>'.
+    bool isTagNameAt(qsizetype i, QLatin1StringView name) const
     {
-        if (i + 2 + name.size() >= m_end || m_html[i] != u'<' || m_html[i + 1] != u'/')
+        if (i + name.size() >= m_end)
             return false;
         for (qsizetype k = 0; k < name.size(); ++k)
-            if (asciiLower(m_html[i + 2 + k]) != static_cast<char16_t>(name[k].unicode()))
+            if (asciiLower(m_html[i + k]) != static_cast<char16_t>(name[k].unicode()))
                 return false;
-        const QChar after = m_html[i + 2 + name.size()];
+        const QChar after = m_html[i + name.size()];
         return isHtmlSpace(after) || after == u'/' || after == u'>';
+    }
+
+    // Whether the end tag of `name` ("</name") starts at `i`.
+    bool isEndTagAt(qsizetype i, QLatin1StringView name) const
+    {
+        return i + 1 < m_end && m_html[i] == u'<' && m_html[i + 1] == u'/' &&
+               isTagNameAt(i + 2, name);
     }
 
     // Where the raw text from `i` ends: at the element's end tag, else at the end.
@@ -463,14 +470,7 @@ private:
 
     bool isScriptStartAt(qsizetype k) const
     {
-        constexpr QLatin1StringView script("script");
-        if (m_html[k] != u'<' || k + 1 + script.size() >= m_end)
-            return false;
-        for (qsizetype n = 0; n < script.size(); ++n)
-            if (asciiLower(m_html[k + 1 + n]) != static_cast<char16_t>(script[n].unicode()))
-                return false;
-        const QChar after = m_html[k + 1 + script.size()];
-        return isHtmlSpace(after) || after == u'/' || after == u'>';
+        return k < m_end && m_html[k] == u'<' && isTagNameAt(k + 1, QLatin1StringView("script"));
     }
 
     // The text from `from` to `to` as it is written, with its references

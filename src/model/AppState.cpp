@@ -33,7 +33,8 @@ void clearList(AppState& state)
 {
     state.mainList.clear();
     state.browsePos = 0;
-    ++state.listNumber;
+    if (state.observer)
+        state.observer->listReplaced();
     announceListChanged(state);
 }
 

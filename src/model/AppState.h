@@ -12,8 +12,9 @@
 class ListObserver {
 public:
     virtual ~ListObserver() = default;
-    virtual void listChanged() = 0; // entries came, went, changed or moved
-    virtual void fileChanged() = 0; // the list is tied to another file, or to none
+    virtual void listReplaced() = 0; // another list comes: loaded, imported or new
+    virtual void listChanged() = 0;  // entries came, went, changed or moved
+    virtual void fileChanged() = 0;  // the list is tied to another file, or to none
 };
 
 // The open vocabulary and what outlives every mode: its words, the file they
@@ -28,10 +29,6 @@ struct AppState {
 
     QString filePath;
     bool isSaved = true;
-
-    // Counts the lists opened (loaded, imported, new): a view that keeps
-    // something of one list, such as a search, tells by it that another came.
-    int listNumber = 0;
 
     // Told of every change to mainList and filePath; none in most tests.
     ListObserver* observer = nullptr;

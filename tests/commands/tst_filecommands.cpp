@@ -78,6 +78,20 @@ struct Fixture {
         state.mainList << wordEntry(priority, foreign);
     }
     QStringList foreignWords() const { return ::foreignWords(state.mainList); }
+
+    // A copy of three.dat (its contents in `old`) whose save in place of 201
+    // entries (`meant`) was cut off in the middle of a record.
+    QString path;
+    QByteArray old;
+    QByteArray meant;
+    void cutOffThree()
+    {
+        path = copyOf("three.dat");
+        old = readBytes(path);
+        QVERIFY(encodeWordFile(QList<WordEntry>(201), allEntries, meant).ok());
+        cutOffSave(path, meant);
+        QVERIFY(readBytes(path) != old && readBytes(path) != meant);
+    }
 };
 
 } // namespace
@@ -499,13 +513,8 @@ private slots:
         QFETCH(bool, atStart);
         QFETCH(A, answer);
         Fixture f;
-        const QString path = f.copyOf("three.dat");
-        const QByteArray old = readBytes(path);
-        QByteArray bytes;
-        QList<WordEntry> many(201); // cut in the middle of a record
-        QVERIFY(encodeWordFile(many, allEntries, bytes).ok());
-        cutOffSave(path, bytes);
-        QVERIFY(readBytes(path) != old && readBytes(path) != bytes);
+        f.cutOffThree();
+        const auto& [path, old, bytes] = std::tie(f.path, f.old, f.meant);
 
         const QByteArray cut = readBytes(path);
         const QString copy = f.dir.filePath("three (damaged).dat");
@@ -565,11 +574,8 @@ private slots:
         QFETCH(bool, atStart);
         QFETCH(QString, afterwards);
         Fixture f;
-        const QString path = f.copyOf("three.dat");
-        const QByteArray old = readBytes(path);
-        QByteArray bytes;
-        QVERIFY(encodeWordFile(QList<WordEntry>(201), allEntries, bytes).ok());
-        cutOffSave(path, bytes);
+        f.cutOffThree();
+        const auto& [path, old, bytes] = std::tie(f.path, f.old, f.meant);
         // A newer version: a word more, of a size the cut could have left.
         const QByteArray newer = old + "2,\"gato\",\"cat\",\"\",\"\",\"\",\"\",\"\"\r\n";
         QVERIFY(newer.size() < bytes.size());

@@ -325,6 +325,8 @@ private slots:
         struct Counter : ListObserver {
             int list = 0;
             int file = 0;
+            int replaced = 0;
+            void listReplaced() override { ++replaced; }
             void listChanged() override { ++list; }
             void fileChanged() override { ++file; }
         } told;
@@ -351,6 +353,7 @@ private slots:
                                                         : QStringLiteral("/words.dat"));
         QTEST(told.list, "listChanges");
         QTEST(told.file, "fileChanges");
+        QCOMPARE(told.replaced, change == "clear" ? 1 : 0);
     }
 };
 

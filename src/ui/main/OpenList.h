@@ -18,10 +18,14 @@ public:
     const AppState& state() const { return m_state; }
 
 signals:
+    // Another list replaces the open one (what a view kept of the old one,
+    // such as a search, goes); its entries follow with entriesChanged().
+    void replaced();
     void entriesChanged();
     void filePathChanged();
 
 private:
+    void listReplaced() override { emit replaced(); }
     void listChanged() override { emit entriesChanged(); }
     void fileChanged() override { emit filePathChanged(); }
 
