@@ -5,6 +5,8 @@
 
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
 
 bool isBlank(const QString& text)
@@ -71,9 +73,9 @@ QString fittedText(const QString& text, TextShape shape)
 WordEntry fittedEntry(WordEntry entry)
 {
     for (int field = 0; field < WordEntry::textCount; ++field)
-        entry.text(field) = fittedText(entry.text(field), field + 1 < WordEntry::textCount
-                                                              ? TextShape::OneLine
-                                                              : TextShape::Lines);
+        entry.text(field) =
+            fittedText(entry.text(field),
+                       field + 1 < WordEntry::textCount ? TextShape::OneLine : TextShape::Lines);
     return entry;
 }
 
@@ -171,6 +173,30 @@ bool EntryCollector::add(RawEntry& raw)
     return true;
 }
 
+namespace {
+
+// UTF-16 written without a byte order mark: in the text's start, a zero
+// byte in every other place (the high half of Latin letters, digits and
+// punctuation) and none in the others, which no 8-bit text has.
+std::optional<QStringConverter::Encoding> utf16WithoutMark(QByteArrayView bytes)
+{
+    const qsizetype length = std::min<qsizetype>(bytes.size(), 4096) & ~qsizetype(1);
+    if (length < 2)
+        return std::nullopt;
+    qsizetype zeros[2] = {0, 0};
+    for (qsizetype i = 0; i < length; ++i)
+        if (bytes[i] == 0)
+            ++zeros[i % 2];
+    const qsizetype pairs = length / 2;
+    if (zeros[0] == 0 && zeros[1] * 2 >= pairs)
+        return QStringConverter::Utf16LE;
+    if (zeros[1] == 0 && zeros[0] * 2 >= pairs)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+} // namespace
+
 QString decodeText(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -180,6 +206,10 @@ QString decodeText(QByteArrayView bytes)
             bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
         QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
         return decoder(bytes.sliced(2));
+    }
+    if (const auto utf16 = utf16WithoutMark(bytes)) {
+        QStringDecoder decoder(*utf16, QStringConverter::Flag::Stateless);
+        return decoder(bytes);
     }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);

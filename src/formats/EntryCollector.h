@@ -52,6 +52,7 @@ WordEntry fittedEntry(WordEntry entry);
 inline constexpr qint16 newWordPriority = 5;
 
 // A file's text as characters: a byte order mark names the encoding (UTF-8,
-// UTF-16); without one, text that is valid UTF-8 is taken as UTF-8, and
-// anything else as Windows-1252, as spreadsheets of Western locales write it.
+// UTF-16); without one, UTF-16 is told by its zero bytes, text that is valid
+// UTF-8 is taken as UTF-8, and anything else as Windows-1252, as
+// spreadsheets of Western locales write it.
 QString decodeText(QByteArrayView bytes);

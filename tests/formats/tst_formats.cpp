@@ -617,6 +617,19 @@ private slots:
                           "a\0\t\0b\0\n\0",
                           10)
             << QList<WordEntry>{wordEntry(5, "a", "b")};
+        // The same list in UTF-16, with and without its mark, either order.
+        const QString list = u("Front,Back\ncaf\u00e9,coffee\nperro,dog\n");
+        const QList<WordEntry> words{wordEntry(5, u("café"), "coffee"),
+                                     wordEntry(5, "perro", "dog")};
+        const auto utf16 = [&list](QStringConverter::Encoding encoding) {
+            return QByteArray(QStringEncoder(encoding)(list));
+        };
+        QTest::newRow("UTF-16 LE without a byte order mark")
+            << utf16(QStringConverter::Utf16LE) << words;
+        QTest::newRow("UTF-16 BE without a byte order mark")
+            << utf16(QStringConverter::Utf16BE) << words;
+        QTest::newRow("UTF-16 BE with its byte order mark")
+            << "\xFE\xFF" + utf16(QStringConverter::Utf16BE) << words;
         QTest::newRow("tabs win over commas")
             << QByteArray("a, b\tc, d\n") << QList<WordEntry>{wordEntry(5, "a, b", "c, d")};
         QTest::newRow("separators inside quotes do not count")
