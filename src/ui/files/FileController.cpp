@@ -130,15 +130,9 @@ QStringList FileController::recentFiles()
 
 void FileController::rememberOpenFile()
 {
-    const QString& path = m_state.filePath;
-    if (path.isEmpty()) {
-        m_remembered.clear();
-        return;
-    }
-    if (path == m_remembered)
-        return;
-    m_remembered = path;
-    rememberRecent(path, false);
+    // Told only when the list is tied to another file: that file comes first.
+    if (!m_state.filePath.isEmpty())
+        rememberRecent(m_state.filePath, false);
 }
 
 QStringList FileController::importedRecentFiles()

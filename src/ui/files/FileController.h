@@ -63,5 +63,4 @@ private:
     MainWindowSizer& m_sizer;
     ModeOwner& m_modes;
     FileCommands m_commands;
-    QString m_remembered; // the file last put first in the recent files
 };
