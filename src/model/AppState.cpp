@@ -33,6 +33,8 @@ void clearList(AppState& state)
 {
     state.mainList.clear();
     state.browsePos = 0;
+    state.encoding = TextEncoding::Windows1252;
+    state.languages = {};
     if (state.observer)
         state.observer->listReplaced();
     announceListChanged(state);

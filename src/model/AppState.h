@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Limits.h"
+#include "ListLanguages.h"
+#include "TextEncoding.h"
 #include "WordEntry.h"
 
 #include <QList>
@@ -29,6 +31,11 @@ struct AppState {
 
     QString filePath;
     bool isSaved = true;
+    // How the file was read, and so how it is written while it can hold the
+    // list; Windows-1252 for a list tied to no file.
+    TextEncoding encoding = TextEncoding::Windows1252;
+    // The languages of the list's texts, as far as they are known.
+    ListLanguages languages;
 
     // Told of every change to mainList and filePath; none in most tests.
     ListObserver* observer = nullptr;
