@@ -8,11 +8,17 @@
 
 #include <vector>
 
-// Searching the list as a reader expects: case and accents do not count, so
-// "apfel" finds "Äpfel" and "ETE" finds "été".
+// Searching the list as a reader expects, in every script: case and accents
+// do not count, so "apfel" finds "Äpfel", "ETE" finds "été", "LODZ" finds
+// "Łódź", "ежик" finds "ёжик" and "καλημερα" finds "καλημέρα"; vowel points
+// of Arabic and Hebrew do not count either. A composed letter and the same
+// letter written as a base and combining marks find each other. Letters
+// count: a Cyrillic е is not a Latin e, and the vowel signs of Devanagari or
+// Thai, which are letters there, are not dropped as accents.
 
-// `text` with every character in the form searches compare: small, without
-// its accent.
+// `text` in the form searches compare: decomposed, without the marks that
+// are accents or vowel points, case folded, ß as ss, a letter with a stroke
+// (ł, đ, ø) as its base letter. It may be longer or shorter than `text`.
 QString foldForSearch(QStringView text);
 
 // Whether any text of `entry` (the foreign word, the translations, the
