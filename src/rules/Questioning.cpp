@@ -5,18 +5,31 @@ namespace {
 // A word answered wrongly is asked again as soon as possible.
 constexpr qint16 wrongAnswerPriority = 5;
 
+// The form in which two texts are compared: canonically composed (NFC), so
+// that texts Unicode holds equal are equal however they were typed or
+// imported: é composed or as e and a combining acute, combining marks in
+// either order, a Hangul syllable or its jamo. Compatibility forms (the
+// ligature ﬁ and fi, a full-width Ａ and A) are other characters and stay
+// unequal, as do case, accents and blanks. Qt checks quickly whether a
+// text is composed already and then returns it as it is.
+QString comparedForm(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
 } // namespace
 
 bool isRightAnswer(const WordEntry& entry, const QString& typed, AnswerLanguage language)
 {
     if (typed.isEmpty())
         return false;
+    const QString answer = comparedForm(typed);
     if (language == AnswerLanguage::Foreign)
-        return typed == entry.foreign;
+        return answer == comparedForm(entry.foreign);
     for (const QString* translation :
          {&entry.translation1, &entry.translation2, &entry.translation3, &entry.translation4,
           &entry.translation5}) {
-        if (typed == *translation)
+        if (answer == comparedForm(*translation))
             return true;
     }
     return false;

@@ -15,8 +15,10 @@ enum class AnswerLanguage {
 };
 
 // Right when `typed` is not empty and equals the answer side of `entry`
-// character for character: no trimming, case counts. An empty answer is
-// wrong even against an empty field.
+// character for character: no trimming, case and accents count. Texts that
+// Unicode holds canonically equal are equal (compared composed, NFC): a
+// typed é matches one stored as e and a combining accent. An empty answer
+// is wrong even against an empty field.
 bool isRightAnswer(const WordEntry& entry, const QString& typed, AnswerLanguage language);
 
 // A right answer lowers a priority above 1 by one; a wrong one sets it to 5.

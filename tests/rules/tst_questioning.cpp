@@ -68,6 +68,54 @@ private slots:
             << native << casa() << QStringLiteral(" ") << false;
     }
 
+    // Texts Unicode holds canonically equal are the same answer; case,
+    // accents and compatibility forms still count.
+    void judgingInEveryScript_data()
+    {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        auto row = [](const char* name, const char* expected, const char* typed, bool right) {
+            QTest::newRow(name) << QString::fromUtf8(expected) << QString::fromUtf8(typed) << right;
+        };
+        row("composed typed, decomposed stored", "cafe\u0301", "caf\u00e9", true);
+        row("decomposed typed, composed stored", "caf\u00e9", "cafe\u0301", true);
+        row("Vietnamese, marks composed in stages", "Vi\u1ec7t", "Vie\u0323\u0302t", true);
+        row("Vietnamese, partly composed", "Vi\u1ec7t", "Vi\u1eb9\u0302t", true);
+        row("marks below and above in either order", "a\u0316\u0301", "a\u0301\u0316", true);
+        row("two marks above in another order", "a\u0301\u0308", "a\u0308\u0301", false);
+        row("Hangul syllable and jamo", "\ud55c\uad6d", "\u1112\u1161\u11ab\u1100\u116e\u11a8",
+            true);
+        row("Hangul, other syllable", "\ud55c", "\u1112\u1161", false);
+        row("Devanagari nukta letter and nukta", "\u0958", "\u0915\u093c", true);
+        row("Greek tonos and oxia", "\u03ac", "\u1f71", true);
+        row("Greek, accent missing", "\u03ac", "\u03b1", false);
+        row("Russian yo composed and decomposed", "\u0451\u0436", "\u0435\u0308\u0436", true);
+        row("Russian yo is not ye", "\u0451\u0436", "\u0435\u0436", false);
+        row("accent missing", "caf\u00e9", "cafe", false);
+        row("case counts, decomposed", "cafe\u0301", "CAF\u00c9", false);
+        row("case counts, Greek", "\u03c3\u03bf\u03c6\u03af\u03b1", "\u03a3\u03bf\u03c6\u03af\u03b1",
+            false);
+        row("final sigma is not sigma", "\u03bb\u03cc\u03b3\u03bf\u03c2",
+            "\u03bb\u03cc\u03b3\u03bf\u03c3", false);
+        row("ligature fi is not fi", "\ufb01sh", "fish", false);
+        row("full-width letters are other letters", "\uff21\uff22", "AB", false);
+        row("emoji", "\U0001f355", "\U0001f355", true);
+        row("trailing blank counts, decomposed", "cafe\u0301", "caf\u00e9 ", false);
+    }
+
+    void judgingInEveryScript()
+    {
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        WordEntry entry;
+        entry.foreign = expected;
+        entry.translation3 = expected;
+        QCOMPARE(isRightAnswer(entry, typed, AnswerLanguage::Foreign), right);
+        QCOMPARE(isRightAnswer(entry, typed, AnswerLanguage::Native), right);
+    }
+
     void judging()
     {
         QFETCH(AnswerLanguage, language);
