@@ -15,6 +15,7 @@ Program::Program(const ProgramSeams& seams)
 void Program::connectWordList()
 {
     QObject::connect(form.WordList, &QAction::triggered, &wordList, &WordListWindow::showForSearch);
+    wordList.setLanguages(state.languages);
     // It follows the list while it is open, as the list tells its changes.
     // A search typed for one list is not kept for the next.
     QObject::connect(&list, &OpenList::replaced, &wordList, &WordListWindow::anotherList);

@@ -86,6 +86,19 @@ QCollator foreignWordCollator(const QLocale& locale)
     return collator;
 }
 
+QCollator collatorFor(const Language& language, const QCollator& otherwise)
+{
+    if (language.locale.isEmpty())
+        return otherwise;
+    // A name Qt cannot read ("xx", "und") gives the C locale.
+    const QLocale locale(language.locale);
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return otherwise;
+    QCollator collator{locale};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
 UniformRandom clockSeededRandom()
 {
     auto generator = std::make_shared<QRandomGenerator>(

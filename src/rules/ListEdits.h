@@ -39,6 +39,14 @@ void sortByForeign(QList<WordEntry>& entries, const QCollator& collator);
 // the program speaks, English.
 QCollator foreignWordCollator(const QLocale& locale);
 
+// The collation for texts in `language`: that language's own, without
+// regard to case, when its locale is one Qt knows ("ru", "zh-Hans", "sv");
+// `otherwise` (the user's, as foreignWordCollator makes it) when the
+// locale is empty or unknown. So a Russian list sorts ё with е before ж, a
+// Chinese one by pinyin and a Swedish one with å, ä and ö after z, whatever
+// the user's own locale.
+QCollator collatorFor(const Language& language, const QCollator& otherwise);
+
 // A number drawn uniformly from [0, 1).
 using UniformRandom = std::function<double()>;
 // Makes a generator for one mix, seeded afresh; tests give fixed ones.

@@ -109,6 +109,85 @@ private slots:
         QTEST(foreignWords(list), "sorted");
     }
 
+    // Sort collates each script as its language does when the list's
+    // foreign language is known, whatever the user's locale (English here).
+    // Each row holds words equal under the collation but for case, which
+    // keep their order. The orders are ICU's collations (CLDR), which Qt is
+    // built with on Debian; a Qt without ICU collates by the C library's
+    // locales and fails these rows rather than passing them by chance.
+    void sortByTheListsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("Russian: yo with ye, before zhe")
+            << "ru" << QStringList{"жук", "яблоко", "ель", "Ёж", "ёлка", "еда", "ёж"}
+            << QStringList{"еда", "Ёж", "ёж", "ёлка", "ель", "жук", "яблоко"};
+        QTest::newRow("Ukrainian: ghe with upturn after ghe, yi after i")
+            << "uk" << QStringList{"їжак", "іній", "ґанок", "гора", "є", "жаба", "дім", "яр"}
+            << QStringList{"гора", "ґанок", "дім", "є", "жаба", "іній", "їжак", "яр"};
+        QTest::newRow("Greek: accented vowels beside their base")
+            << "el" << QStringList{"ώρα", "ίσως", "βάση", "άλφα", "αβ", "σοφία", "ΣΟΦΊΑ", "έλα"}
+            << QStringList{"αβ", "άλφα", "βάση", "έλα", "ίσως", "σοφία", "ΣΟΦΊΑ", "ώρα"};
+        QTest::newRow("Swedish: a ring, a and o umlaut after z")
+            << "sv" << QStringList{"öl", "Zebra", "äpple", "apa", "åka", "zebra"}
+            << QStringList{"apa", "Zebra", "zebra", "åka", "äpple", "öl"};
+        QTest::newRow("German: the same letters beside a and o")
+            << "de" << QStringList{"öl", "Zebra", "äpple", "apa", "åka", "zebra"}
+            << QStringList{"åka", "apa", "äpple", "öl", "Zebra", "zebra"};
+        QTest::newRow("Chinese: by pinyin, bei before zhong")
+            << "zh" << QStringList{"中国", "北京", "上海", "广州"}
+            << QStringList{"北京", "广州", "上海", "中国"};
+        QTest::newRow("Chinese, simplified script named")
+            << "zh-Hans" << QStringList{"中国", "北京", "上海", "广州"}
+            << QStringList{"北京", "广州", "上海", "中国"};
+        QTest::newRow("Japanese: kana by sound, hiragana and katakana together")
+            << "ja" << QStringList{"さくら", "カメラ", "あめ", "ラジオ", "かめら", "えき"}
+            << QStringList{"あめ", "えき", "カメラ", "かめら", "さくら", "ラジオ"};
+    }
+
+    void sortByTheListsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, words);
+        QList<WordEntry> list = entries(words);
+        const QCollator collator = collatorFor(Language{QString(), locale}, englishCollator());
+        sortByForeign(list, collator);
+        QTEST(foreignWords(list), "sorted");
+        QCOMPARE(list, exchangeSorted(entries(words), collator));
+        // Not the order of the code points, nor always the user's.
+        QStringList byCodePoint = words;
+        std::sort(byCodePoint.begin(), byCodePoint.end());
+        QVERIFY(foreignWords(list) != byCodePoint);
+    }
+
+    // The language's collation, not the user's, where the two differ; the
+    // user's where the list's language is not known or not one Qt knows.
+    void sortFallsBackToTheUsersCollation_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("sorted");
+        const QStringList swedish{"apa", "zebra", "åka", "äpple", "öl"};
+        const QStringList german{"åka", "apa", "äpple", "öl", "zebra"};
+        QTest::newRow("Swedish list, German user") << "sv" << swedish;
+        QTest::newRow("German list, Swedish user") << "de-AT" << german;
+        QTest::newRow("language not known") << "" << swedish;
+        QTest::newRow("locale Qt does not know") << "xx" << swedish;
+        QTest::newRow("locale undetermined") << "und" << swedish;
+        QTest::newRow("not a locale") << "123" << swedish;
+    }
+
+    void sortFallsBackToTheUsersCollation()
+    {
+        QFETCH(QString, locale);
+        QList<WordEntry> list = entries({"öl", "zebra", "äpple", "apa", "åka"});
+        // The user is Swedish, but for the first row, whose user is German.
+        const QString user = locale == QLatin1String("sv") ? "de_DE" : "sv_SE";
+        sortByForeign(list, collatorFor(Language{QStringLiteral("Name only"), locale},
+                                        foreignWordCollator(QLocale(user))));
+        QTEST(foreignWords(list), "sorted");
+    }
+
     // On lists the tests did not choose: repeated, case-variant, accented
     // and ligature words, the same order as the exchange sort, entry for
     // entry (so equal words keep their order, with all their fields).

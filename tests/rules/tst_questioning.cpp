@@ -94,8 +94,8 @@ private slots:
         row("Russian yo is not ye", "\u0451\u0436", "\u0435\u0436", false);
         row("accent missing", "caf\u00e9", "cafe", false);
         row("case counts, decomposed", "cafe\u0301", "CAF\u00c9", false);
-        row("case counts, Greek", "\u03c3\u03bf\u03c6\u03af\u03b1", "\u03a3\u03bf\u03c6\u03af\u03b1",
-            false);
+        row("case counts, Greek", "\u03c3\u03bf\u03c6\u03af\u03b1",
+            "\u03a3\u03bf\u03c6\u03af\u03b1", false);
         row("final sigma is not sigma", "\u03bb\u03cc\u03b3\u03bf\u03c2",
             "\u03bb\u03cc\u03b3\u03bf\u03c3", false);
         row("ligature fi is not fi", "\ufb01sh", "fish", false);

@@ -63,7 +63,8 @@ private slots:
             QTest::newRow(name) << text << search << found;
         };
         // Latin letters outside Windows-1252, and the letters with a stroke.
-        row("Polish, capitals without accents", QStringLiteral("Łódź"), QStringLiteral("LODZ"), true);
+        row("Polish, capitals without accents", QStringLiteral("Łódź"), QStringLiteral("LODZ"),
+            true);
         row("Polish, the accents typed", QStringLiteral("lodz"), QStringLiteral("Łódź"), true);
         row("Czech", QStringLiteral("Příliš žluťoučký"), QStringLiteral("prilis zlutoucky"), true);
         row("Serbian Latin d with stroke", QStringLiteral("Đorđe"), QStringLiteral("dorde"), true);
@@ -72,9 +73,12 @@ private slots:
         row("Sami t with stroke", QStringLiteral("Ŧ"), QStringLiteral("t"), true);
         row("barred l", QStringLiteral("ƚ"), QStringLiteral("L"), true);
         row("i with stroke, capital", QStringLiteral("Ɨ"), QStringLiteral("i"), true);
-        row("Turkish dotless i by capital I", QStringLiteral("kadın"), QStringLiteral("KADIN"), true);
-        row("Turkish dotted capital I", QStringLiteral("İstanbul"), QStringLiteral("istanbul"), true);
-        row("Vietnamese, two marks on a letter", QStringLiteral("Tiếng Việt"), QStringLiteral("tieng viet"), true);
+        row("Turkish dotless i by capital I", QStringLiteral("kadın"), QStringLiteral("KADIN"),
+            true);
+        row("Turkish dotted capital I", QStringLiteral("İstanbul"), QStringLiteral("istanbul"),
+            true);
+        row("Vietnamese, two marks on a letter", QStringLiteral("Tiếng Việt"),
+            QStringLiteral("tieng viet"), true);
         row("Romanian s with comma", QStringLiteral("știință"), QStringLiteral("stiinta"), true);
         row("Icelandic eth is a letter", QStringLiteral("Guðrún"), QStringLiteral("gudrun"), false);
         // Sharp s is ss, either way and in capitals.
@@ -83,9 +87,12 @@ private slots:
         row("capital sharp s", QStringLiteral("STRAẞE"), QStringLiteral("strasse"), true);
         row("sharp s is not one s", QStringLiteral("Straße"), QStringLiteral("strase"), false);
         // Composed and decomposed accents find each other.
-        row("decomposed e acute by e", QString::fromUtf8("cafe\u0301"), QStringLiteral("cafe"), true);
-        row("decomposed e acute by composed", QString::fromUtf8("cafe\u0301"), QStringLiteral("café"), true);
-        row("composed by decomposed", QStringLiteral("café"), QString::fromUtf8("CAFE\u0301"), true);
+        row("decomposed e acute by e", QString::fromUtf8("cafe\u0301"), QStringLiteral("cafe"),
+            true);
+        row("decomposed e acute by composed", QString::fromUtf8("cafe\u0301"),
+            QStringLiteral("café"), true);
+        row("composed by decomposed", QStringLiteral("café"), QString::fromUtf8("CAFE\u0301"),
+            true);
         row("only an accent typed", QStringLiteral("mesa"), QString::fromUtf8("\u0301"), true);
         // Greek: tonos and dialytika do not count, final sigma is sigma.
         row("Greek without tonos", QStringLiteral("καλημέρα"), QStringLiteral("καλημερα"), true);
@@ -113,27 +120,32 @@ private slots:
         row("Devanagari vowel sign counts", QStringLiteral("किताब"), QStringLiteral("कताब"), false);
         row("Devanagari nukta composed by decomposed", QString::fromUtf8("\u0958\u0932\u092e"),
             QString::fromUtf8("\u0915\u093c\u0932\u092e"), true);
-        row("Devanagari nukta decomposed by composed", QString::fromUtf8("\u0915\u093c\u0932\u092e"),
-            QString::fromUtf8("\u0958"), true);
+        row("Devanagari nukta decomposed by composed",
+            QString::fromUtf8("\u0915\u093c\u0932\u092e"), QString::fromUtf8("\u0958"), true);
         row("Thai tone marks in either order", QString::fromUtf8("\u0e01\u0e38\u0e48\u0e07"),
             QString::fromUtf8("\u0e01\u0e48\u0e38\u0e07"), true);
         row("Thai vowel counts", QStringLiteral("กุ้ง"), QStringLiteral("ก้ง"), false);
-        row("Japanese voiced kana counts", QStringLiteral("かっこう"), QStringLiteral("がっこう"), false);
+        row("Japanese voiced kana counts", QStringLiteral("かっこう"), QStringLiteral("がっこう"),
+            false);
         row("Japanese decomposed voiced kana", QString::fromUtf8("\u304b\u3099\u3063\u3053\u3046"),
             QStringLiteral("がっこう"), true);
-        row("Japanese katakana is not hiragana", QStringLiteral("カメラ"), QStringLiteral("かめら"), false);
+        row("Japanese katakana is not hiragana", QStringLiteral("カメラ"), QStringLiteral("かめら"),
+            false);
         // Hangul: a syllable is found whole or by the syllable typed so far.
         row("Korean word", QStringLiteral("한국어"), QStringLiteral("한국"), true);
         row("Korean syllable typed so far", QStringLiteral("한국"), QStringLiteral("하"), true);
-        row("Korean final is not the next initial", QStringLiteral("하나"), QStringLiteral("한"), false);
-        row("Korean jamo by syllable", QString::fromUtf8("\u1112\u1161\u11ab"), QStringLiteral("한"), true);
+        row("Korean final is not the next initial", QStringLiteral("하나"), QStringLiteral("한"),
+            false);
+        row("Korean jamo by syllable", QString::fromUtf8("\u1112\u1161\u11ab"),
+            QStringLiteral("한"), true);
         // CJK and the astral plane are found as they are.
         row("Chinese", QStringLiteral("北京大学"), QStringLiteral("北京"), true);
         row("Chinese, other character", QStringLiteral("北京"), QStringLiteral("东京"), false);
         row("CJK extension B", QStringLiteral("𠀀𠀁"), QStringLiteral("𠀁"), true);
         row("emoji", QStringLiteral("I ❤️ 🍕"), QStringLiteral("🍕"), true);
         row("emoji with the same first half", QStringLiteral("🍕"), QStringLiteral("🍔"), false);
-        row("emoji without its variation selector", QStringLiteral("I ❤️ 🍕"), QStringLiteral("❤"), true);
+        row("emoji without its variation selector", QStringLiteral("I ❤️ 🍕"),
+            QStringLiteral("❤"), true);
         row("Deseret small by capital", QStringLiteral("𐐨𐐯𐑅𐐨𐑉𐐯𐐻"), QStringLiteral("𐐀𐐇𐑅"), true);
         // Compatibility forms are other characters.
         row("ligature fi", QStringLiteral("ﬁsh"), QStringLiteral("fish"), false);
@@ -173,14 +185,14 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(u), 4, 16, QLatin1Char('0'))));
         }
         const QStringList texts{
-            QString::fromUtf8("a\u0316\u0301b"),             // accents below and above
-            QString::fromUtf8("\u0e01\u0e48\u0e38"),         // Thai tone mark and vowel
-            QString::fromUtf8("\u0915\u094d\u093c\u0937"),   // Devanagari virama, nukta
-            QString::fromUtf8("\u304b\u3099\u0334"),         // voicing mark, overlay
-            QString::fromUtf8("\u304c\u0334\u3099"),         // composed, two more marks
-            QString::fromUtf8("\u0f40\u0f73\u0f72\u0f71"),   // Tibetan vowel signs
-            QString::fromUtf8("\u1e0b\u0323 \u1e0d\u0307"),  // d with dots, composed both ways
-            QString::fromUtf8("\U00010400\u0301 \u00df"),  // astral letter with an accent
+            QString::fromUtf8("a\u0316\u0301b"),            // accents below and above
+            QString::fromUtf8("\u0e01\u0e48\u0e38"),        // Thai tone mark and vowel
+            QString::fromUtf8("\u0915\u094d\u093c\u0937"),  // Devanagari virama, nukta
+            QString::fromUtf8("\u304b\u3099\u0334"),        // voicing mark, overlay
+            QString::fromUtf8("\u304c\u0334\u3099"),        // composed, two more marks
+            QString::fromUtf8("\u0f40\u0f73\u0f72\u0f71"),  // Tibetan vowel signs
+            QString::fromUtf8("\u1e0b\u0323 \u1e0d\u0307"), // d with dots, composed both ways
+            QString::fromUtf8("\U00010400\u0301 \u00df"),   // astral letter with an accent
         };
         for (const QString& text : texts) {
             const QString folded = foldForSearch(text);

@@ -817,6 +817,28 @@ private slots:
         QVERIFY(f.words() != QStringList({"banana", "Manzana", "pera"}));
     }
 
+    // Sort collates by the list's foreign language when it is known, and by
+    // the user's collation (English here) when it is not.
+    void sortFollowsTheForeignLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("Chinese, by pinyin") << "zh" << QStringList{"北京", "广州", "上海", "中国"};
+        QTest::newRow("not known, the user's") << "" << QStringList{"上海", "中国", "北京", "广州"};
+    }
+
+    void sortFollowsTheForeignLanguage()
+    {
+        QFETCH(QString, locale);
+        Fixture f({"中国", "北京", "上海", "广州"});
+        f.editing.enter.setCollator(foreignWordCollator(QLocale(QLocale::English)));
+        f.state.languages.foreign = Language{QStringLiteral("Chinese"), locale};
+        f.enter();
+        f.form.Command2->click();
+        QTEST(f.words(), "sorted");
+        QCOMPARE(f.form.Text1->text(), f.words().first());
+    }
+
     // What a word file cannot store never reaches a box, however it comes.
     void textGuard_data()
     {

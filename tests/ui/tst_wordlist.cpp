@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -177,6 +178,74 @@ private slots:
         window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
         QCOMPARE(shownWords(window),
                  (QStringList{"apfel", QString::fromUtf8("\u00c4pfel"), "Birne", "zebra"}));
+    }
+
+    // A text column sorts in the collation of its language when the list
+    // knows it, read at each sort; the user's otherwise.
+    void sortingByAColumnFollowsItsLanguage()
+    {
+        QList<WordEntry> list = wordsNamedByPriority({5, 5, 5, 5});
+        const QStringList swedish{"öl", "zebra", "äpple", "apa"};
+        const QStringList chinese{"中国", "北京", "上海", "广州"};
+        for (int i = 0; i < swedish.size(); ++i) {
+            list[i].foreign = swedish[i];
+            list[i].translation1 = chinese[i];
+            list[i].translation2 = chinese[i];
+        }
+        ListLanguages languages;
+        languages.foreign.locale = QStringLiteral("sv");
+        languages.translations[0] = Language{QStringLiteral("Chinese"), QStringLiteral("zh")};
+        // The user is English for this window.
+        const QLocale userLocale;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([&userLocale] { QLocale::setDefault(userLocale); });
+        WordListWindow window(list, [] { return true; });
+        window.setLanguages(languages);
+        auto column = [&window](int c) {
+            QStringList texts;
+            const QAbstractItemModel* rows = window.table()->model();
+            for (int r = 0; r < rows->rowCount(); ++r)
+                texts << rows->index(r, c).data().toString();
+            return texts;
+        };
+        window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
+        QCOMPARE(column(WordListModel::Foreign), (QStringList{"apa", "zebra", "äpple", "öl"}));
+        // By pinyin: bei, guang, shang, zhong.
+        const QStringList pinyin{"北京", "广州", "上海", "中国"};
+        window.table()->sortByColumn(WordListModel::Translation1, Qt::AscendingOrder);
+        QCOMPARE(column(WordListModel::Translation1), pinyin);
+        // The second translation's language is not known: the user's
+        // collation, which orders Chinese by radical, not by pinyin.
+        window.table()->sortByColumn(WordListModel::Translation1 + 1, Qt::AscendingOrder);
+        QVERIFY(column(WordListModel::Translation1 + 1) != pinyin);
+        // The language changed: the next sort follows it.
+        languages.foreign.locale = QStringLiteral("de");
+        window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
+        QCOMPARE(column(WordListModel::Foreign), (QStringList{"apa", "äpple", "öl", "zebra"}));
+    }
+
+    // The search box finds words of other scripts as their readers write
+    // them without accents.
+    void searchInOtherScripts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Russian without yo") << "ежик" << QStringList{"ёжик"};
+        QTest::newRow("Greek without tonos") << "καλημερα" << QStringList{"καλημέρα"};
+        QTest::newRow("Polish in capitals") << "LODZ" << QStringList{"Łódź"};
+        QTest::newRow("Latin e is not Cyrillic e") << "e" << QStringList{};
+    }
+
+    void searchInOtherScripts()
+    {
+        QFETCH(QString, typed);
+        QList<WordEntry> list;
+        for (const char* word : {"ёжик", "καλημέρα", "Łódź"})
+            list << wordEntry(5, QString::fromUtf8(word));
+        WordListWindow window(list, [] { return true; });
+        // As an input method gives it: the whole text at once.
+        window.searchBox()->insert(typed);
+        QTEST(shownWords(window), "shown");
     }
 
     // Enter on a row, in the search box or a double-click names the entry

@@ -96,7 +96,7 @@ void EnterController::sort()
         return;
     {
         BusyPointer busy(m_dialogs);
-        sortWords(m_state, m_collator);
+        sortWords(m_state, collatorFor(m_state.languages.foreign, m_collator));
     }
     showBrowsePos();   // on entry 1; the focus stays where it was
     m_modes.refresh(); // the new order is the list's: whatever shows it follows

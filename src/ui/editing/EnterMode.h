@@ -35,7 +35,8 @@ public:
     void mixWords();
 
     // The collation of the user's locale, without regard to case, unless a
-    // test sets another.
+    // test sets another. Sort uses it when the list's foreign language is
+    // not known; otherwise that language's own.
     void setCollator(const QCollator& collator) { m_collator = collator; }
     void setRandomSource(RandomSource source) { m_random = std::move(source); }
 

@@ -123,6 +123,17 @@ QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int
     return section >= 0 && section < Columns ? QString::fromLatin1(titles[section]) : QVariant();
 }
 
+QCollator WordListModel::collatorOf(int column) const
+{
+    if (!m_languages)
+        return m_collator;
+    if (column == Foreign)
+        return collatorFor(m_languages->foreign, m_collator);
+    if (column >= Translation1 && column < Translation1 + 5)
+        return collatorFor(m_languages->translations[size_t(column - Translation1)], m_collator);
+    return m_collator;
+}
+
 std::vector<int> WordListModel::sorted(std::vector<int> places, int column,
                                        Qt::SortOrder order) const
 {
@@ -139,10 +150,11 @@ std::vector<int> WordListModel::sorted(std::vector<int> places, int column,
     } else if (column >= Foreign && column <= Phrases) {
         // A key per entry, made once: comparing two keys is cheap, comparing
         // two texts under a collator is not.
+        const QCollator collator = collatorOf(column);
         std::vector<QCollatorSortKey> keys;
         keys.reserve(size_t(m_list.size()));
         for (const WordEntry& e : m_list)
-            keys.push_back(m_collator.sortKey(*textOf(e, column)));
+            keys.push_back(collator.sortKey(*textOf(e, column)));
         std::stable_sort(places.begin(), places.end(), by([&keys](int a, int b) {
                              return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
                          }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ListLanguages.h"
 #include "model/WordEntry.h"
 #include "rules/WordSearch.h"
 
@@ -45,14 +46,21 @@ public:
 
     void listChanged();
 
+    // The languages of the list, read at each sort: a text column sorts in
+    // the collation of its language when that is known, else in the user's.
+    void setLanguages(const ListLanguages* languages) { m_languages = languages; }
+
 private:
+    QCollator collatorOf(int column) const;
+
     // The list's places in the order of `column`, rows equal in it in the
     // order of `places`.
     std::vector<int> sorted(std::vector<int> places, int column, Qt::SortOrder order) const;
 
     const QList<WordEntry>& m_list;
     int m_rows; // the list's size when last told
-    QCollator m_collator;
+    QCollator m_collator; // the user's
+    const ListLanguages* m_languages = nullptr;
     // The list's places in the order the rows show them; empty for the
     // list's own order. The last sort is applied again when the list changes.
     std::vector<int> m_order;
