@@ -90,6 +90,54 @@ void BM_WordListSearchFindsNothing(benchmark::State& st)
 }
 BENCHMARK(BM_WordListSearchFindsNothing)->Unit(benchmark::kMillisecond);
 
+// The learner's list with every letter a to z put into another script,
+// letter for letter: Cyrillic (e as ё, an accent folded away), Hangul
+// syllables (each folded to two or three jamo), or a Devanagari consonant
+// with a virama (a mark that is kept and put in its canonical order).
+QList<WordEntry> inScript(const QList<WordEntry>& list, int script)
+{
+    auto letter = [script](QChar c, QString& out) {
+        const int n = c.unicode() - u'a';
+        if (n < 0 || n >= 26) {
+            out += c;
+        } else if (script == 1) {
+            out += c == u'e' ? QChar(u'\u0451') : QChar(char16_t(u'\u0430' + n));
+        } else if (script == 2) {
+            out += QChar(char16_t(0xac00 + n * 400 + n % 28));
+        } else {
+            out += QChar(char16_t(u'\u0915' + n));
+            out += QChar(u'\u094d');
+        }
+    };
+    QList<WordEntry> converted = list;
+    for (WordEntry& e : converted) {
+        for (int field = 0; field < WordEntry::textCount; ++field) {
+            QString text;
+            for (QChar c : std::as_const(e.text(field)))
+                letter(c, text);
+            e.text(field) = text;
+        }
+    }
+    return converted;
+}
+
+// What the first key typed after the list changed costs beyond the others:
+// every text of the list folded into the one text searched, on the
+// learner's list in Latin letters (0) and in other scripts (1 to 3, see
+// inScript).
+void BM_FoldedListIsMade(benchmark::State& st)
+{
+    const QList<WordEntry> list = st.range(0) == 0
+                                      ? userShaped().mainList
+                                      : inScript(userShaped().mainList, int(st.range(0)));
+    FoldedList(QList<WordEntry>{}); // the fold table is made once for the program
+    for (auto _ : st) {
+        const FoldedList folded(list);
+        benchmark::DoNotOptimize(folded.entriesHolding(QStringLiteral("x")).size());
+    }
+}
+BENCHMARK(BM_FoldedListIsMade)->DenseRange(0, 3)->ArgName("script")->Unit(benchmark::kMillisecond);
+
 // What the window holds on the largest list, open, drawn and searched, in
 // MiB (reported as a counter, not timed): the heap in use with it, less
 // the heap in use before it. The heap, not the resident size, which does

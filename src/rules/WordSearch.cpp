@@ -2,8 +2,10 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 // How a text is folded. Its canonical decomposition (NFD) is taken, so that
 // texts Unicode holds equal fold alike, whether é came composed or as e and
@@ -14,7 +16,9 @@
 //   Hebrew and Arabic (niqqud, cantillation, Quranic marks), and the Arabic
 //   tatweel, which only stretches a word. The marks of other scripts are
 //   letters there (the vowel signs of Devanagari or Thai, a virama) and
-//   count, as do the Japanese voicing marks: か and が are two kana;
+//   count, as do the Japanese voicing marks: か and が are two kana. As
+//   with any part of a word, a search for the letter alone finds it with
+//   such a mark (か finds が, क finds कि), not the other way round;
 // - every other character is case folded (simple folding, one character
 //   for one: final sigma folds to σ), then
 // - a handful of letters that carry a stroke or bar as part of their shape,
@@ -30,15 +34,34 @@
 
 namespace {
 
-// What one UTF-16 unit folds to: up to three units, none for a mark that is
-// dropped. `whole` is false where a text holding the unit must be
-// decomposed as a whole before it is folded: a surrogate (characters
-// outside the first plane are folded as code points), and a mark that is
-// kept and may be reordered among the marks next to it.
+// What one UTF-16 unit folds to: the fold of its decomposition, up to
+// three units, none for a mark that is dropped.
 struct UnitFold {
+    enum Kind : quint8 {
+        // Its decomposition starts with a character of combining class 0,
+        // which no mark is reordered across; `tail` of its units are kept
+        // marks after the last such character, where the next marks go.
+        Starter,
+        // Its decomposition is marks only; those kept go among the marks
+        // before them in the order of their combining classes.
+        Marks,
+        // A surrogate: the text is decomposed and folded by code points.
+        Whole,
+    };
     std::array<char16_t, 3> units{};
     quint8 count = 0;
-    bool whole = true;
+    Kind kind = Starter;
+    quint8 tail = 0;
+};
+
+// Each unit's fold; and, for the many units that fold to one unit of class
+// 0 (a letter, small or without its accent), that unit alone, in a table a
+// quarter the size, so that the fold of most texts is one look-up and one
+// store a unit. The others have `useFull` there.
+struct FoldTable {
+    static constexpr char16_t useFull = 0xFFFF;
+    std::array<UnitFold, 0x10000> full;
+    std::array<char16_t, 0x10000> single;
 };
 
 // Letters with a stroke or bar through them have no canonical decomposition,
@@ -131,74 +154,149 @@ void appendFoldedCharacter(char32_t c, QString& out)
     }
 }
 
-// A text's fold the long way: decomposed whole, then each code point.
-void appendFoldedSlowly(QStringView text, QString& out)
-{
-    const QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
-    for (qsizetype i = 0; i < decomposed.size(); ++i) {
-        char32_t c = decomposed[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < decomposed.size() &&
-            decomposed[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(char16_t(c), decomposed[++i].unicode());
-        appendFoldedCharacter(c, out);
-    }
-}
-
 // Each unit's fold, made once: the fold of a whole list is a look-up per
-// character, and a text of units that are all `whole` folds unit by unit
-// exactly as it does decomposed whole.
-const std::array<UnitFold, 0x10000>& foldTable()
+// character.
+const FoldTable& foldTable()
 {
     static const auto table = [] {
-        auto folds = std::make_unique<std::array<UnitFold, 0x10000>>();
+        auto folds = std::make_unique<FoldTable>();
         QString folded;
         for (char32_t u = 0; u < 0x10000; ++u) {
-            UnitFold& fold = (*folds)[u];
+            UnitFold& fold = folds->full[u];
+            folds->single[u] = FoldTable::useFull;
             const QChar c(static_cast<char16_t>(u));
             if (c.isSurrogate()) {
                 fold.units[0] = c.unicode();
                 fold.count = 1;
-                fold.whole = false;
+                fold.kind = UnitFold::Whole;
                 continue;
             }
-            folded.clear();
-            appendFoldedSlowly(QStringView(&c, 1), folded);
-            // Marks that are kept and follow no letter of their own may be
-            // reordered with the marks of the character before them; a fold
-            // of more than three units is past the table.
+            // A character of the first plane decomposes into characters of
+            // the first plane.
             const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
-            bool reorderable = false;
-            if (decomposed.front().combiningClass() != 0) {
-                for (const QChar part : decomposed)
-                    reorderable |= part.combiningClass() != 0 && !isDropped(part.unicode());
+            folded.clear();
+            int tail = 0;
+            bool starter = false;
+            for (const QChar part : decomposed) {
+                const qsizetype before = folded.size();
+                appendFoldedCharacter(part.unicode(), folded);
+                if (part.combiningClass() == 0) {
+                    starter = true;
+                    tail = 0;
+                } else {
+                    tail += int(folded.size() - before);
+                }
             }
-            fold.whole = folded.size() <= 3 && !reorderable;
+            if (decomposed.front().combiningClass() == 0)
+                fold.kind = UnitFold::Starter;
+            else if (!starter)
+                fold.kind = UnitFold::Marks;
+            else
+                fold.kind = UnitFold::Whole; // marks, then a letter: Unicode has none
+            if (folded.size() > 3)
+                fold.kind = UnitFold::Whole; // none of the first plane folds so long
             fold.count = static_cast<quint8>(std::min<qsizetype>(folded.size(), 3));
+            fold.tail = static_cast<quint8>(std::min(tail, int(fold.count)));
             for (qsizetype i = 0; i < fold.count; ++i)
                 fold.units[size_t(i)] = folded[i].unicode();
+            if (fold.kind == UnitFold::Starter && fold.count == 1 && fold.tail == 0 &&
+                fold.units[0] != FoldTable::useFull)
+                folds->single[u] = fold.units[0];
         }
         return folds;
     }();
     return *table;
 }
 
+// A text's fold the long way: decomposed whole, then each character; one
+// of the first plane, decomposed already, folds as the table says.
+void appendFoldedSlowly(QStringView text, QString& out, const FoldTable& table)
+{
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        const char16_t unit = decomposed[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < decomposed.size() &&
+            decomposed[i + 1].isLowSurrogate()) {
+            appendFoldedCharacter(QChar::surrogateToUcs4(unit, decomposed[++i].unicode()), out);
+            continue;
+        }
+        const UnitFold& fold = table.full[unit];
+        out.append(reinterpret_cast<const QChar*>(fold.units.data()), fold.count);
+    }
+}
+
+// Where a fold is being written: its end, and where the marks after the
+// last character of class 0 start.
+struct FoldCursor {
+    char16_t* at;
+    char16_t* run;
+};
+
+// The fold of a unit that is not a letter folding to one unit: a dropped
+// mark, a letter folding to none or several, a kept mark put in its order.
+// `at` is nullptr for a surrogate.
+[[gnu::noinline]] FoldCursor foldUncommon(char16_t unit, FoldCursor cursor, const FoldTable& table)
+{
+    const UnitFold& fold = table.full[unit];
+    if (fold.kind == UnitFold::Starter) {
+        cursor.at = std::copy_n(fold.units.data(), fold.count, cursor.at);
+        cursor.run = cursor.at - fold.tail;
+    } else if (fold.kind == UnitFold::Marks) {
+        for (quint8 i = 0; i < fold.count; ++i) {
+            const char16_t mark = fold.units[i];
+            const int order = QChar::combiningClass(mark);
+            char16_t* place = cursor.at;
+            while (place > cursor.run && QChar::combiningClass(place[-1]) > order)
+                --place;
+            std::move_backward(place, cursor.at, cursor.at + 1);
+            *place = mark;
+            ++cursor.at;
+        }
+    } else {
+        cursor.at = nullptr;
+    }
+    return cursor;
+}
+
+// Writes the fold of `text` from `at`, which has room for three units a
+// unit of `text`, and returns where it ends; nullptr when the text must be
+// folded the long way (a character outside the first plane).
+//
+// What folding the text's decomposition (NFD) gives, without making the
+// decomposition. Each unit's fold is the fold of its own decomposition; what
+// decomposing the whole text adds is the canonical order of the marks
+// between two characters of class 0, which is kept here for the marks that
+// are kept: each goes after the marks of its run whose combining class is
+// not greater than its own.
+QChar* foldInto(QStringView text, QChar* at, const FoldTable& table)
+{
+    const char16_t* from = text.utf16();
+    const char16_t* const end = from + text.size();
+    FoldCursor cursor{reinterpret_cast<char16_t*>(at), reinterpret_cast<char16_t*>(at)};
+    for (; from != end; ++from) {
+        if (const char16_t single = table.single[*from]; single != FoldTable::useFull) {
+            *cursor.at++ = single;
+            cursor.run = cursor.at;
+            continue;
+        }
+        cursor = foldUncommon(*from, cursor, table);
+        if (!cursor.at)
+            return nullptr;
+    }
+    return reinterpret_cast<QChar*>(cursor.at);
+}
+
 // Appends the fold of `text` to `out`.
-void appendFolded(QStringView text, QString& out, const std::array<UnitFold, 0x10000>& table)
+void appendFolded(QStringView text, QString& out, const FoldTable& table)
 {
     const qsizetype start = out.size();
     out.resize(start + 3 * text.size());
-    QChar* at = out.data() + start;
-    for (const QChar c : text) {
-        const UnitFold& fold = table[c.unicode()];
-        if (!fold.whole) {
-            out.resize(start);
-            appendFoldedSlowly(text, out);
-            return;
-        }
-        for (quint8 i = 0; i < fold.count; ++i)
-            *at++ = QChar(fold.units[i]);
+    if (QChar* const end = foldInto(text, out.data() + start, table)) {
+        out.resize(end - out.constData());
+    } else {
+        out.resize(start);
+        appendFoldedSlowly(text, out, table);
     }
-    out.resize(at - out.constData());
 }
 
 } // namespace
@@ -237,25 +335,48 @@ constexpr char16_t separator = 0xFFFF;
 
 FoldedList::FoldedList(const QList<WordEntry>& list)
 {
-    // Most texts fold to as many units as they have, or fewer; the text
-    // grows where they do not, and gives back what it did not use.
-    qsizetype size = 0;
-    for (const WordEntry& e : list)
-        size += e.foreign.size() + e.translation1.size() + e.translation2.size() +
-                e.translation3.size() + e.translation4.size() + e.translation5.size() +
-                e.phrases.size() + WordEntry::textCount;
-    const auto& table = foldTable();
-    m_text.reserve(size);
-    m_starts.reserve(size_t(list.size()) + 1);
+    // Most texts fold to as many units as they have, or fewer; with room
+    // for the longest to fold to three times its length, the text grows only
+    // where others fold longer (Hangul, ß), and gives back what it did not use.
+    qsizetype size = 0, longest = 0;
     for (const WordEntry& e : list) {
-        m_starts.push_back(m_text.size());
         for (const QString* text : {&e.foreign, &e.translation1, &e.translation2, &e.translation3,
                                     &e.translation4, &e.translation5, &e.phrases}) {
-            appendFolded(*text, m_text, table);
-            m_text += QChar(separator);
+            size += text->size() + 1;
+            longest = std::max(longest, text->size());
         }
     }
-    m_starts.push_back(m_text.size());
+    const auto& table = foldTable();
+    m_text.resize(size + 2 * longest);
+    QChar* base = m_text.data();
+    qsizetype used = 0;
+    auto makeRoom = [this, &base, &used](qsizetype room) {
+        if (m_text.size() - used < room) {
+            m_text.resize(std::max(m_text.size() + m_text.size() / 2, used + room));
+            base = m_text.data();
+        }
+    };
+    m_starts.reserve(size_t(list.size()) + 1);
+    QString slowly;
+    for (const WordEntry& e : list) {
+        m_starts.push_back(used);
+        for (const QString* text : {&e.foreign, &e.translation1, &e.translation2, &e.translation3,
+                                    &e.translation4, &e.translation5, &e.phrases}) {
+            makeRoom(3 * text->size() + 1);
+            if (QChar* const end = foldInto(*text, base + used, table)) {
+                used = end - base;
+            } else {
+                slowly.clear();
+                appendFoldedSlowly(*text, slowly, table);
+                makeRoom(slowly.size() + 1);
+                std::copy(slowly.cbegin(), slowly.cend(), base + used);
+                used += slowly.size();
+            }
+            base[used++] = QChar(separator);
+        }
+    }
+    m_starts.push_back(used);
+    m_text.resize(used);
     m_text.squeeze();
 }
 

@@ -1,5 +1,6 @@
 #include "rules/WordSearch.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 class TestWordSearch : public QObject {
@@ -127,6 +128,8 @@ private slots:
         row("Thai vowel counts", QStringLiteral("กุ้ง"), QStringLiteral("ก้ง"), false);
         row("Japanese voiced kana counts", QStringLiteral("かっこう"), QStringLiteral("がっこう"),
             false);
+        row("Japanese kana finds it voiced", QStringLiteral("がっこう"), QStringLiteral("か"),
+            true);
         row("Japanese decomposed voiced kana", QString::fromUtf8("\u304b\u3099\u3063\u3053\u3046"),
             QStringLiteral("がっこう"), true);
         row("Japanese katakana is not hiragana", QStringLiteral("カメラ"), QStringLiteral("かめら"),
@@ -199,12 +202,52 @@ private slots:
             QCOMPARE(foldForSearch(text.normalized(QString::NormalizationForm_D)), folded);
             QCOMPARE(foldForSearch(text.normalized(QString::NormalizationForm_C)), folded);
         }
+        // Texts the tests did not choose, of letters and marks that are
+        // reordered, kept, dropped, composed or block the reordering.
+        const QStringList pool{
+            "a",          "\u00e9",     "\u0301",    "\u0316", "\u0334", "\u0345", "\u034f",
+            "\u0640",     "\ufe0f",     "\u0e01",    "\u0e38", "\u0e48", "\u0915", "\u093c",
+            "\u094d",     "\u0958",     "\u304b",    "\u304c", "\u3099", "\u0f40", "\u0f71",
+            "\u0f72",     "\u0f73",     "\u05b8",    "\u05c1", "\u05e9", "\ufb2a", "\u1100",
+            "\u1161",     "\u11a8",     "\uac01",    "\u00df", "\u0dd9", "\u0dca", "\u0ddd",
+            "\U00010400", "\U0001d165", "\U0001d16e"};
+        QRandomGenerator random(20261214);
+        for (int round = 0; round < 5000; ++round) {
+            QString text;
+            for (int n = random.bounded(1, 8); n > 0; --n)
+                text += QString::fromUtf8(pool[random.bounded(int(pool.size()))].toUtf8());
+            const QString folded = foldForSearch(text);
+            if (foldForSearch(text.normalized(QString::NormalizationForm_D)) != folded ||
+                foldForSearch(text.normalized(QString::NormalizationForm_C)) != folded) {
+                QString codes;
+                for (const QChar c : text)
+                    codes += QStringLiteral(" %1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                QFAIL(qPrintable(codes));
+            }
+        }
+    }
+
+    void folding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        auto row = [](const char* name, const char* text, const char* folded) {
+            QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(folded);
+        };
+        row("Latin", "\u00c9t\u00e9 \u00d1and\u00da \u0152uvre", "ete nandu \u0153uvre");
+        row("sharp s", "Stra\u00dfe STRA\u1e9eE", "strasse strasse");
+        row("Hangul syllable to jamo", "\ud55c", "\u1112\u1161\u11ab");
+        row("voiced kana decomposed", "\u304c", "\u304b\u3099");
+        row("kept marks in canonical order", "\u0e01\u0e48\u0e38", "\u0e01\u0e38\u0e48");
+        row("no order across a grapheme joiner", "\u0e01\u0e48\u034f\u0e38", "\u0e01\u0e48\u0e38");
+        row("no order across a tatweel", "\u0e01\u0e48\u0640\u0e38", "\u0e01\u0e48\u0e38");
+        row("astral capital", "\U00010400\u0301", "\U00010428");
     }
 
     void folding()
     {
-        QCOMPARE(foldForSearch(QString::fromUtf8("\u00c9t\u00e9 \u00d1and\u00da \u0152uvre")),
-                 QString::fromUtf8("ete nandu \u0153uvre"));
+        QFETCH(QString, text);
+        QTEST(foldForSearch(text), "folded");
     }
 };
 
