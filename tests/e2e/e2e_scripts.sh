@@ -9,9 +9,12 @@ start_program "$app"
 
 press Return # "Enter" has the focus in idle mode
 press Return # "Add" has the focus in enter mode
-xdotool type --delay 30 'καλημέρα'
+# xdotool lends a spare key code to each character the keyboard map lacks;
+# slow typing gives the program time to learn each new map.
+sleep 0.5
+xdotool type --delay 150 'καλημέρα'
 xdotool key Tab
-xdotool type --delay 30 'ёжик'
+xdotool type --delay 150 'ёжик'
 xdotool key Return # OK
 
 press Escape # idle mode
