@@ -20,13 +20,13 @@ QByteArray largeFileBytes()
     return bytes;
 }
 
-// Reading the largest word file as Load reads it: into a new list, on a
-// heap that must grow for it, and the list let go again.
-void BM_ReadWordFile(benchmark::State& st)
+// Reads a full word file of `bytes` as Load reads it, round after round:
+// into a new list, on a heap that must grow for it, and the list let go
+// again.
+void readFullFile(benchmark::State& st, const QByteArray& bytes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("large.dat");
-    const QByteArray bytes = largeFileBytes();
     saveFileSafely(path, bytes);
     for (auto _ : st) {
         startWithFreshHeap(st);
@@ -36,6 +36,11 @@ void BM_ReadWordFile(benchmark::State& st)
             st.SkipWithError("read failed");
     }
     st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+
+void BM_ReadWordFile(benchmark::State& st)
+{
+    readFullFile(st, largeFileBytes());
 }
 BENCHMARK(BM_ReadWordFile)->Unit(benchmark::kMillisecond);
 
@@ -66,6 +71,49 @@ void BM_WriteWordFile(benchmark::State& st)
     }
 }
 BENCHMARK(BM_WriteWordFile)->Unit(benchmark::kMillisecond);
+
+// Load and the encoding half of Save of the same full list of five
+// translations, in Latin (a Windows-1252 file) and in Cyrillic (a UTF-8 one):
+// what the second encoding costs.
+void BM_ReadTranslatedList(benchmark::State& st)
+{
+    QByteArray bytes;
+    encodeWordFile(translatedVocabulary(st.range(0) == 1).mainList, allEntries, bytes);
+    readFullFile(st, bytes);
+    st.SetLabel(st.range(0) == 1 ? "Cyrillic, UTF-8" : "Latin, Windows-1252");
+}
+BENCHMARK(BM_ReadTranslatedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeTranslatedList(benchmark::State& st)
+{
+    const AppState state = translatedVocabulary(st.range(0) == 1);
+    qsizetype size = 0;
+    for (auto _ : st) {
+        QByteArray bytes;
+        const WordFileResult result = encodeWordFile(state.mainList, allEntries, bytes);
+        if (!result.ok())
+            st.SkipWithError("encoding failed");
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    st.SetLabel(st.range(0) == 1 ? "Cyrillic, UTF-8" : "Latin, Windows-1252");
+    st.SetBytesProcessed(st.iterations() * size);
+}
+BENCHMARK(BM_EncodeTranslatedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole save of the same lists: encode, write, flush, sync, rename.
+void BM_WriteTranslatedList(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.dat");
+    const AppState state = translatedVocabulary(st.range(0) == 1);
+    for (auto _ : st) {
+        if (!writeWordFile(state.mainList, path).ok())
+            st.SkipWithError("write failed");
+    }
+    st.SetLabel(st.range(0) == 1 ? "Cyrillic, UTF-8" : "Latin, Windows-1252");
+}
+BENCHMARK(BM_WriteTranslatedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Finding the record of a save cut off half way through a file of the
 // given size in MB, and judging the file against it: the whole of both is
