@@ -35,12 +35,22 @@ QString firstBeyondWindows1252(const QList<WordEntry>& list)
 // one: from then on the file is UTF-8, and later saves have nothing to tell.
 void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>& list)
 {
+    const QString name = QFileInfo(path).fileName();
+    const QString beyond = firstBeyondWindows1252(list);
+    // Without such a character, the list's Windows-1252 bytes would have
+    // read back as UTF-8.
     const QString text =
-        QStringLiteral("\"%1\" now holds characters that the old Windows-1252 word file cannot "
-                       "store, such as \"%2\", so it was saved as a UTF-8 word file. Lexiprobe "
-                       "reads it as before; programs that read only Windows-1252 word files "
-                       "show those characters wrongly.")
-            .arg(QFileInfo(path).fileName(), firstBeyondWindows1252(list));
+        beyond.isEmpty()
+            ? QStringLiteral("\"%1\" was saved as a UTF-8 word file, since in Windows-1252 its "
+                             "accented letters would read back as other letters. Lexiprobe "
+                             "reads it as before; programs that read only Windows-1252 word "
+                             "files show those letters wrongly.")
+                  .arg(name)
+            : QStringLiteral("\"%1\" now holds characters that the old Windows-1252 word file "
+                             "cannot store, such as \"%2\", so it was saved as a UTF-8 word "
+                             "file. Lexiprobe reads it as before; programs that read only "
+                             "Windows-1252 word files show those characters wrongly.")
+                  .arg(name, beyond);
     dialogs.showMessage({text, programTitle(), Dialogs::Icon::Information, Dialogs::Buttons::Ok,
                          Answer::Ok});
 }
