@@ -1,0 +1,32 @@
+#include "ListLanguagesCommand.h"
+
+#include "Dialogs.h"
+#include "LanguageMemory.h"
+#include "model/AppState.h"
+
+namespace {
+
+class NoMemory : public LanguageMemory {
+public:
+    ListLanguages recall(const QString&) const override { return {}; }
+    void remember(const QString&, const ListLanguages&) override {}
+};
+
+} // namespace
+
+LanguageMemory& LanguageMemory::none()
+{
+    static NoMemory memory;
+    return memory;
+}
+
+bool chooseListLanguages(AppState& state, Dialogs& dialogs, LanguageMemory& memory)
+{
+    const std::optional<ListLanguages> chosen = dialogs.chooseLanguages(state.languages);
+    if (!chosen || *chosen == state.languages)
+        return false;
+    setLanguages(state, *chosen);
+    if (!state.filePath.isEmpty())
+        memory.remember(state.filePath, state.languages);
+    return true;
+}
