@@ -247,15 +247,20 @@ private slots:
         whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<LanguagesDialog*>(modal);
             QVERIFY(dialog);
+            QApplication::setActiveWindow(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Languages"));
             for (int i = 0; i < LanguagesDialog::rows; ++i)
                 shown << dialog->box(i)->currentText();
-            QCOMPARE(QApplication::focusWidget(), dialog->box(0)->lineEdit());
+            QCOMPARE(QApplication::focusWidget(), dialog->box(0));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
-            QCOMPARE(QApplication::focusWidget(), dialog->box(row)->lineEdit());
+            QCOMPARE(QApplication::focusWidget(), dialog->box(row));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-            QTest::keyClicks(QApplication::focusWidget(), typed);
+            // As typed, letters outside ASCII too.
+            for (const QChar c : typed)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                    QString(c), Qt::NoModifier);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         const std::optional<ListLanguages> chosen = toolkit.chooseLanguages(current);
@@ -278,6 +283,8 @@ private slots:
         whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<LanguagesDialog*>(modal);
             QVERIFY(dialog);
+            QApplication::setActiveWindow(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
             QCOMPARE(dialog->box(0)->currentText(), QString::fromUtf8("Russian (русский)"));
             for (const QLabel* label : dialog->findChildren<QLabel*>())
                 if (label->buddy())
