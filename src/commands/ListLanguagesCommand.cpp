@@ -4,22 +4,6 @@
 #include "LanguageMemory.h"
 #include "model/AppState.h"
 
-namespace {
-
-class NoMemory : public LanguageMemory {
-public:
-    ListLanguages recall(const QString&) const override { return {}; }
-    void remember(const QString&, const ListLanguages&) override {}
-};
-
-} // namespace
-
-LanguageMemory& LanguageMemory::none()
-{
-    static NoMemory memory;
-    return memory;
-}
-
 bool chooseListLanguages(AppState& state, Dialogs& dialogs, LanguageMemory& memory)
 {
     const std::optional<ListLanguages> chosen = dialogs.chooseLanguages(state.languages);
