@@ -73,6 +73,6 @@ void announceListChanged(AppState& state);
 void setFilePath(AppState& state, const QString& path);
 void setLanguages(AppState& state, const ListLanguages& languages);
 
-// No words, and nothing shown: another list comes. Asks nothing and leaves
-// isSaved alone.
+// No words, and nothing shown: another list comes, and the encoding and
+// languages of this one go with it. Asks nothing and leaves isSaved alone.
 void clearList(AppState& state);

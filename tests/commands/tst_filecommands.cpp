@@ -85,9 +85,15 @@ struct Fixture {
     QString path;
     QByteArray old;
     QByteArray meant;
-    void cutOffThree()
+    // Three words in `three.dat`, in Windows-1252 or, with `greek`, in
+    // UTF-8; then a save of 201 words over them is cut off half way.
+    void cutOffThree(bool greek = false)
     {
         path = copyOf("three.dat");
+        if (greek) {
+            const QString alpha = QStringLiteral(u"άλφα");
+            QVERIFY(writeWordFile(QList<WordEntry>(3, wordEntry(5, alpha)), path).ok());
+        }
         old = readBytes(path);
         QVERIFY(encodeWordFile(QList<WordEntry>(201), allEntries, meant).ok());
         cutOffSave(path, meant);
@@ -176,6 +182,51 @@ private slots:
         QVERIFY(readWordFile(path, back).ok());
         QCOMPARE(back.size(), 5);
         QCOMPARE(entryAt(back, 5).foreign, QStringLiteral("dos"));
+    }
+
+    // A Windows-1252 file stays so until a word needs more: that save writes
+    // UTF-8 after the mark and says so, once; the file then stays UTF-8.
+    void aWindows1252FileTurnsUtf8OnlyWhenItMust()
+    {
+        REQUIRE_TEST_DATA();
+        Fixture f;
+        const QString path = f.copyOf("two.dat");
+        QCOMPARE(f.commands.open(path), O::Ended);
+        QCOMPARE(f.state.encoding, TextEncoding::Windows1252);
+
+        f.addWord(QStringLiteral(u"café"));
+        f.state.isSaved = false;
+        QCOMPARE(f.commands.save(), O::Ended);
+        QVERIFY(f.dialogs.shown.isEmpty());
+        QVERIFY(readBytes(path).startsWith("4,\"uno\""));
+
+        f.addWord(QStringLiteral(u"καλημέρα"));
+        f.state.isSaved = false;
+        f.dialogs.answers = {A::Ok};
+        QCOMPARE(f.commands.save(), O::Ended);
+        QCOMPARE(f.dialogs.messageTexts(),
+                 QStringList{QStringLiteral(
+                     u"\"two.dat\" now holds characters that the old Windows-1252 word file "
+                     u"cannot store, such as \"κ\", so it was saved as a UTF-8 word file. "
+                     u"Lexiprobe reads it as before; programs that read only Windows-1252 word "
+                     u"files show those characters wrongly.")});
+        QCOMPARE(f.state.encoding, TextEncoding::Utf8);
+        QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF" "4,\"uno\""));
+
+        entryAt(f.state.mainList, 4).foreign = QStringLiteral("plain");
+        f.state.isSaved = false;
+        f.dialogs.shown.clear();
+        QCOMPARE(f.commands.save(), O::Ended);
+        QVERIFY(f.dialogs.shown.isEmpty()); // told once
+        QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF")); // and UTF-8 it stays
+        QList<WordEntry> back;
+        QVERIFY(readWordFile(path, back).ok());
+        QCOMPARE(back, f.state.mainList);
+
+        // Loaded again, it is known as UTF-8.
+        f.commands.newList(NewAsks::WhenWordsUnsaved);
+        QCOMPARE(f.commands.open(path), O::Ended);
+        QCOMPARE(f.state.encoding, TextEncoding::Utf8);
     }
 
     // The question comes only where there is something to save: words, or
@@ -626,10 +677,13 @@ private slots:
     {
         QTest::addColumn<bool>("atStart");
         QTest::addColumn<A>("answer");
-        QTest::newRow("Load, Yes") << false << A::Yes;
-        QTest::newRow("Load, No") << false << A::No;
-        QTest::newRow("start, Yes") << true << A::Yes;
-        QTest::newRow("start, No") << true << A::No;
+        QTest::addColumn<bool>("greek");
+        QTest::newRow("Load, Yes") << false << A::Yes << false;
+        QTest::newRow("Load, No") << false << A::No << false;
+        QTest::newRow("start, Yes") << true << A::Yes << false;
+        QTest::newRow("start, No") << true << A::No << false;
+        QTest::newRow("a UTF-8 file, Load, Yes") << false << A::Yes << true;
+        QTest::newRow("a UTF-8 file, start, Yes") << true << A::Yes << true;
     }
 
     void cutOffSaveIsOfferedBack()
@@ -637,8 +691,9 @@ private slots:
         REQUIRE_TEST_DATA();
         QFETCH(bool, atStart);
         QFETCH(A, answer);
+        QFETCH(bool, greek);
         Fixture f;
-        f.cutOffThree();
+        f.cutOffThree(greek);
         const auto& [path, old, bytes] = std::tie(f.path, f.old, f.meant);
 
         const QByteArray cut = readBytes(path);
@@ -663,6 +718,9 @@ private slots:
             QCOMPARE(f.state.wordCount(), 3);
             QCOMPARE(f.state.filePath, path);
             QCOMPARE(f.state.isSaved, true);
+            QCOMPARE(f.state.encoding, greek ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+            if (greek)
+                QCOMPARE(entryAt(f.state.mainList, 3).foreign, QStringLiteral(u"άλφα"));
         } else {
             // As the question said: the file as it is, and no copy of it.
             QCOMPARE(outcome, atStart ? O::Kept : O::Ended);
