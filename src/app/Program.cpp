@@ -22,6 +22,10 @@ void Program::connectWordList()
         if (wordList.isVisible())
             wordList.listChanged();
     });
+    // Its headers name the languages of the list.
+    QObject::connect(&list, &OpenList::languagesChanged, &wordList,
+                     [this] { wordList.setLanguages(state.languages); });
+    wordList.setLanguages(state.languages);
     // An entry chosen there is shown in enter mode, from idle or enter mode.
     QObject::connect(&wordList, &WordListWindow::entryChosen, &form, [this](int position) {
         state.browsePos = position;

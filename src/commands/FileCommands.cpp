@@ -117,6 +117,7 @@ bool FileCommands::openWithoutQuestions(const QString& path)
     m_state.encoding = result.encoding;
     announceListChanged(m_state);
     setFilePath(m_state, path);
+    recallLanguages(path);
     m_state.isSaved = true;
     updateCaption();
     showFirstEntry(m_state);
@@ -247,10 +248,20 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
     // Tied to the file once it is read: a file that could not be read is
     // tied to nothing, and is no recent file.
     setFilePath(m_state, path);
+    recallLanguages(path);
 
     updateCaption();
     showFirstEntry(m_state);
     return CommandOutcome::Ended;
+}
+
+void FileCommands::recallLanguages(const QString& path)
+{
+    const ListLanguages kept = m_languageMemory->recall(path);
+    if (kept.known())
+        setLanguages(m_state, kept);
+    if (m_state.languages.known())
+        m_languageMemory->remember(path, m_state.languages);
 }
 
 CommandOutcome FileCommands::save()
@@ -282,6 +293,9 @@ bool FileCommands::writeListTo(QString path)
     const bool nowUtf8 = written.encoding != m_state.encoding && path == m_state.filePath;
     m_state.encoding = written.encoding;
     setFilePath(m_state, path);
+    // The file holds this list now: its languages with it, whatever the
+    // file was kept with before. Save As leaves the old file's as they are.
+    m_languageMemory->remember(path, m_state.languages);
     if (written.folderUnsynced)
         reportUnsyncedSave(m_dialogs);
     updateCaption();

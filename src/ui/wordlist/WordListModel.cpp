@@ -1,5 +1,6 @@
 #include "WordListModel.h"
 
+#include "model/LanguageNames.h"
 #include "rules/ListEdits.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const
 
 QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const titles[Columns] = {"Number",
                                                 "Priority",
@@ -120,7 +121,32 @@ QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int
                                                 "Fourth Translation",
                                                 "Fifth Translation",
                                                 "Phrases and Information"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(titles[section]) : QVariant();
+    if (section < 0 || section >= Columns)
+        return {};
+    const QString title = QString::fromLatin1(titles[section]);
+    const Language* language = nullptr;
+    if (section == Foreign)
+        language = &m_languages.foreign;
+    else if (section >= Translation1 && section < Translation1 + 5)
+        language = &m_languages.translations[size_t(section - Translation1)];
+    const QString name = language ? languageName(*language) : QString();
+    if (role == Qt::ToolTipRole) {
+        // The whole name and the locale, where the header has no room.
+        if (name.isEmpty())
+            return {};
+        return language->locale.isEmpty() || language->locale == name
+                   ? QStringLiteral("%1: %2").arg(title, name)
+                   : QStringLiteral("%1: %2 (%3)").arg(title, name, language->locale);
+    }
+    return name.isEmpty() ? title : QStringLiteral("%1 (%2)").arg(title, name);
+}
+
+void WordListModel::setLanguages(const ListLanguages& languages)
+{
+    if (languages == m_languages)
+        return;
+    m_languages = languages;
+    emit headerDataChanged(Qt::Horizontal, Foreign, Translation1 + 4);
 }
 
 std::vector<int> WordListModel::sorted(std::vector<int> places, int column,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ListLanguages.h"
 #include "model/WordEntry.h"
 #include "rules/WordSearch.h"
 
@@ -44,6 +45,9 @@ public:
     const WordEntry* entry(int row) const;
 
     void listChanged();
+    // The languages of the list's texts: the headers of the foreign word
+    // and the translations name theirs, "Foreign Word (Russian)".
+    void setLanguages(const ListLanguages& languages);
 
 private:
     // The list's places in the order of `column`, rows equal in it in the
@@ -51,6 +55,7 @@ private:
     std::vector<int> sorted(std::vector<int> places, int column, Qt::SortOrder order) const;
 
     const QList<WordEntry>& m_list;
+    ListLanguages m_languages;
     int m_rows; // the list's size when last told
     QCollator m_collator;
     // The list's places in the order the rows show them; empty for the

@@ -133,6 +133,11 @@ void WordListWindow::anotherList()
     m_table->setCurrentIndex(QModelIndex());
 }
 
+void WordListWindow::setLanguages(const ListLanguages& languages)
+{
+    m_words->setLanguages(languages);
+}
+
 void WordListWindow::choose(const QModelIndex& row)
 {
     const QModelIndex source = m_filter->mapToSource(row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ListLanguages.h"
 #include "model/WordEntry.h"
 
 #include <QWidget>
@@ -34,6 +35,8 @@ public:
     // Another list replaced the one shown: what was searched in the old one
     // is forgotten.
     void anotherList();
+    // The languages of the list's texts, which the headers name.
+    void setLanguages(const ListLanguages& languages);
 
     QLineEdit* searchBox() const { return m_search; }
     QTableView* table() const { return m_table; }
