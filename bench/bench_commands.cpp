@@ -17,6 +17,10 @@ public:
     Answer showMessage(const Message& m) override { return m.defaultButton; }
     std::optional<QString> chooseFileToOpen(const FileDialog&) override { return path; }
     std::optional<QString> chooseFileToSave(const FileDialog&) override { return path; }
+    std::optional<ListLanguages> chooseLanguages(const ListLanguages&) override
+    {
+        return std::nullopt;
+    }
     bool runCancellable(const Work&, std::function<void()> task) override
     {
         task();

@@ -117,8 +117,11 @@ void fuzzRoundTrip(const uint8_t* data, size_t size)
     QByteArray written;
     const WordFileResult write = encodeWordFile(entries, allEntries, written);
     check(write.ok(), "representable entries can be written");
-    check((write.encoding == TextEncoding::Windows1252) == allWindows1252(entries),
-          "Windows-1252 is written exactly when it holds the list");
+    // (UTF-8 may also hold a list whose Windows-1252 bytes would read as UTF-8.)
+    check(write.encoding == TextEncoding::Windows1252 || write.encoding == TextEncoding::Utf8,
+          "a new file is Windows-1252 or UTF-8 with the mark");
+    check(allWindows1252(entries) || write.encoding == TextEncoding::Utf8,
+          "a list beyond Windows-1252 is written in UTF-8");
     QList<WordEntry> back;
     check(decodeWordFile(written, back).ok(), "a written list reads");
     check(back == entries, "a written list reads back identical");

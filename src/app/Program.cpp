@@ -15,7 +15,6 @@ Program::Program(const ProgramSeams& seams)
 void Program::connectWordList()
 {
     QObject::connect(form.WordList, &QAction::triggered, &wordList, &WordListWindow::showForSearch);
-    wordList.setLanguages(state.languages);
     // It follows the list while it is open, as the list tells its changes.
     // A search typed for one list is not kept for the next.
     QObject::connect(&list, &OpenList::replaced, &wordList, &WordListWindow::anotherList);
@@ -23,6 +22,10 @@ void Program::connectWordList()
         if (wordList.isVisible())
             wordList.listChanged();
     });
+    // Its headers name the languages of the list.
+    QObject::connect(&list, &OpenList::languagesChanged, &wordList,
+                     [this] { wordList.setLanguages(state.languages); });
+    wordList.setLanguages(state.languages);
     // An entry chosen there is shown in enter mode, from idle or enter mode.
     QObject::connect(&wordList, &WordListWindow::entryChosen, &form, [this](int position) {
         state.browsePos = position;

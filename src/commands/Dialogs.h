@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ListLanguages.h"
+
 #include <QList>
 #include <QString>
 
@@ -51,6 +53,11 @@ public:
     // The chosen full path, or nothing when the user cancelled.
     virtual std::optional<QString> chooseFileToOpen(const FileDialog& dialog) = 0;
     virtual std::optional<QString> chooseFileToSave(const FileDialog& dialog) = 0;
+
+    // File > Languages…: the languages of the list's foreign words and of
+    // each translation, shown as `current`. The languages as the user left
+    // them on OK, or nothing on Cancel.
+    virtual std::optional<ListLanguages> chooseLanguages(const ListLanguages& current) = 0;
 
     // Runs `work` away from the window's thread, the window meanwhile
     // answering no input. Work that lasts longer than about half a second

@@ -35,12 +35,22 @@ QString firstBeyondWindows1252(const QList<WordEntry>& list)
 // one: from then on the file is UTF-8, and later saves have nothing to tell.
 void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>& list)
 {
+    const QString name = QFileInfo(path).fileName();
+    const QString beyond = firstBeyondWindows1252(list);
+    // Without such a character, the list's Windows-1252 bytes would have
+    // read back as UTF-8.
     const QString text =
-        QStringLiteral("\"%1\" now holds characters that the old Windows-1252 word file cannot "
-                       "store, such as \"%2\", so it was saved as a UTF-8 word file. Lexiprobe "
-                       "reads it as before; programs that read only Windows-1252 word files "
-                       "show those characters wrongly.")
-            .arg(QFileInfo(path).fileName(), firstBeyondWindows1252(list));
+        beyond.isEmpty()
+            ? QStringLiteral("\"%1\" was saved as a UTF-8 word file, since in Windows-1252 its "
+                             "accented letters would read back as other letters. Lexiprobe "
+                             "reads it as before; programs that read only Windows-1252 word "
+                             "files show those letters wrongly.")
+                  .arg(name)
+            : QStringLiteral("\"%1\" now holds characters that the old Windows-1252 word file "
+                             "cannot store, such as \"%2\", so it was saved as a UTF-8 word "
+                             "file. Lexiprobe reads it as before; programs that read only "
+                             "Windows-1252 word files show those characters wrongly.")
+                  .arg(name, beyond);
     dialogs.showMessage({text, programTitle(), Dialogs::Icon::Information, Dialogs::Buttons::Ok,
                          Answer::Ok});
 }
@@ -107,6 +117,7 @@ bool FileCommands::openWithoutQuestions(const QString& path)
     m_state.encoding = result.encoding;
     announceListChanged(m_state);
     setFilePath(m_state, path);
+    recallLanguages(path);
     m_state.isSaved = true;
     updateCaption();
     showFirstEntry(m_state);
@@ -237,10 +248,20 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
     // Tied to the file once it is read: a file that could not be read is
     // tied to nothing, and is no recent file.
     setFilePath(m_state, path);
+    recallLanguages(path);
 
     updateCaption();
     showFirstEntry(m_state);
     return CommandOutcome::Ended;
+}
+
+void FileCommands::recallLanguages(const QString& path)
+{
+    const ListLanguages kept = m_languageMemory->recall(path);
+    if (kept.known())
+        setLanguages(m_state, kept);
+    if (m_state.languages.known())
+        m_languageMemory->remember(path, m_state.languages);
 }
 
 CommandOutcome FileCommands::save()
@@ -272,6 +293,9 @@ bool FileCommands::writeListTo(QString path)
     const bool nowUtf8 = written.encoding != m_state.encoding && path == m_state.filePath;
     m_state.encoding = written.encoding;
     setFilePath(m_state, path);
+    // The file holds this list now: its languages with it, whatever the
+    // file was kept with before. Save As leaves the old file's as they are.
+    m_languageMemory->remember(path, m_state.languages);
     if (written.folderUnsynced)
         reportUnsyncedSave(m_dialogs);
     updateCaption();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandOutcome.h"
+#include "LanguageMemory.h"
 #include "SaveDialog.h"
 #include "wordfile/SafeSave.h"
 
@@ -66,6 +67,12 @@ public:
     // The system calls saving goes through; tests make them fail.
     void setSaveCalls(const SaveCalls& calls) { m_saveCalls = &calls; }
 
+    // Where the languages of the word files are kept: a file read takes
+    // its languages from there, and a file written has the list's kept
+    // there. Nothing is kept until one is given.
+    void setLanguageMemory(LanguageMemory& memory) { m_languageMemory = &memory; }
+    LanguageMemory& languageMemory() { return *m_languageMemory; }
+
 private:
     // Load's reading step: the list emptied (or kept, to merge), the file
     // read and reported on, the caption set.
@@ -90,6 +97,10 @@ private:
     // failure empties filePath, and Yes to "Disk is full. Continue?" writes
     // to the same path again.
     bool writeListTo(QString path);
+    // The list is tied to the word file at `path` it was read from: it takes
+    // the languages kept for the file, if any (a list merged into the file
+    // keeps its own otherwise), and the file becomes the most recent one.
+    void recallLanguages(const QString& path);
     void updateCaption();
 
     AppState& m_state;
@@ -98,4 +109,5 @@ private:
     QString m_openDialogFileName; // the open dialog proposes the file it last chose
     SaveDialog m_saveDialog;
     const SaveCalls* m_saveCalls = &SaveCalls::system();
+    LanguageMemory* m_languageMemory = &LanguageMemory::none();
 };

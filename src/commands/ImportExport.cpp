@@ -339,6 +339,10 @@ CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
         m_state.mainList = std::move(result.entries);
     }
     announceListChanged(m_state);
+    // The file's languages become the list's; words added to a list keep
+    // the languages it has, if it has any.
+    if (!merge || !m_state.languages.known())
+        setLanguages(m_state, result.languages);
     // Tied to no file: the next Save asks for a word file's name, and
     // proposes the imported file's beside it.
     setFilePath(m_state, QString());
@@ -404,7 +408,7 @@ CommandOutcome ImportExport::exportList()
                 Answer::No))
             return CommandOutcome::Kept;
         const QString title = QFileInfo(*path).completeBaseName();
-        KvtmlEncoding kvtml = encodeKvtml(m_state.mainList, title);
+        KvtmlEncoding kvtml = encodeKvtml(m_state.mainList, title, m_state.languages);
         if (!kvtml.ok()) {
             showRefusal(QStringLiteral("The %1 of entry %2 holds a character that a KVTML file "
                                        "cannot store: U+%3.")

@@ -23,7 +23,12 @@ class WindowCaption;
 // tells what came in. The imported list is tied to no file: the caption
 // names none and Save asks for a word file name, proposing the imported
 // file's name with the word file's ending, so that a word file is never
-// written over the file it came from.
+// written over the file it came from. The languages the file names (KVTML's
+// identifiers) become the list's; words added to a list keep its languages
+// when it has any.
+//
+// KVTML is exported with the list's languages as its identifiers' names and
+// locales.
 //
 // Export writes through the same no-loss save as the word file and never
 // changes which file the list is tied to, nor whether it counts as saved.

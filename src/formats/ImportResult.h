@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Limits.h"
+#include "model/ListLanguages.h"
 #include "model/WordEntry.h"
 #include "wordfile/FailureCode.h"
 
@@ -51,6 +52,9 @@ struct ImportResult {
     // Rows and entries without any text, skipped without a word: programs
     // write them between groups, and nothing is lost with them.
     int emptyRows = 0;
+    // The languages the file names for the foreign words and the
+    // translations (KVTML's identifiers), as far as it names them.
+    ListLanguages languages;
 
     bool ok() const { return code == FailureCode::None; }
 };

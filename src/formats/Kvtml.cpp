@@ -2,6 +2,7 @@
 
 #include "EntryCollector.h"
 #include "Utf8Writer.h"
+#include "model/LanguageNames.h"
 #include "wordfile/CodePage.h"
 #include "wordfile/WordFile.h"
 
@@ -541,6 +542,7 @@ public:
             result.entries.clear();
             result.losses.clear();
         }
+        result.languages = m_languages;
         return result;
     }
 
@@ -836,8 +838,33 @@ private:
                 continue;
             const Id id = idOf(child);
             if (knownColumn(id) < 0)
-                addColumn(id);
+                readLanguage(child, addColumn(id));
             m_identifiersDeclared = true;
+        }
+    }
+
+    // The language of a column: an identifier's name and locale, each
+    // trimmed; a text of blanks alone says nothing. Languages past the
+    // fifth translation are left out with their words.
+    Language* languageOfColumn(int column)
+    {
+        if (column == 0)
+            return &m_languages.foreign;
+        if (column >= 1 && column <= int(m_languages.translations.size()))
+            return &m_languages.translations[size_t(column - 1)];
+        return nullptr;
+    }
+
+    void readLanguage(const pugi::xml_node& identifier, int column)
+    {
+        Language* language = languageOfColumn(column);
+        if (!language)
+            return;
+        for (const pugi::xml_node& child : identifier.children()) {
+            if (named(child, "name") && language->name.isEmpty())
+                language->name = textOf(child).simplified();
+            else if (named(child, "locale") && language->locale.isEmpty())
+                language->locale = textOf(child).simplified();
         }
     }
 
@@ -1021,12 +1048,27 @@ private:
                 if (ok)
                     entry.translationGrade = value;
             }
+            // KVTML 1.x names the languages by attributes of the first
+            // entry: <o l="en"> and <t l="de">.
+            if (index == 0 && words.size() < keptColumns)
+                readOldLocale(child, foreign ? 0 : int(words.size()));
             QString text = textOf(child);
             if (words.size() < keptColumns)
                 words.append(std::move(text));
             else if (words.last().isEmpty())
                 words.last() = std::move(text);
         }
+    }
+
+    void readOldLocale(const pugi::xml_node& element, int column)
+    {
+        Language* language = languageOfColumn(column);
+        const char* raw = element.attribute("l").value();
+        if (!language || !*raw || !language->locale.isEmpty())
+            return;
+        QString locale;
+        appendXmlText(raw, locale, Raw::Attribute, m_scratch);
+        language->locale = locale.simplified();
     }
 
     void collectInOrder(ImportResult& result)
@@ -1077,6 +1119,7 @@ private:
     IdTable<int> m_columns; // languages by id
     int m_columnCount = 0;
     bool m_identifiersDeclared = false;
+    ListLanguages m_languages; // of the foreign word and the translations
     QList<Entry> m_entries;
     IdTable<qsizetype> m_entryIndex; // indexes into m_entries
     QList<qsizetype> m_unreadable;
@@ -1181,7 +1224,8 @@ qint16 priorityOfGrade(int grade)
     return static_cast<qint16>(std::max(1, 6 - grade));
 }
 
-KvtmlEncoding encodeKvtml(const QList<WordEntry>& entries, const QString& title)
+KvtmlEncoding encodeKvtml(const QList<WordEntry>& entries, const QString& title,
+                          const ListLanguages& languages)
 {
     KvtmlEncoding result;
     int translations = 1;
@@ -1223,9 +1267,18 @@ KvtmlEncoding encodeKvtml(const QList<WordEntry>& entries, const QString& title)
         out.append("  <identifier id=\""_L1);
         out.appendNumber(column);
         out.append("\">\n"_L1);
+        const Language& language =
+            column == 0 ? languages.foreign : languages.translations[size_t(column - 1)];
+        const QString name = languageName(language);
         appendElement(out, "   "_L1, "name"_L1,
-                      column == 0 ? u"Foreign word"_s : u"Translation %1"_s.arg(column));
-        out.append("   <locale>en</locale>\n  </identifier>\n"_L1);
+                      !name.isEmpty() ? writableTitle(name)
+                      : column == 0   ? u"Foreign word"_s
+                                      : u"Translation %1"_s.arg(column));
+        // A language whose locale is not known is written without one:
+        // a reader would take any locale written for it at its word.
+        if (!language.locale.isEmpty())
+            appendElement(out, "   "_L1, "locale"_L1, writableTitle(language.locale));
+        out.append("  </identifier>\n"_L1);
     }
     out.append(" </identifiers>\n <entries>\n"_L1);
     for (qsizetype i = 0; i < entries.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportResult.h"
+#include "model/ListLanguages.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -10,7 +11,9 @@
 // KVTML, the XML vocabulary files of KWordQuiz and Parley.
 //
 // Reading (2.0, and the older 1.x): the first identifier's text is the
-// foreign word, the next ones the translations; the foreign word's comment,
+// foreign word, the next ones the translations, and the identifiers' names
+// and locales are their languages (in 1.x the first entry's "l"
+// attributes give the locales); the foreign word's comment,
 // example and paraphrase go to the phrases, one per line. Those of a
 // translation follow them, each marked with its translation and kind, as in
 // "Translation 1, example: I go to the station." Entries come in the
@@ -70,5 +73,8 @@ struct KvtmlEncoding {
 // fails it is refused (it is the user's word, and changing it would lose
 // it), while in the title, which comes from the file name, each such
 // character is written as a space, so that any name gives a file that reads
-// back.
-KvtmlEncoding encodeKvtml(const QList<WordEntry>& entries, const QString& title);
+// back. Each identifier is named for its language and carries its locale
+// where the list's languages know them; otherwise it is named "Foreign word"
+// or "Translation 1" ... and carries no locale.
+KvtmlEncoding encodeKvtml(const QList<WordEntry>& entries, const QString& title,
+                          const ListLanguages& languages = {});

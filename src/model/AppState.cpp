@@ -34,10 +34,10 @@ void clearList(AppState& state)
     state.mainList.clear();
     state.browsePos = 0;
     state.encoding = TextEncoding::Windows1252;
-    state.languages = {};
     if (state.observer)
         state.observer->listReplaced();
     announceListChanged(state);
+    setLanguages(state, {});
 }
 
 void announceListChanged(AppState& state)
@@ -53,4 +53,13 @@ void setFilePath(AppState& state, const QString& path)
     state.filePath = path;
     if (state.observer)
         state.observer->fileChanged();
+}
+
+void setLanguages(AppState& state, const ListLanguages& languages)
+{
+    if (state.languages == languages)
+        return;
+    state.languages = languages;
+    if (state.observer)
+        state.observer->listLanguagesChanged();
 }

@@ -17,6 +17,9 @@ public:
     virtual void listReplaced() = 0; // another list comes: loaded, imported or new
     virtual void listChanged() = 0;  // entries came, went, changed or moved
     virtual void fileChanged() = 0;  // the list is tied to another file, or to none
+    // The languages of the list's texts changed (chosen, imported, read
+    // with its file, or gone with the list).
+    virtual void listLanguagesChanged() {}
 };
 
 // The open vocabulary and what outlives every mode: its words, the file they
@@ -64,10 +67,11 @@ inline void showFirstEntry(AppState& state)
     state.browsePos = hasWords(state) ? 1 : 0;
 }
 
-// Every change to mainList ends with this, and every change of filePath
-// goes through setFilePath: the observer is told.
+// Every change to mainList ends with this, and every change of filePath and
+// of languages goes through setFilePath and setLanguages: the observer is told.
 void announceListChanged(AppState& state);
 void setFilePath(AppState& state, const QString& path);
+void setLanguages(AppState& state, const ListLanguages& languages);
 
 // No words, and nothing shown: another list comes, and the encoding and
 // languages of this one go with it. Asks nothing and leaves isSaved alone.

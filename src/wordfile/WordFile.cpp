@@ -275,9 +275,14 @@ WordFileResult encodeWordFile(const QList<WordEntry>& entries, int filter, QByte
 {
     const std::span all(entries.constData(), entries.size());
     WordFileResult result = encodeEntries(all, filter, bytes, encoding);
-    // Windows-1252 lacks a character of the list: the list is written in
-    // UTF-8 instead, after the mark that tells the file apart.
-    if (result.code == FailureCode::Unrepresentable && result.character.isEmpty())
+    // Windows-1252 lacks a character of the list, or its bytes would read
+    // back as UTF-8 (each letter beyond ASCII paired with one that reads as
+    // a continuation, as "Ì€" is): the list is written in UTF-8 instead,
+    // after the mark that tells the file apart, and reads back as it is.
+    const bool lacking = result.code == FailureCode::Unrepresentable && result.character.isEmpty();
+    const bool ambiguous = result.ok() && result.encoding == TextEncoding::Windows1252 &&
+                           holdsNonAscii(bytes) && isStrictUtf8(bytes);
+    if (lacking || ambiguous)
         result = encodeEntries(all, filter, bytes, TextEncoding::Utf8);
     return result;
 }

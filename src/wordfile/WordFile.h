@@ -60,8 +60,9 @@ inline constexpr int allEntries = -1;
 // Bytes of the records of `entries` whose priority matches `filter`, in
 // `encoding` where it can hold them: a UTF-8 file stays UTF-8 (with or
 // without its mark), a Windows-1252 one becomes UTF-8 with the mark only when
-// a text has a character outside Windows-1252. The result's `encoding` says
-// which was written.
+// a text has a character outside Windows-1252, or when its bytes would read
+// back as UTF-8 (every letter beyond ASCII followed by one that continues
+// it). The result's `encoding` says which was written.
 // Fails with Unrepresentable when a text holds what firstUnstorable() finds,
 // and with ListTooLarge when the bytes would pass maxWordFileBytes (Load
 // would refuse them); nothing is produced then.

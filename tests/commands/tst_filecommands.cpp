@@ -1,6 +1,7 @@
 #include "TestData.h"
 #include "commands/Caption.h"
 #include "commands/FileCommands.h"
+#include "commands/ListLanguagesCommand.h"
 #include "commands/PriorityFile.h"
 #include "model/AppState.h"
 #include "support/KilledSave.h"
@@ -99,6 +100,32 @@ struct Fixture {
         QVERIFY(readBytes(path) != old && readBytes(path) != meant);
     }
 };
+
+// The languages of word files kept in memory, as the settings keep them:
+// languages none of which is known forget the file's.
+class MapMemory : public LanguageMemory {
+public:
+    QHash<QString, ListLanguages> kept;
+    QStringList remembered; // the paths, in the order they were kept
+
+    ListLanguages recall(const QString& path) const override { return kept.value(path); }
+    void remember(const QString& path, const ListLanguages& languages) override
+    {
+        remembered << path;
+        if (languages.known())
+            kept.insert(path, languages);
+        else
+            kept.remove(path);
+    }
+};
+
+ListLanguages languagesOf(const char* foreign, const char* translation = "")
+{
+    ListLanguages languages;
+    languages.foreign = {QString::fromUtf8(foreign), {}};
+    languages.translations[0] = {QString::fromUtf8(translation), {}};
+    return languages;
+}
 
 } // namespace
 
@@ -204,6 +231,104 @@ private slots:
 
     // The question comes only where there is something to save: words, or
     // an open file whose words were all deleted.
+    // A word file's languages are kept outside it: a file read takes the
+    // ones kept for it, and a file written keeps the list's.
+    void languagesGoWithTheWordFile()
+    {
+        REQUIRE_TEST_DATA();
+        Fixture f;
+        MapMemory memory;
+        f.commands.setLanguageMemory(memory);
+        const QString three = f.copyOf("three.dat");
+        const QString two = f.copyOf("two.dat");
+        memory.kept.insert(three, languagesOf("Russian", "German"));
+
+        // Load: the file's languages, and the file is the most recent.
+        f.dialogs.chosenFiles = {three};
+        f.commands.load();
+        QCOMPARE(f.state.languages, languagesOf("Russian", "German"));
+        QCOMPARE(memory.remembered, QStringList{three});
+
+        // Another file with none kept: the list has none.
+        f.state.isSaved = true;
+        f.dialogs.answers = {A::No}; // not merged
+        QCOMPARE(f.commands.load(two), O::Ended);
+        QVERIFY(!f.state.languages.known());
+        QCOMPARE(memory.remembered, QStringList{three});
+
+        // Save As: the new file keeps the list's languages, the old its own.
+        setLanguages(f.state, languagesOf("Greek"));
+        const QString copy = f.dir.filePath("copy.dat");
+        f.dialogs.chosenFiles = {copy};
+        QCOMPARE(f.commands.saveAs(), O::Ended);
+        QCOMPARE(memory.kept.value(copy), languagesOf("Greek"));
+        QCOMPARE(memory.kept.value(three), languagesOf("Russian", "German"));
+
+        // A list of no known languages saved over a file forgets the file's.
+        setLanguages(f.state, {});
+        f.dialogs.answers = {A::Yes};
+        f.dialogs.chosenFiles = {three};
+        QCOMPARE(f.commands.saveAs(), O::Ended);
+        QVERIFY(!memory.kept.contains(three));
+
+        // Merged into a file with none kept, the list keeps its own, now
+        // kept for that file; a file with languages gives its own.
+        memory.kept.insert(two, languagesOf("Italian"));
+        setLanguages(f.state, languagesOf("Greek"));
+        f.state.isSaved = true;
+        f.dialogs.answers = {A::Yes};
+        f.commands.load(three);
+        QCOMPARE(f.state.languages, languagesOf("Greek"));
+        QCOMPARE(memory.kept.value(three), languagesOf("Greek"));
+        f.state.isSaved = true;
+        f.dialogs.answers = {A::Yes};
+        f.commands.load(two);
+        QCOMPARE(f.state.languages, languagesOf("Italian"));
+
+        // A file opened at start takes its languages as Load does.
+        Fixture started;
+        started.commands.setLanguageMemory(memory);
+        QVERIFY(started.commands.openWithoutQuestions(two));
+        QCOMPARE(started.state.languages, languagesOf("Italian"));
+    }
+
+    // File > Languages…: the dialog shows the list's languages; OK takes
+    // the chosen ones, kept at once for the list's file, and changes neither
+    // a word nor whether the list is saved.
+    void choosingLanguages_data()
+    {
+        QTest::addColumn<QString>("filePath");
+        QTest::addColumn<bool>("isSaved");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a file: kept at once") << "/w/list.dat" << true << true << true;
+        QTest::newRow("an unsaved list of a file") << "/w/list.dat" << false << true << true;
+        QTest::newRow("no file: kept until saved") << "" << false << true << false;
+        QTest::newRow("Cancel") << "/w/list.dat" << true << false << false;
+    }
+    void choosingLanguages()
+    {
+        QFETCH(QString, filePath);
+        QFETCH(bool, isSaved);
+        QFETCH(bool, ok);
+        QFETCH(bool, kept);
+        Fixture f;
+        MapMemory memory;
+        f.addWord("casa");
+        f.state.filePath = filePath;
+        f.state.isSaved = isSaved;
+        f.state.languages = languagesOf("Spanish");
+        const ListLanguages chosen = languagesOf("Spanish", "English");
+        f.dialogs.chosenLanguages = {ok ? std::optional(chosen) : std::nullopt};
+
+        QCOMPARE(chooseListLanguages(f.state, f.dialogs, memory), ok);
+        QCOMPARE(f.dialogs.languageRequests, QList<ListLanguages>{languagesOf("Spanish")});
+        QCOMPARE(f.state.languages, ok ? chosen : languagesOf("Spanish"));
+        QCOMPARE(f.state.isSaved, isSaved);
+        QCOMPARE(f.foreignWords(), QStringList{"casa"});
+        QCOMPARE(memory.kept.value(filePath), kept ? chosen : ListLanguages());
+    }
+
     void saveFirstQuestion_data()
     {
         QTest::addColumn<int>("words");

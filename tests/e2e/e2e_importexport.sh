@@ -2,8 +2,9 @@
 # File > Import… and File > Export… through the real menus and dialogs: a
 # Parley file with nested lessons comes in as a list tied to no file (a box
 # tells what came in), goes out
-# as CSV (compared byte for byte) and as KVTML, and leaving asks about the
-# words no word file holds yet.
+# as CSV (compared byte for byte) and as KVTML with its languages (one of
+# them chosen in File > Languages…), and leaving asks about the words no
+# word file holds yet.
 set -euo pipefail
 app="$1"
 data="$2"
@@ -32,7 +33,17 @@ printf 'la valise,the suitcase,,,,,,5\r\n' >>"$work/expected.csv"
 for _ in $(seq 50); do [ -s "$work/travel.csv" ] && break; sleep 0.1; done
 cmp "$work/expected.csv" "$work/travel.csv" || fail "the exported CSV differs: $(od -c "$work/travel.csv" | head -20)"
 
-# Export as KVTML.
+# File > Languages…: the second language (English in the file) becomes
+# Polish, typed by its name; Tab leaves the box, Enter is OK.
+press alt+f
+xdotool key --clearmodifiers g
+focus_window '^Languages$'
+xdotool key --clearmodifiers alt+1 ctrl+a
+xdotool type --delay 30 Polish
+xdotool key --clearmodifiers Tab
+answer_message '^Languages$' Return
+
+# Export as KVTML: the languages are the file's, and the one chosen.
 press alt+f
 xdotool key --clearmodifiers p
 answer_file_dialog '^Export$' "$work/again.kvtml"
@@ -40,6 +51,11 @@ for _ in $(seq 50); do [ -s "$work/again.kvtml" ] && break; sleep 0.1; done
 [ "$(grep -c '<entry id="[0-9]*">' "$work/again.kvtml")" = 4 ] ||
     fail "the exported KVTML does not hold the four entries"
 grep -q '<text>der Bahnhof</text>' "$work/again.kvtml" || fail "a translation is missing"
+tr -d ' \n' <"$work/again.kvtml" >"$work/flat.kvtml"
+for language in '<name>French</name><locale>fr</locale>' '<name>Polish</name><locale>pl</locale>' \
+    '<name>German</name><locale>de</locale>'; do
+    grep -qF "$language" "$work/flat.kvtml" || fail "the exported KVTML lacks $language"
+done
 
 # The caption still names no file: the imported words are unsaved.
 wait_for_caption "Lexiprobe 2.3: "

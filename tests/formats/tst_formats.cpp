@@ -33,6 +33,15 @@ QString describe(const WordEntry& e)
     return QString::number(e.priority) + QLatin1Char(':') + texts.join(QLatin1Char('|'));
 }
 
+// "name/locale" of the foreign word's language, then the translations'.
+QString describe(const ListLanguages& languages)
+{
+    QStringList parts{languages.foreign.name + QLatin1Char('/') + languages.foreign.locale};
+    for (const Language& language : languages.translations)
+        parts << language.name + QLatin1Char('/') + language.locale;
+    return parts.join(QStringLiteral(", "));
+}
+
 // Compares entry by entry, so that a failure names the entry that differs.
 void compareEntries(const QList<WordEntry>& actual, const QList<WordEntry>& expected)
 {
@@ -880,6 +889,127 @@ private slots:
             QVERIFY2(fromCsv.ok(), qPrintable(fromCsv.reason));
             compareEntries(fromCsv.entries, fitted);
         }
+    }
+
+    // The identifiers' names and locales are the list's languages, in the
+    // order they give the fields: the first the foreign word's.
+    void readsTheLanguagesAFileNames_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("languages");
+        REQUIRE_TEST_DATA();
+        QTest::newRow("names and locales, trimmed; blanks say nothing")
+            << readBytes(testDataPath("formats/languages.kvtml"))
+            << u("Русский/ru, Deutsch/de, /en_GB, /, /, /");
+        QTest::newRow("KVTML 1.x: the first entry's attributes")
+            << readBytes(testDataPath("formats/version1.kvtml")) << u("/it, /en, /, /, /, /");
+        QTest::newRow("declared after the entries, in the order declared")
+            << QByteArray("<kvtml><entries><entry id=\"0\"><translation id=\"de\"><text>b</text>"
+                          "</translation></entry></entries><identifiers>"
+                          "<identifier id=\"en\"><locale>en</locale></identifier>"
+                          "<identifier id=\"de\"><name>Deutsch</name></identifier>"
+                          "</identifiers></kvtml>")
+            << u("/en, Deutsch/, /, /, /, /");
+        QByteArray seven = "<kvtml><identifiers>";
+        for (int i = 0; i < 7; ++i)
+            seven += "<identifier id=\"" + QByteArray::number(i) + "\"><locale>l" +
+                     QByteArray::number(i) + "</locale></identifier>";
+        seven += "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a</text>"
+                 "</translation></entry></entries></kvtml>";
+        QTest::newRow("languages past the fifth translation left out")
+            << seven << u("/l0, /l1, /l2, /l3, /l4, /l5");
+        QTest::newRow("an identifier declared twice keeps its first language")
+            << QByteArray("<kvtml><identifiers><identifier id=\"0\"><locale>fr</locale>"
+                          "</identifier><identifier id=\"0\"><locale>es</locale></identifier>"
+                          "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a"
+                          "</text></translation></entry></entries></kvtml>")
+            << u("/fr, /, /, /, /, /");
+        QTest::newRow("no identifiers")
+            << QByteArray("<kvtml><entries><entry id=\"0\"><translation id=\"0\"><text>a</text>"
+                          "</translation></entry></entries></kvtml>")
+            << u("/, /, /, /, /, /");
+    }
+    void readsTheLanguagesAFileNames()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, languages);
+        const ImportResult result = importBytes(bytes);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(describe(result.languages), languages);
+    }
+
+    // A KDE list names its language by its locale alone, in the folder of
+    // that language. Read where the lists are installed (kdeedu-kvtml-data).
+    void realKdeListsNameTheirLanguage()
+    {
+        const QString folder = QStringLiteral("/usr/share/apps/kvtml");
+        const QStringList lists{QStringLiteral("ru/easy.kvtml"), QStringLiteral("de/animals.kvtml"),
+                                QStringLiteral("el/animals.kvtml")};
+        for (const QString& list : lists) {
+            const QString path = folder + QLatin1Char('/') + list;
+            if (!QFileInfo::exists(path))
+                SKIP_UNLESS_CI(QStringLiteral("%1 not installed (kdeedu-kvtml-data)").arg(path));
+            const ImportResult result = importFile(path);
+            QVERIFY2(result.ok(), qPrintable(result.reason));
+            QCOMPARE(result.languages.foreign.locale, list.section(QLatin1Char('/'), 0, 0));
+        }
+    }
+
+    // Export names each identifier for its language and gives its locale;
+    // what is not known is named for its field and has no locale, never a
+    // made-up one. Imported again, the languages come back.
+    void exportsTheListsLanguages_data()
+    {
+        QTest::addColumn<QString>("name0");
+        QTest::addColumn<QString>("locale0");
+        QTest::addColumn<QString>("name1");
+        QTest::addColumn<QString>("locale1");
+        QTest::addColumn<QByteArray>("identifiers"); // as written
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("names and locales")
+            << u("Русский") << "ru" << "Deutsch"
+            << "de"
+            << QByteArray("<name>Русский</name>\n   <locale>ru</locale>\n  </identifier>\n"
+                          "  <identifier id=\"1\">\n   <name>Deutsch</name>\n"
+                          "   <locale>de</locale>\n")
+            << u("Русский/ru, Deutsch/de, /, /, /, /");
+        QTest::newRow("a locale alone is named for its language")
+            << "" << "pt_BR" << "" << "zz"
+            << QByteArray("<name>Portuguese</name>\n   <locale>pt_BR</locale>\n  </identifier>\n"
+                          "  <identifier id=\"1\">\n   <name>zz</name>\n   <locale>zz</locale>\n")
+            << u("Portuguese/pt_BR, zz/zz, /, /, /, /");
+        QTest::newRow("nothing known: named for the field, no locale")
+            << "" << "" << "Klingon" << ""
+            << QByteArray("<name>Foreign word</name>\n  </identifier>\n"
+                          "  <identifier id=\"1\">\n   <name>Klingon</name>\n  </identifier>\n")
+            << u("Foreign word/, Klingon/, /, /, /, /");
+        QTest::newRow("markup in a name")
+            << "a<b>&" << "" << "" << ""
+            << QByteArray("<name>a&lt;b&gt;&amp;</name>\n  </identifier>\n"
+                          "  <identifier id=\"1\">\n   <name>Translation 1</name>\n  </identifier>\n")
+            << u("a<b>&/, Translation 1/, /, /, /, /");
+    }
+    void exportsTheListsLanguages()
+    {
+        QFETCH(QString, name0);
+        QFETCH(QString, locale0);
+        QFETCH(QString, name1);
+        QFETCH(QString, locale1);
+        QFETCH(QByteArray, identifiers);
+        QFETCH(QString, readBack);
+        ListLanguages languages;
+        languages.foreign = {name0, locale0};
+        languages.translations[0] = {name1, locale1};
+        // A language of a translation that no entry has is not written.
+        languages.translations[3] = {u("English"), u("en")};
+        const KvtmlEncoding kvtml = encodeKvtml({wordEntry(5, "a", "b")}, "t", languages);
+        QVERIFY(kvtml.ok());
+        QVERIFY2(kvtml.bytes.contains("<identifier id=\"0\">\n   " + identifiers),
+                 kvtml.bytes.constData());
+        QCOMPARE(kvtml.bytes.count("<identifier "), 2);
+        const ImportResult back = importBytes(kvtml.bytes);
+        QVERIFY2(back.ok(), qPrintable(back.reason));
+        QCOMPARE(describe(back.languages), readBack);
     }
 
     void plainTextOfHtml_data()

@@ -31,11 +31,16 @@ public:
     // cancel the next work: it still runs to its end, as work that finishes
     // after a Cancel does, and the caller is told it was cancelled.
     QList<bool> cancelWork;
+    // Taken in order by the languages dialog; nothing = Cancel.
+    QList<std::optional<ListLanguages>> chosenLanguages;
+    // The languages each languages dialog was opened with.
+    QList<ListLanguages> languageRequests;
 
     QList<ShownMessage> shown;
     QList<FileRequest> fileRequests;
     QList<Work> works;
-    QStringList calls; // every call in order: "message", "open", "save", "work", "busy", "idle"
+    // every call in order: "message", "open", "save", "languages", "work", "busy", "idle"
+    QStringList calls;
     int busyDepth = 0;
 
     ~RecordingDialogs() override
@@ -49,6 +54,11 @@ public:
                 qPrintable(QStringLiteral("%1 scripted file choice(s) were never asked for")
                                .arg(chosenFiles.size())),
                 __FILE__, __LINE__);
+        if (!chosenLanguages.isEmpty())
+            QTest::qFail(qPrintable(QStringLiteral("%1 scripted language choice(s) were never "
+                                                   "asked for")
+                                        .arg(chosenLanguages.size())),
+                         __FILE__, __LINE__);
         if (!cancelWork.isEmpty())
             QTest::qFail(
                 qPrintable(
@@ -75,6 +85,16 @@ public:
     std::optional<QString> chooseFileToSave(const FileDialog& dialog) override
     {
         return choose(true, dialog);
+    }
+    std::optional<ListLanguages> chooseLanguages(const ListLanguages& current) override
+    {
+        calls << QStringLiteral("languages");
+        languageRequests << current;
+        if (chosenLanguages.isEmpty()) {
+            QTest::qFail("unscripted languages dialog", __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        return chosenLanguages.takeFirst();
     }
     bool runCancellable(const Work& work, std::function<void()> task) override
     {

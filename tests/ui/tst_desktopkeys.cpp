@@ -331,6 +331,24 @@ private slots:
         QCOMPARE(p.wordList.searchBox()->text(), QString());
         QCOMPARE(p.wordList.table()->model()->rowCount(), 2);
     }
+
+    // The word list's headers name the list's languages as they are chosen,
+    // and lose them with the list.
+    void wordListHeadersNameTheLanguages()
+    {
+        WholeProgram p;
+        p.startWithThree();
+        p.wordList.showForSearch();
+        const QAbstractItemModel* rows = p.wordList.table()->model();
+        ListLanguages spanish;
+        spanish.foreign = {QStringLiteral("Spanish"), QStringLiteral("es")};
+        p.dialogs.chosenLanguages = {spanish};
+        p.form.Languages->trigger();
+        QCOMPARE(rows->headerData(2, Qt::Horizontal).toString(),
+                 QStringLiteral("Foreign Word (Spanish)"));
+        p.form.New->trigger();
+        QCOMPARE(rows->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Foreign Word"));
+    }
 };
 
 QTEST_MAIN(TestDesktopKeys)

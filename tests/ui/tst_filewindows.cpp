@@ -11,8 +11,11 @@
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
 #include "ui/main/ModeOwner.h"
+#include "ui/toolkit/Settings.h"
+#include "ui/toolkit/SettingsLanguageMemory.h"
 #include "wordfile/WordFile.h"
 
+#include <QAction>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +66,14 @@ struct Fixture : MainWindowFixture {
     }
     QList<qint16> priorities() const { return ::priorities(state.mainList); }
 };
+
+ListLanguages languagesOf(const QString& foreign, const QString& locale)
+{
+    ListLanguages languages;
+    languages.foreign = {foreign, locale};
+    languages.translations[0] = {QStringLiteral("English"), QStringLiteral("en")};
+    return languages;
+}
 
 } // namespace
 
@@ -154,6 +165,102 @@ private slots:
         QCOMPARE(shown.buttons, loaded.buttons);
         QCOMPARE(shown.defaultButton, loaded.defaultButton);
         QCOMPARE(load.form.windowTitle(), f.form.windowTitle());
+    }
+
+    // Languages chosen for a word file are kept in the settings, not in the
+    // file, and come back with the file in the next run however it is
+    // opened: Load, Open Recent, the command line. Save As keeps them for
+    // both files. Choosing them changes neither the file nor whether the
+    // list is saved.
+    void languagesComeBackWithTheFile()
+    {
+        REQUIRE_TEST_DATA();
+        programSettings()->clear();
+        const ListLanguages greek = languagesOf(QStringLiteral("Greek"), QStringLiteral("el"));
+        QTemporaryDir folder;
+        const QString path = copyFixture(QStringLiteral("three.dat"), folder.path());
+        const QByteArray bytes = readBytes(path);
+        const QString copy = folder.filePath(QStringLiteral("copy.dat"));
+        {
+            Fixture f;
+            f.passStartUp();
+            f.dialogs.chosenFiles = {path};
+            f.form.Command4->click(); // Load
+            f.dialogs.chosenLanguages = {greek};
+            f.form.Languages->trigger();
+            QCOMPARE(f.dialogs.languageRequests, QList<ListLanguages>{ListLanguages()});
+            QCOMPARE(f.state.languages, greek);
+            QCOMPARE(f.state.isSaved, true);
+            QCOMPARE(readBytes(path), bytes);
+
+            f.dialogs.chosenFiles = {copy};
+            f.form.Command6->click(); // Save As
+            QCOMPARE(f.state.filePath, copy);
+        }
+        const auto opened = [](const std::function<void(Fixture&)>& open) {
+            Fixture f;
+            f.passStartUp();
+            open(f);
+            return f.state.languages;
+        };
+        QCOMPARE(opened([&](Fixture& f) {
+                     f.dialogs.chosenFiles = {path};
+                     f.form.Command4->click();
+                 }),
+                 greek);
+        QCOMPARE(opened([&](Fixture& f) { f.files.openRecent(copy); }), greek);
+        {
+            Fixture f;
+            f.startWithFile(path);
+            QTRY_COMPARE(f.state.filePath, path);
+            QCOMPARE(f.state.languages, greek);
+        }
+        // A file never given languages has none; New forgets the list's.
+        const QString two = copyFixture(QStringLiteral("two.dat"), folder.path());
+        QCOMPARE(opened([&](Fixture& f) { f.files.openRecent(two); }), ListLanguages());
+        QCOMPARE(opened([&](Fixture& f) {
+                     f.files.openRecent(path);
+                     f.form.New->trigger();
+                 }),
+                 ListLanguages());
+    }
+
+    // The settings keep the languages of the most recent files only, under
+    // "ListLanguages", as names and locales a reader can read.
+    void languagesOfTheMostRecentFilesAreKept()
+    {
+        programSettings()->clear();
+        SettingsLanguageMemory memory;
+        const auto pathOf = [](int i) { return QStringLiteral("/lists/%1.dat").arg(i); };
+        for (int i = 0; i <= SettingsLanguageMemory::keptFiles; ++i)
+            memory.remember(pathOf(i), languagesOf(QStringLiteral("Russian"), QStringLiteral("ru")));
+        QVERIFY(!memory.recall(pathOf(0)).known()); // the oldest is forgotten
+        for (int i = 1; i <= SettingsLanguageMemory::keptFiles; ++i)
+            QCOMPARE(memory.recall(pathOf(i)),
+                     languagesOf(QStringLiteral("Russian"), QStringLiteral("ru")));
+        // Read again, a file is the most recent and outlives the others.
+        memory.remember(pathOf(1), languagesOf(QStringLiteral("Russian"), QStringLiteral("ru")));
+        memory.remember(pathOf(1000), languagesOf(QStringLiteral("Greek"), QString()));
+        QVERIFY(memory.recall(pathOf(1)).known());
+        QVERIFY(!memory.recall(pathOf(2)).known());
+        QCOMPARE(memory.recall(pathOf(1000)),
+                 languagesOf(QStringLiteral("Greek"), QString()));
+        // No languages: the file's are forgotten.
+        memory.remember(pathOf(1000), {});
+        QVERIFY(!memory.recall(pathOf(1000)).known());
+
+        const std::unique_ptr<QSettings> settings = programSettings();
+        QCOMPARE(settings->value(QStringLiteral("ListLanguages/size")).toInt(),
+                 SettingsLanguageMemory::keptFiles - 1);
+        QCOMPARE(settings->value(QStringLiteral("ListLanguages/1/path")).toString(), pathOf(1));
+        QCOMPARE(settings->value(QStringLiteral("ListLanguages/1/foreign")).toStringList(),
+                 (QStringList{QStringLiteral("Russian"), QStringLiteral("ru")}));
+        QVERIFY(!settings->contains(QStringLiteral("ListLanguages/1/translation2")));
+
+        // A name that is no UTF-8 cannot be kept as it is: not kept at all.
+        const QString latin1 = QStringLiteral("/lists/caf") + QChar(0xDCE9) + QStringLiteral(".dat");
+        memory.remember(latin1, languagesOf(QStringLiteral("French"), QStringLiteral("fr")));
+        QVERIFY(!memory.recall(latin1).known());
     }
 
     void prioritiesDialogOffersThePrioritiesThatHaveWords()

@@ -104,7 +104,7 @@ private slots:
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(items.join(QLatin1Char('|')),
                  QStringLiteral("&New|&Load…|Open &Recent|&Save|Save "
-                                "&As…|-|&Import…|Ex&port…|-|&Word List…|-|&Exit"));
+                                "&As…|-|&Import…|Ex&port…|-|&Word List…|Lan&guages…|-|&Exit"));
         QCOMPARE(f.form.Import->objectName(), QStringLiteral("Import"));
         QCOMPARE(f.form.Export->objectName(), QStringLiteral("Export"));
     }
@@ -494,6 +494,56 @@ private slots:
                  QStringList({"Do you really want to overwrite the file?"}));
         QCOMPARE(f.dialogs.fileRequests.last().dialog.fileName, path);
         QCOMPARE(readBytes(path), written);
+    }
+
+    // The languages a KVTML file names become the list's: saved as a word
+    // file they are kept for it and come back with it in the next run, and
+    // an export names them again. Words added to a list keep its languages.
+    void importedLanguagesGoWithTheList()
+    {
+        REQUIRE_TEST_DATA();
+        ListLanguages expected;
+        expected.foreign = {QString::fromUtf8("Русский"), "ru"};
+        expected.translations[0] = {"Deutsch", "de"};
+        expected.translations[1] = {"", "en_GB"};
+        QTemporaryDir folder;
+        const QString saved = folder.filePath("animals.dat");
+        {
+            Fixture f;
+            f.modes.switchTo(Mode::Idle);
+            f.dialogs.chosenFiles = {testDataPath("formats/languages.kvtml")};
+            f.dialogs.answers = {A::Ok};
+            f.choose(f.form.Import);
+            QCOMPARE(f.state.languages, expected);
+
+            // Added to: the list's languages stay.
+            f.state.isSaved = true;
+            f.dialogs.chosenFiles = {f.copyOfKWordQuizFile()};
+            f.dialogs.answers = {A::Yes, A::Ok}; // merged
+            f.choose(f.form.Import);
+            QCOMPARE(f.state.languages, expected);
+
+            f.dialogs.chosenFiles = {saved};
+            f.form.Command6->click(); // Save As
+            QCOMPARE(f.state.filePath, saved);
+        }
+
+        // The next run: loaded, the file has its languages again, and an
+        // export writes them.
+        Fixture f;
+        f.modes.switchTo(Mode::Idle);
+        f.dialogs.chosenFiles = {saved};
+        f.form.Command4->click(); // Load
+        QCOMPARE(f.state.languages, expected);
+        const QString exported = f.dir.filePath("animals.kvtml");
+        f.dialogs.chosenFiles = {exported};
+        f.choose(f.form.Export);
+        const QByteArray xml = readBytes(exported);
+        QVERIFY(xml.contains("<name>Русский</name>\n   <locale>ru</locale>"));
+        QVERIFY(xml.contains("<name>English</name>\n   <locale>en_GB</locale>"));
+        ListLanguages named = expected;
+        named.translations[1].name = "English"; // a locale alone is written with its name
+        QCOMPARE(importFile(exported).languages, named);
     }
 
     void exportFailuresAreReported()

@@ -1,5 +1,6 @@
 #include "support/ManualTicker.h"
 #include "ui/toolkit/HelpViewer.h"
+#include "ui/toolkit/LanguagesDialog.h"
 #include "ui/toolkit/QtToolkit.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -205,6 +207,98 @@ private slots:
         captions.sort();
         QCOMPARE(shown, captions);
         QTEST(int(answer), "answer");
+    }
+
+    // File > Languages…: Alt and the underlined letter reach a box, a
+    // language is typed by any of its names (the list below the box offers
+    // them as the user types) or by its locale, and Enter is OK. Boxes left
+    // alone keep their languages exactly, also those Qt does not know.
+    void languagesDialogByKeyboard_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("a language by its own name")
+            << 1 << int(Qt::Key_1) << "deutsch" << "German" << "de";
+        QTest::newRow("by its English name") << 0 << int(Qt::Key_F) << "RUSSIAN"
+                                             << "Russian" << "ru";
+        QTest::newRow("by the name the list shows")
+            << 2 << int(Qt::Key_2) << QString::fromUtf8("Greek (Ελληνικά)") << "Greek" << "el";
+        QTest::newRow("by a locale") << 5 << int(Qt::Key_5) << "pt_BR"
+                                     << "Portuguese" << "pt_BR";
+        QTest::newRow("a name Qt does not know") << 3 << int(Qt::Key_3) << " Klingon "
+                                                 << "Klingon" << "";
+        QTest::newRow("emptied: not known") << 0 << int(Qt::Key_F) << ""
+                                            << "" << "";
+    }
+    void languagesDialogByKeyboard()
+    {
+        QFETCH(int, row);
+        QFETCH(int, letter);
+        QFETCH(QString, typed);
+        ListLanguages current;
+        current.foreign = {QStringLiteral("Original"), QStringLiteral("ca")};
+        current.translations[0] = {QString(), QStringLiteral("tlh")};
+        current.translations[1] = {QStringLiteral("English"), QStringLiteral("en")};
+        QtToolkit toolkit;
+        QStringList shown;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<LanguagesDialog*>(modal);
+            QVERIFY(dialog);
+            QApplication::setActiveWindow(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Languages"));
+            for (int i = 0; i < LanguagesDialog::rows; ++i)
+                shown << dialog->box(i)->currentText();
+            QCOMPARE(QApplication::focusWidget(), dialog->box(0));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), dialog->box(row));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            // As typed, letters outside ASCII too.
+            for (const QChar c : typed)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                    QString(c), Qt::NoModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        const std::optional<ListLanguages> chosen = toolkit.chooseLanguages(current);
+        QCOMPARE(shown, (QStringList{"Original", "tlh", "English", "", "", ""}));
+        QVERIFY(chosen);
+        ListLanguages expected = current;
+        Language& changed = row == 0 ? expected.foreign : expected.translations[size_t(row - 1)];
+        QFETCH(QString, name);
+        QFETCH(QString, locale);
+        changed = {name, locale};
+        QCOMPARE(*chosen, expected);
+    }
+
+    void languagesDialogCancels()
+    {
+        ListLanguages current;
+        current.foreign = {QStringLiteral("Russian"), QStringLiteral("ru")};
+        QtToolkit toolkit;
+        QStringList buddies;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<LanguagesDialog*>(modal);
+            QVERIFY(dialog);
+            QApplication::setActiveWindow(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QCOMPARE(dialog->box(0)->currentText(), QString::fromUtf8("Russian (русский)"));
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->buddy())
+                    buddies << label->text() + QLatin1Char('>') + label->buddy()->objectName();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QCOMPARE(toolkit.chooseLanguages(current), std::nullopt);
+        QCOMPARE(buddies, (QStringList{"&Foreign word:>ForeignLanguage",
+                                       "Translation &1:>Translation1Language",
+                                       "Translation &2:>Translation2Language",
+                                       "Translation &3:>Translation3Language",
+                                       "Translation &4:>Translation4Language",
+                                       "Translation &5:>Translation5Language"}));
     }
 
     // Work runs away from the window's thread. Work that is done before the

@@ -181,7 +181,7 @@ private slots:
     }
 
     // A text column sorts in the collation of its language when the list
-    // knows it, read at each sort; the user's otherwise.
+    // knows it, the user's otherwise.
     void sortingByAColumnFollowsItsLanguage()
     {
         QList<WordEntry> list = wordsNamedByPriority({5, 5, 5, 5});
@@ -218,9 +218,14 @@ private slots:
         // collation, which orders Chinese by radical, not by pinyin.
         window.table()->sortByColumn(WordListModel::Translation1 + 1, Qt::AscendingOrder);
         QVERIFY(column(WordListModel::Translation1 + 1) != pinyin);
-        // The language changed: the next sort follows it.
-        languages.foreign.locale = QStringLiteral("de");
+        // The language of the column the rows are sorted by changes: they
+        // follow it at once; another column's language changes nothing.
         window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
+        languages.translations[1] = Language{QStringLiteral("Chinese"), QStringLiteral("zh")};
+        window.setLanguages(languages);
+        QCOMPARE(column(WordListModel::Foreign), (QStringList{"apa", "zebra", "äpple", "öl"}));
+        languages.foreign = Language{QStringLiteral("German"), QStringLiteral("de")};
+        window.setLanguages(languages);
         QCOMPARE(column(WordListModel::Foreign), (QStringList{"apa", "äpple", "öl", "zebra"}));
     }
 
@@ -291,6 +296,50 @@ private slots:
         list.clear();
         window.listChanged();
         QCOMPARE(shownWords(window), QStringList{});
+    }
+
+    // The headers of the foreign word and the translations name their
+    // languages where they are known; the tooltip adds the locale.
+    void headersNameTheLanguages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("unknown") << "" << "" << "First Translation" << "";
+        QTest::newRow("a name and a locale")
+            << "Deutsch" << "de" << "First Translation (Deutsch)"
+            << "First Translation: Deutsch (de)";
+        QTest::newRow("a locale alone") << "" << "en_GB" << "First Translation (English)"
+                                        << "First Translation: English (en_GB)";
+        QTest::newRow("a name alone") << "Klingon" << "" << "First Translation (Klingon)"
+                                      << "First Translation: Klingon";
+    }
+    void headersNameTheLanguages()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, locale);
+        QFETCH(QString, header);
+        QFETCH(QString, tooltip);
+        const QList<WordEntry> list = fruit();
+        WordListWindow window(list, [] { return true; });
+        const QAbstractItemModel* rows = window.table()->model();
+        QSignalSpy told(rows, &QAbstractItemModel::headerDataChanged);
+        ListLanguages languages;
+        languages.foreign = {QStringLiteral("Spanish"), QStringLiteral("es")};
+        languages.translations[0] = {name, locale};
+        window.setLanguages(languages);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(rows->headerData(WordListModel::Foreign, Qt::Horizontal).toString(),
+                 QStringLiteral("Foreign Word (Spanish)"));
+        QCOMPARE(rows->headerData(WordListModel::Translation1, Qt::Horizontal).toString(), header);
+        QCOMPARE(
+            rows->headerData(WordListModel::Translation1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            tooltip);
+        QCOMPARE(rows->headerData(WordListModel::Translation1 + 1, Qt::Horizontal).toString(),
+                 QStringLiteral("Second Translation"));
+        QCOMPARE(rows->headerData(WordListModel::Phrases, Qt::Horizontal).toString(),
+                 QStringLiteral("Phrases and Information"));
     }
 
     // Screen readers tell the search box, the table and its header apart

@@ -238,6 +238,9 @@ private slots:
         QTest::newRow("Windows-1252 that cannot") << TextEncoding::Windows1252 << cyrillic
                                                   << TextEncoding::Utf8
                                                   << QByteArray("\xEF\xBB\xBF" "5,\"\xD0\xB6");
+        QTest::newRow("Windows-1252 whose bytes would read back as UTF-8")
+            << TextEncoding::Windows1252 << QStringLiteral(u"Ì€") << TextEncoding::Utf8
+            << QByteArray("\xEF\xBB\xBF" "5,\"\xC3\x8C\xE2\x82\xAC");
         QTest::newRow("UTF-8 stays UTF-8") << TextEncoding::Utf8 << QStringLiteral(u"é")
                                            << TextEncoding::Utf8
                                            << QByteArray("\xEF\xBB\xBF" "5,\"\xC3\xA9");

@@ -5,6 +5,7 @@
 #include "Version.h"
 #include "commands/Census.h"
 #include "commands/Dialogs.h"
+#include "commands/ListLanguagesCommand.h"
 #include "commands/PriorityFile.h"
 #include "model/AppState.h"
 #include "rules/RecentFiles.h"
@@ -28,6 +29,7 @@ FileController::FileController(const WindowContext& window)
     : QObject(&window.form), m_form(window.form), m_state(window.state), m_dialogs(window.dialogs),
       m_sizer(window.sizer), m_modes(window.modes), m_commands(window.state, window.dialogs, *this)
 {
+    m_commands.setLanguageMemory(m_languageMemory);
     connect(m_form.Command4, &QPushButton::clicked, this, [this] { follow(m_commands.load()); });
     connect(m_form.Command5, &QPushButton::clicked, this, [this] { follow(m_commands.save()); });
     connect(m_form.Command6, &QPushButton::clicked, this, [this] { follow(m_commands.saveAs()); });
@@ -44,6 +46,7 @@ FileController::FileController(const WindowContext& window)
     // The file the list is tied to is the most recent one.
     connect(&window.list, &OpenList::filePathChanged, this, &FileController::rememberOpenFile);
     connect(m_form.Command10, &QPushButton::clicked, this, &FileController::showStatistics);
+    connect(m_form.Languages, &QAction::triggered, this, &FileController::chooseLanguages);
 }
 
 void FileController::setCaption(const QString& caption)
@@ -121,6 +124,11 @@ void FileController::showStatistics()
     m_sizer.placeDialog(*statistics, Form4::designWidth, Form4::designHeight);
     statistics->showCounts(census);
     showModal(*statistics, m_form);
+}
+
+void FileController::chooseLanguages()
+{
+    chooseListLanguages(m_state, m_dialogs, m_languageMemory);
 }
 
 QStringList FileController::recentFiles()

@@ -3,6 +3,7 @@
 #include "commands/Caption.h"
 #include "commands/FileCommands.h"
 #include "ui/main/WindowContext.h"
+#include "ui/toolkit/SettingsLanguageMemory.h"
 
 #include <QObject>
 
@@ -31,6 +32,10 @@ public:
     Form5* openPrioritiesDialog();
     void acceptPrioritiesDialog(Form5& dialog);
     void showStatistics();
+    // File > Languages…: the languages of the open list, kept at once for
+    // its file in the settings. They change no word: the list stays saved
+    // or unsaved as it was.
+    void chooseLanguages();
 
     void setCaption(const QString& caption) override;
 
@@ -62,5 +67,6 @@ private:
     Dialogs& m_dialogs;
     MainWindowSizer& m_sizer;
     ModeOwner& m_modes;
+    SettingsLanguageMemory m_languageMemory;
     FileCommands m_commands;
 };

@@ -239,6 +239,7 @@ void Form1::createMenus()
     Export = action(File, "Export", QStringLiteral("Ex&port…"));
     File->addSeparator();
     WordList = action(File, "WordList", QStringLiteral("&Word List…"));
+    Languages = action(File, "Languages", QStringLiteral("Lan&guages…"));
     File->addSeparator();
     Exit = action(File, "Exit", QStringLiteral("&Exit"));
     // The keys every desktop program has. Each works exactly while its item

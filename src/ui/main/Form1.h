@@ -92,8 +92,9 @@ public:
     QMenu *File, *Priority, *Help;
     // Added to the File menu: Load, Save and Save As stand for their
     // buttons, Open Recent lists the last word files, Import and Export read
-    // and write other programs' lists, and Word List shows the whole list.
-    QAction *Load, *Save, *SaveAs, *Import, *Export, *WordList;
+    // and write other programs' lists, Word List shows the whole list and
+    // Languages names the languages of its words.
+    QAction *Load, *Save, *SaveAs, *Import, *Export, *WordList, *Languages;
     QMenu* Recent;
     QAction *New, *Exit, *Priority1, *Priority2, *Priority3, *Priority4, *Priority5, *AllPriorities,
         *Contents, *Sep, *About;

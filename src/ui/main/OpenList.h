@@ -23,11 +23,14 @@ signals:
     void replaced();
     void entriesChanged();
     void filePathChanged();
+    // The languages of the list's texts changed.
+    void languagesChanged();
 
 private:
     void listReplaced() override { emit replaced(); }
     void listChanged() override { emit entriesChanged(); }
     void fileChanged() override { emit filePathChanged(); }
+    void listLanguagesChanged() override { emit languagesChanged(); }
 
     AppState& m_state;
 };

@@ -1,6 +1,7 @@
 #include "QtToolkit.h"
 
 #include "HelpViewer.h"
+#include "LanguagesDialog.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -181,6 +182,15 @@ std::optional<QString> QtToolkit::chooseFileToOpen(const FileDialog& dialog)
 std::optional<QString> QtToolkit::chooseFileToSave(const FileDialog& dialog)
 {
     return runFileDialog(dialog, true);
+}
+
+std::optional<ListLanguages> QtToolkit::chooseLanguages(const ListLanguages& current)
+{
+    LanguagesDialog dialog(current, m_parent);
+    const NormalPointerWhileOpen pointer(m_busyDepth);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.languages();
 }
 
 bool QtToolkit::runCancellable(const Work& work, std::function<void()> task)

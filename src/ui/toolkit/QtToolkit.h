@@ -29,6 +29,7 @@ public:
     Answer showMessage(const Message& message) override;
     std::optional<QString> chooseFileToOpen(const FileDialog& dialog) override;
     std::optional<QString> chooseFileToSave(const FileDialog& dialog) override;
+    std::optional<ListLanguages> chooseLanguages(const ListLanguages& current) override;
     bool runCancellable(const Work& work, std::function<void()> task) override;
     void beginBusy() override;
     void endBusy() override;

@@ -1,5 +1,6 @@
 #include "WordListModel.h"
 
+#include "model/LanguageNames.h"
 #include "rules/ListEdits.h"
 
 #include <algorithm>
@@ -39,6 +40,17 @@ const QString* textOf(const WordEntry& e, int column)
     default:
         return nullptr;
     }
+}
+
+// The language of a column's texts: the foreign word's or a translation's;
+// nullptr for the other columns.
+const Language* languageOf(const ListLanguages& languages, int column)
+{
+    if (column == WordListModel::Foreign)
+        return &languages.foreign;
+    if (column >= WordListModel::Translation1 && column < WordListModel::Translation1 + 5)
+        return &languages.translations[size_t(column - WordListModel::Translation1)];
+    return nullptr;
 }
 
 } // namespace
@@ -109,7 +121,7 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const
 
 QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const titles[Columns] = {"Number",
                                                 "Priority",
@@ -120,18 +132,39 @@ QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int
                                                 "Fourth Translation",
                                                 "Fifth Translation",
                                                 "Phrases and Information"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(titles[section]) : QVariant();
+    if (section < 0 || section >= Columns)
+        return {};
+    const QString title = QString::fromLatin1(titles[section]);
+    const Language* language = languageOf(m_languages, section);
+    const QString name = language ? languageName(*language) : QString();
+    if (role == Qt::ToolTipRole) {
+        // The whole name and the locale, where the header has no room.
+        if (name.isEmpty())
+            return {};
+        return language->locale.isEmpty() || language->locale == name
+                   ? QStringLiteral("%1: %2").arg(title, name)
+                   : QStringLiteral("%1: %2 (%3)").arg(title, name, language->locale);
+    }
+    return name.isEmpty() ? title : QStringLiteral("%1 (%2)").arg(title, name);
+}
+
+void WordListModel::setLanguages(const ListLanguages& languages)
+{
+    if (languages == m_languages)
+        return;
+    const Language* sortedBy = languageOf(m_languages, m_sortColumn);
+    const bool sortAgain = sortedBy && *sortedBy != *languageOf(languages, m_sortColumn);
+    m_languages = languages;
+    emit headerDataChanged(Qt::Horizontal, Foreign, Translation1 + 4);
+    // The rows sorted by a column whose language changed follow its collation.
+    if (sortAgain)
+        sort(m_sortColumn, m_sortOrder);
 }
 
 QCollator WordListModel::collatorOf(int column) const
 {
-    if (!m_languages)
-        return m_collator;
-    if (column == Foreign)
-        return collatorFor(m_languages->foreign, m_collator);
-    if (column >= Translation1 && column < Translation1 + 5)
-        return collatorFor(m_languages->translations[size_t(column - Translation1)], m_collator);
-    return m_collator;
+    const Language* language = languageOf(m_languages, column);
+    return language ? collatorFor(*language, m_collator) : m_collator;
 }
 
 std::vector<int> WordListModel::sorted(std::vector<int> places, int column,

@@ -45,10 +45,9 @@ public:
     const WordEntry* entry(int row) const;
 
     void listChanged();
-
-    // The languages of the list, read at each sort: a text column sorts in
-    // the collation of its language when that is known, else in the user's.
-    void setLanguages(const ListLanguages* languages) { m_languages = languages; }
+    // The languages of the list's texts: the headers of the foreign word
+    // and the translations name theirs, "Foreign Word (Russian)".
+    void setLanguages(const ListLanguages& languages);
 
 private:
     QCollator collatorOf(int column) const;
@@ -58,9 +57,9 @@ private:
     std::vector<int> sorted(std::vector<int> places, int column, Qt::SortOrder order) const;
 
     const QList<WordEntry>& m_list;
+    ListLanguages m_languages;
     int m_rows; // the list's size when last told
     QCollator m_collator; // the user's
-    const ListLanguages* m_languages = nullptr;
     // The list's places in the order the rows show them; empty for the
     // list's own order. The last sort is applied again when the list changes.
     std::vector<int> m_order;

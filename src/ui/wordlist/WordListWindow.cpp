@@ -135,7 +135,7 @@ void WordListWindow::anotherList()
 
 void WordListWindow::setLanguages(const ListLanguages& languages)
 {
-    m_words->setLanguages(&languages);
+    m_words->setLanguages(languages);
 }
 
 void WordListWindow::choose(const QModelIndex& row)

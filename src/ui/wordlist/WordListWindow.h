@@ -35,8 +35,8 @@ public:
     // Another list replaced the one shown: what was searched in the old one
     // is forgotten.
     void anotherList();
-    // The languages of the list shown, read at each sort of a text column;
-    // until set, every column sorts in the user's collation.
+    // The languages of the list's texts, which the headers name and whose
+    // collations sort the text columns (the user's where one is not known).
     void setLanguages(const ListLanguages& languages);
 
     QLineEdit* searchBox() const { return m_search; }
