@@ -69,6 +69,17 @@ Reach reachOf(const QString& text, const QFont& font, const QPaintDevice* device
 
 } // namespace
 
+int tallLineHeight(const QFont& font, const QPaintDevice* device)
+{
+    int tallest = QFontMetrics(font, device).height();
+    for (const QString& sample : tallScriptSamples()) {
+        const Reach reach = reachOf(sample, font, device);
+        tallest =
+            std::max(tallest, static_cast<int>(std::ceil(reach.above) + std::ceil(reach.below)));
+    }
+    return tallest;
+}
+
 int tallTextAreaHeight(const QFont& font, const QPaintDevice* device)
 {
     // A one-line box puts the baseline at the top of a line as tall as the

@@ -14,6 +14,12 @@ class QPaintDevice;
 // A sample of each script that reaches furthest above or below its line.
 const QStringList& tallScriptSamples();
 
+// The height in pixels of the tallest line of the samples in `font` on
+// `device`, with the fonts Qt takes for the characters the font lacks: from
+// the highest to the lowest pixel any of them inks, at least the font's
+// height.
+int tallLineHeight(const QFont& font, const QPaintDevice* device);
+
 // The height in pixels a one-line box's text area needs to show every sample
 // whole in `font` on `device`, with the fonts Qt takes for the characters
 // the font lacks.

@@ -52,8 +52,7 @@ WordListWindow::WordListWindow(const QList<WordEntry>& list, std::function<bool(
     // Rows of one height: no row is measured, so 32767 rows open at once.
     // The height holds the tallest line of any script.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(tallTextAreaHeight(m_table->font(), m_table) +
-                                                     6);
+    m_table->verticalHeader()->setDefaultSectionSize(tallLineHeight(m_table->font(), m_table) + 6);
     QHeaderView* header = m_table->horizontalHeader();
     header->setObjectName(QStringLiteral("Columns"));
     header->setAccessibleName(QStringLiteral("Columns"));
