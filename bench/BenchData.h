@@ -42,6 +42,42 @@ inline AppState largeVocabulary()
     return state;
 }
 
+// A full list of 32767 entries of a learner of Russian: a Spanish foreign
+// word, five translations of one to three words and a line of phrases. With
+// `cyrillic` the translations are in Cyrillic (two bytes a letter in UTF-8);
+// without, the same list letter for letter in Latin, which Windows-1252
+// holds: the two differ only in their script.
+inline AppState translatedVocabulary(bool cyrillic)
+{
+    const char16_t first = cyrillic ? u'\u0430' : u'a';
+    std::mt19937 random(20261214);
+    auto pick = [&random](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    auto words = [&](int most) {
+        QString text;
+        for (int n = pick(1, most); n > 0; --n) {
+            if (!text.isEmpty())
+                text += QLatin1Char(' ');
+            for (int letters = pick(3, 9); letters > 0; --letters)
+                text += QChar(char16_t(first + pick(0, 25)));
+        }
+        return text;
+    };
+    AppState state;
+    state.mainList.reserve(maxWords);
+    for (int i = 0; i < maxWords; ++i) {
+        WordEntry e;
+        e.priority = static_cast<qint16>(i % 5 + 1);
+        e.foreign = QStringLiteral("palabra%1 espa\u00f1ola").arg(i);
+        for (int t = 1; t <= 5; ++t)
+            e.text(t) = words(3);
+        e.phrases = QStringLiteral("una frase con la palabra ") + words(4);
+        state.mainList.append(e);
+    }
+    return state;
+}
+
 // A full list of 32767 entries shaped as a learner's: every entry its own
 // words, made of syllables from a fixed seed, one to three translations,
 // phrases on about half of them. A search on it hides and brings back rows

@@ -136,7 +136,7 @@ QByteArray hostileText(HostileText shape, qsizetype bytes)
         piece = " , \n";
         break;
     case HostileText::Unstorable:
-        piece = "\xe4\xb8\xad\n";
+        piece = "\"\"\"\"\n"; // a row whose one word is a double quote
         break;
     case HostileText::OpenTags:
         text = "#separator:tab\n#html:true\nx\t";

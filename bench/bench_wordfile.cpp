@@ -67,6 +67,59 @@ void BM_WriteWordFile(benchmark::State& st)
 }
 BENCHMARK(BM_WriteWordFile)->Unit(benchmark::kMillisecond);
 
+// Load and the encoding half of Save of the same full list of five
+// translations, in Latin (a Windows-1252 file) and in Cyrillic (a UTF-8 one):
+// what the second encoding costs.
+void BM_ReadTranslatedList(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.dat");
+    QByteArray bytes;
+    encodeWordFile(translatedVocabulary(st.range(0) == 1).mainList, allEntries, bytes);
+    saveFileSafely(path, bytes);
+    for (auto _ : st) {
+        startWithFreshHeap(st);
+        QList<WordEntry> entries;
+        const WordFileResult result = readWordFile(path, entries);
+        if (!result.ok() || entries.size() != maxWords)
+            st.SkipWithError("read failed");
+    }
+    st.SetLabel(st.range(0) == 1 ? "Cyrillic, UTF-8" : "Latin, Windows-1252");
+    st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+BENCHMARK(BM_ReadTranslatedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeTranslatedList(benchmark::State& st)
+{
+    const AppState state = translatedVocabulary(st.range(0) == 1);
+    qsizetype size = 0;
+    for (auto _ : st) {
+        QByteArray bytes;
+        const WordFileResult result = encodeWordFile(state.mainList, allEntries, bytes);
+        if (!result.ok())
+            st.SkipWithError("encoding failed");
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    st.SetLabel(st.range(0) == 1 ? "Cyrillic, UTF-8" : "Latin, Windows-1252");
+    st.SetBytesProcessed(st.iterations() * size);
+}
+BENCHMARK(BM_EncodeTranslatedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole save of the same lists: encode, write, flush, sync, rename.
+void BM_WriteTranslatedList(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.dat");
+    const AppState state = translatedVocabulary(st.range(0) == 1);
+    for (auto _ : st) {
+        if (!writeWordFile(state.mainList, path).ok())
+            st.SkipWithError("write failed");
+    }
+    st.SetLabel(st.range(0) == 1 ? "Cyrillic, UTF-8" : "Latin, Windows-1252");
+}
+BENCHMARK(BM_WriteTranslatedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Finding the record of a save cut off half way through a file of the
 // given size in MB, and judging the file against it: the whole of both is
 // read and compared.

@@ -29,15 +29,40 @@ private:
     size_t m_pos = 0;
 };
 
+// A text a word file can hold: Windows-1252 bytes, or (when the first byte
+// is odd) code points of every plane, but never a double quote or half of a
+// surrogate pair.
 QString representableText(ByteStream& in)
 {
-    QByteArray bytes;
-    for (int length = in.next() % 40; length > 0; --length) {
-        const char b = static_cast<char>(in.next());
-        if (b != '"')
-            bytes.append(b);
+    const int length = in.next() % 40;
+    if (in.next() % 2 == 0) {
+        QByteArray bytes;
+        for (int i = 0; i < length; ++i) {
+            const char b = static_cast<char>(in.next());
+            if (b != '"')
+                bytes.append(b);
+        }
+        return CodePage::decode(bytes);
     }
-    return CodePage::decode(bytes);
+    QString text;
+    for (int i = 0; i < length; ++i) {
+        const char32_t code = (in.next() | (in.next() << 8) | (in.next() << 16)) % 0x110000;
+        if (code == U'"' || (code >= 0xD800 && code <= 0xDFFF))
+            continue;
+        text.append(QString::fromUcs4(&code, 1));
+    }
+    return text;
+}
+
+bool allWindows1252(const QList<WordEntry>& entries)
+{
+    for (const WordEntry& e : entries) {
+        for (int field = 0; field < WordEntry::textCount; ++field) {
+            if (!CodePage::canEncode(e.text(field)))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -54,10 +79,16 @@ void fuzzReader(const uint8_t* data, size_t size)
         return;
     }
     QByteArray written;
-    check(encodeWordFile(entries, allEntries, written).ok(), "what was read can be written");
+    const WordFileResult write = encodeWordFile(entries, allEntries, written, read.encoding);
+    check(write.ok(), "what was read can be written");
+    check(read.encoding == TextEncoding::Windows1252 || write.encoding == read.encoding,
+          "a UTF-8 file is written back in UTF-8");
     QList<WordEntry> again;
-    check(decodeWordFile(written, again).ok(), "what was written can be read");
+    const WordFileResult reread = decodeWordFile(written, again);
+    check(reread.ok(), "what was written can be read");
     check(again == entries, "write and read give the same entries");
+    check(reread.encoding == write.encoding || write.encoding == TextEncoding::Windows1252,
+          "a UTF-8 file is read as UTF-8");
 }
 
 void fuzzRoundTrip(const uint8_t* data, size_t size)
@@ -71,7 +102,10 @@ void fuzzRoundTrip(const uint8_t* data, size_t size)
             e.text(field) = representableText(in);
     }
     QByteArray written;
-    check(encodeWordFile(entries, allEntries, written).ok(), "representable entries can be written");
+    const WordFileResult write = encodeWordFile(entries, allEntries, written);
+    check(write.ok(), "representable entries can be written");
+    check((write.encoding == TextEncoding::Windows1252) == allWindows1252(entries),
+          "Windows-1252 is written exactly when it holds the list");
     QList<WordEntry> back;
     check(decodeWordFile(written, back).ok(), "a written list reads");
     check(back == entries, "a written list reads back identical");

@@ -97,9 +97,9 @@ void fuzzDelimited(const uint8_t* data, size_t size)
 namespace {
 
 // Characters an export must carry, or refuse: markup, line ends and
-// blanks, control characters, characters of Windows-1252 beyond ASCII,
-// the noncharacters U+FFFE and U+FFFF, and (in a title only, which no word
-// file holds) characters beyond the basic plane and half surrogate pairs.
+// blanks, control characters, characters of Windows-1252 beyond ASCII, a
+// character beyond the first plane, and (in a title only) the noncharacters
+// U+FFFE and U+FFFF and half surrogate pairs.
 QString hostileText(const uint8_t*& at, const uint8_t* end, bool title)
 {
     static const char16_t pieces[] = {u'<',   u'>',   u'&',   u';',   u'#',   u'\r', u'\n', u'\t',
@@ -111,7 +111,14 @@ QString hostileText(const uint8_t*& at, const uint8_t* end, bool title)
     for (int i = 0; i < length && at < end; ++i) {
         const uint8_t b = *at++;
         QChar c = b < 128 && b >= 0x20 ? QChar(b) : QChar(pieces[b % pieceCount]);
-        // A word file holds none of these, so an entry never does.
+        // An entry holds a whole pair where a title may hold half of one.
+        if (!title && c.isHighSurrogate()) {
+            text.append(c);
+            text.append(QChar(0xDE00));
+            continue;
+        }
+        // A word file holds neither a quote nor half a pair, so an entry
+        // never does; the noncharacters are left to the title.
         if (!title && (c == u'"' || c.isSurrogate() || c.unicode() >= 0xFFFE))
             continue;
         text.append(c);

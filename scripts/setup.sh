@@ -27,6 +27,9 @@ program_packages=(
 )
 test_packages=(
     libbenchmark-dev
+    # real KVTML lists in many scripts, written by other people: imported
+    # whole by tst_reallists
+    kdeedu-kvtml-data
     xvfb xdotool x11-utils openbox wmctrl imagemagick
     desktop-file-utils appstream dpkg-dev lintian
 )

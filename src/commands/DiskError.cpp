@@ -109,10 +109,12 @@ QString unstorableTextMessage(int entryPosition, int field, const QString& chara
         "fourth translation", "fifth translation", "phrases and information"};
     const QString fieldName =
         field >= 0 && field < 7 ? QLatin1String(fields[field]) : QStringLiteral("text");
+    // Half of a surrogate pair has no glyph: it is named, not shown.
+    const bool half = character.size() == 1 && character.front().isSurrogate();
     return QStringLiteral("The %1 of entry %2 holds a character that a word file cannot store: %3.")
         .arg(fieldName)
         .arg(entryPosition)
-        .arg(character);
+        .arg(half ? QStringLiteral("half of a character (a lone surrogate)") : character);
 }
 
 bool reportWordFileFailure(const WordFileResult& result, AppState& state, Dialogs& dialogs,

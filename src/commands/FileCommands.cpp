@@ -4,11 +4,48 @@
 #include "DiskError.h"
 #include "Messages.h"
 #include "model/AppState.h"
+#include "wordfile/CodePage.h"
 #include "wordfile/FileName.h"
 #include "wordfile/UnfinishedSave.h"
 #include "wordfile/WordFile.h"
 
+#include <QFileInfo>
+
 using Answer = Dialogs::Answer;
+
+namespace {
+
+// The first character of the list that Windows-1252 has no byte for.
+QString firstBeyondWindows1252(const QList<WordEntry>& list)
+{
+    for (const WordEntry& entry : list) {
+        for (int field = 0; field < WordEntry::textCount; ++field) {
+            const QString& text = entry.text(field);
+            const qsizetype at = CodePage::firstUnencodable(text);
+            if (at < 0)
+                continue;
+            const bool pair = text[at].isHighSurrogate() && at + 1 < text.size();
+            return text.mid(at, pair ? 2 : 1);
+        }
+    }
+    return {};
+}
+
+// Told once, on the save that turns a Windows-1252 word file into a UTF-8
+// one: from then on the file is UTF-8, and later saves have nothing to tell.
+void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>& list)
+{
+    const QString text =
+        QStringLiteral("\"%1\" now holds characters that the old Windows-1252 word file cannot "
+                       "store, such as \"%2\", so it was saved as a UTF-8 word file. Lexiprobe "
+                       "reads it as before; programs that read only Windows-1252 word files "
+                       "show those characters wrongly.")
+            .arg(QFileInfo(path).fileName(), firstBeyondWindows1252(list));
+    dialogs.showMessage({text, programTitle(), Dialogs::Icon::Information, Dialogs::Buttons::Ok,
+                         Answer::Ok});
+}
+
+} // namespace
 
 FileCommands::FileCommands(AppState& state, Dialogs& dialogs, WindowCaption& caption)
     : m_state(state), m_dialogs(dialogs), m_caption(caption)
@@ -61,11 +98,13 @@ bool FileCommands::openWithoutQuestions(const QString& path)
     if (!findUnfinishedSaves(path).isEmpty())
         return false;
     QList<WordEntry> read;
-    if (!readWordFile(path, read).ok() || read.size() > maxWords)
+    const WordFileResult result = readWordFile(path, read);
+    if (!result.ok() || read.size() > maxWords)
         return false;
     m_openDialogFileName = path;
     clearList(m_state);
     m_state.mainList = std::move(read);
+    m_state.encoding = result.encoding;
     announceListChanged(m_state);
     setFilePath(m_state, path);
     m_state.isSaved = true;
@@ -187,6 +226,9 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
         return CommandOutcome::Ended;
     }
 
+    // The list is written as the file it is now tied to was read (a merge
+    // ties it to the merged file too).
+    m_state.encoding = result.encoding;
     if (!hasWords(m_state))
         m_state.mainList = std::move(read); // nothing to keep: take the list whole
     else
@@ -217,7 +259,8 @@ bool FileCommands::writeListTo(QString path)
 {
     WordFileResult written;
     for (;;) {
-        written = writeWordFile(m_state.mainList, path, allEntries, *m_saveCalls);
+        written = writeWordFile(m_state.mainList, path, allEntries, *m_saveCalls,
+                                m_state.encoding);
         if (written.ok())
             break;
         // A text the file cannot hold wrote nothing: the list stays with the
@@ -226,11 +269,15 @@ bool FileCommands::writeListTo(QString path)
         if (!reportWordFileFailure(written, m_state, m_dialogs, m_caption))
             return false;
     }
+    const bool nowUtf8 = written.encoding != m_state.encoding && path == m_state.filePath;
+    m_state.encoding = written.encoding;
     setFilePath(m_state, path);
     if (written.folderUnsynced)
         reportUnsyncedSave(m_dialogs);
     updateCaption();
     m_state.isSaved = true;
+    if (nowUtf8)
+        reportNowUtf8(m_dialogs, path, m_state.mainList);
     return true;
 }
 

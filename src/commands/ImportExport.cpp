@@ -50,11 +50,9 @@ const QList<LossLine>& lossLines()
         QStringLiteral(" a text longer than %1 characters").arg(maxTextLength);
     static const QList<LossLine> lines{
         {ImportLoss::Kind::Unstorable,
-         QStringLiteral("1 entry holds characters that a word file cannot store (a double quote, "
-                        "or one outside Windows-1252)"),
-         QStringLiteral("%1 entries hold characters that a word file cannot store (a double "
-                        "quote, or one outside Windows-1252)"),
-         QStringLiteral("These characters will be left out.")},
+         QStringLiteral("1 entry holds double quotes, which a word file cannot store"),
+         QStringLiteral("%1 entries hold double quotes, which a word file cannot store"),
+         QStringLiteral("The double quotes will be left out.")},
         {ImportLoss::Kind::ExtraTranslation,
          QStringLiteral("1 entry has more than five translations"),
          QStringLiteral("%1 entries have more than five translations"),
@@ -63,10 +61,8 @@ const QList<LossLine>& lossLines()
          QStringLiteral("%1 entries have") + tooLong,
          QStringLiteral("Such a text will be cut there.")},
         {ImportLoss::Kind::UnstorableRow,
-         QStringLiteral("1 entry holds only characters that a word file cannot store (double "
-                        "quotes, or ones outside Windows-1252)"),
-         QStringLiteral("%1 entries hold only characters that a word file cannot store (double "
-                        "quotes, or ones outside Windows-1252)"),
+         QStringLiteral("1 entry holds only double quotes as its words"),
+         QStringLiteral("%1 entries hold only double quotes as their words"),
          QStringLiteral("They will be skipped.")},
         {ImportLoss::Kind::UnreadableRow, QStringLiteral("1 entry cannot be read"),
          QStringLiteral("%1 entries cannot be read"), QStringLiteral("They will be skipped.")},
@@ -149,7 +145,7 @@ QString importSummary(const QString& fileName, const ImportResult& result, int w
 
     QStringList changed;
     if (const qsizetype n = countOf(result.losses, Kind::Unstorable))
-        changed << QStringLiteral("characters that a word file cannot store left out of %1")
+        changed << QStringLiteral("double quotes left out of %1")
                        .arg(counted(n, "entry", "entries"));
     if (const qsizetype n = countOf(result.losses, Kind::ExtraTranslation))
         changed << QStringLiteral("translations after the fifth left out of %1")
@@ -167,7 +163,7 @@ QString importSummary(const QString& fileName, const ImportResult& result, int w
         skipped << counted(result.emptyRows, "empty row", "empty rows");
     if (const qsizetype n = countOf(result.losses, Kind::UnstorableRow))
         skipped << counted(n, "entry", "entries") +
-                       QStringLiteral(" holding only characters that a word file cannot store");
+                       QStringLiteral(" holding only double quotes as words");
     if (const qsizetype n = countOf(result.losses, Kind::UnreadableRow))
         skipped << counted(n, "entry that cannot be read", "entries that cannot be read");
     if (!skipped.isEmpty())

@@ -32,7 +32,7 @@ CommandOutcome savePriorityFile(AppState& state, int priority, Dialogs& dialogs,
     const bool wasSaved = state.isSaved;
     WordFileResult written;
     for (;;) {
-        written = writeWordFile(state.mainList, *choice.path, priority, calls);
+        written = writeWordFile(state.mainList, *choice.path, priority, calls, state.encoding);
         if (written.ok())
             break;
         if (!reportWordFileFailure(written, state, dialogs, caption))

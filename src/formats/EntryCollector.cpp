@@ -1,5 +1,6 @@
 #include "EntryCollector.h"
 
+#include "model/CharacterCut.h"
 #include "wordfile/CodePage.h"
 #include "wordfile/WordFile.h"
 
@@ -17,26 +18,26 @@ bool isBlank(const QString& text)
     return true;
 }
 
-// Keeps only the characters a word file can store.
+// Keeps only the characters a word file can store: all but double quotes
+// (and halves of surrogate pairs, which no reader gives).
 QString storablePart(const QString& text)
 {
     QString kept;
     kept.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('"') && CodePage::canEncode(QStringView(&c, 1)))
-            kept.append(c);
+    qsizetype from = 0;
+    for (UnstorableCharacter at = firstUnstorable(text); at.index >= 0;
+         at = firstUnstorable(QStringView(text).sliced(from))) {
+        kept.append(QStringView(text).sliced(from, at.index));
+        from += at.index + at.length;
     }
+    kept.append(QStringView(text).sliced(from));
     return kept;
 }
 
-// Cuts `text` at the limit, never between the halves of a surrogate pair.
+// Cuts `text` at the limit, never inside a character.
 void cutToLimit(QString& text)
 {
-    qsizetype length = maxTextLength;
-    if (text[length - 1].isHighSurrogate())
-        --length;
-    text.truncate(length);
+    text.truncate(characterCut(text, maxTextLength));
 }
 
 bool isLineBreak(QChar c)

@@ -3,6 +3,7 @@
 #include "DelimitedText.h"
 #include "Kvtml.h"
 #include "wordfile/FileReading.h"
+#include "wordfile/Utf8Text.h"
 #include "wordfile/WordFile.h"
 
 namespace {
@@ -32,7 +33,10 @@ bool looksLikeWordFile(QByteArrayView bytes)
 {
     // The first record as far as the bytes go: a priority, then seven quoted
     // texts separated by commas, then a line end. A spreadsheet's CSV of a
-    // number and quoted texts parts from it by its number of fields.
+    // number and quoted texts parts from it by its number of fields. A UTF-8
+    // word file starts with its byte order mark.
+    if (bytes.startsWith(utf8Mark))
+        bytes = bytes.sliced(utf8Mark.size());
     qsizetype i = 0;
     const qsizetype n = bytes.size();
     if (i < n && bytes[i] == '-')

@@ -18,7 +18,8 @@
 ImportResult importBytes(QByteArray bytes);
 
 // The bytes start as a word file's first record: a priority in decimal and
-// seven quoted texts, comma-separated, then a line end; bytes that end
+// seven quoted texts, comma-separated, then a line end (after the UTF-8
+// byte order mark, if there is one); bytes that end
 // before the record does count if all they hold fits.
 bool looksLikeWordFile(QByteArrayView bytes);
 

@@ -17,10 +17,10 @@ enum class ImportFormat { WordFile, Kvtml, Csv, TabText, FlashCards };
 // One thing that could not be taken over unchanged.
 struct ImportLoss {
     enum class Kind {
-        Unstorable,       // characters a word file cannot hold: left out
+        Unstorable,       // double quotes, which a word file cannot hold: left out
         ExtraTranslation, // more than five translations: those past the fifth left out
         TooLong,          // a text longer than maxTextLength: cut there
-        UnstorableRow,    // a row whose every character is one a word file cannot hold: skipped
+        UnstorableRow,    // a row whose words are only double quotes: skipped
         UnreadableRow,    // a row or entry that cannot be made sense of: skipped
     };
     Kind kind = Kind::Unstorable;

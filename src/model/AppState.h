@@ -69,6 +69,6 @@ inline void showFirstEntry(AppState& state)
 void announceListChanged(AppState& state);
 void setFilePath(AppState& state, const QString& path);
 
-// No words, and nothing shown: another list comes. Asks nothing and leaves
-// isSaved alone.
+// No words, and nothing shown: another list comes, and the encoding and
+// languages of this one go with it. Asks nothing and leaves isSaved alone.
 void clearList(AppState& state);

@@ -5,8 +5,10 @@
 #include "FileName.h"
 #include "OsFailure.h"
 #include "SafeSave.h"
+#include "Utf8Text.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -29,7 +31,10 @@ constexpr char lf = '\n';
 // its line end.
 class RecordReader {
 public:
-    explicit RecordReader(const QByteArray& bytes) : m_data(bytes.constData()), m_size(bytes.size())
+    using Decode = QString (*)(QByteArrayView);
+
+    RecordReader(QByteArrayView bytes, Decode decode)
+        : m_data(bytes.constData()), m_size(bytes.size()), m_decode(decode)
     {
     }
 
@@ -89,7 +94,7 @@ private:
         if (!end)
             return false;
         const qsizetype length = static_cast<const char*>(end) - start;
-        text = CodePage::decode(QByteArrayView(start, length));
+        text = m_decode(QByteArrayView(start, length));
         m_pos += length + 1;
         return true;
     }
@@ -107,22 +112,79 @@ private:
 
     const char* m_data;
     qsizetype m_size;
+    Decode m_decode;
     qsizetype m_pos = 0;
 };
 
-// Appends the record, or names the field that cannot be stored.
-bool appendRecord(QByteArray& out, const WordEntry& entry, WordFileResult& failure)
+QString decodeUtf8(QByteArrayView bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+
+// How the texts of `bytes` are encoded, and where the records start; nullopt
+// for a file with the UTF-8 mark whose bytes are not UTF-8.
+struct Encoded {
+    TextEncoding encoding;
+    qsizetype start;
+};
+std::optional<Encoded> encodingOf(QByteArrayView bytes)
+{
+    if (bytes.startsWith(utf8Mark)) {
+        if (!isStrictUtf8(bytes.sliced(utf8Mark.size())))
+            return std::nullopt;
+        return Encoded{TextEncoding::Utf8, utf8Mark.size()};
+    }
+    if (holdsNonAscii(bytes) && isStrictUtf8(bytes))
+        return Encoded{TextEncoding::Utf8WithoutMark, 0};
+    return Encoded{TextEncoding::Windows1252, 0};
+}
+
+// Writes texts in one encoding. Windows-1252 fails on a character it has no
+// byte for; UTF-8 holds every character.
+class TextWriter {
+public:
+    explicit TextWriter(TextEncoding encoding)
+        : m_utf8(encoding != TextEncoding::Windows1252),
+          m_encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
+    {
+    }
+
+    bool append(QStringView text, QByteArray& out)
+    {
+        if (!m_utf8)
+            return CodePage::encode(text, out);
+        const qsizetype start = out.size();
+        out.resize(start + m_encoder.requiredSpace(text.size()));
+        char* end = m_encoder.appendToBuffer(out.data() + start, text);
+        out.resize(end - out.constData());
+        return true;
+    }
+
+private:
+    bool m_utf8;
+    QStringEncoder m_encoder;
+};
+
+// Appends the record. Fails, naming the field, when a text holds what no
+// word file stores, or a character the writer has no bytes for (then
+// `failure.character` is empty).
+bool appendRecord(QByteArray& out, const WordEntry& entry, TextWriter& writer,
+                  WordFileResult& failure)
 {
     out.append(QByteArray::number(entry.priority));
     for (int field = 0; field < WordEntry::textCount; ++field) {
         const QString& text = entry.text(field);
         out.append(comma);
         out.append(quote);
-        if (text.contains(QLatin1Char(quote)) || !CodePage::encode(text, out)) {
+        if (const UnstorableCharacter at = firstUnstorable(text); at.index >= 0) {
             failure.code = FailureCode::Unrepresentable;
             failure.field = field;
-            const UnstorableCharacter at = firstUnstorable(text);
             failure.character = text.mid(at.index, at.length);
+            return false;
+        }
+        if (!writer.append(text, out)) {
+            failure.code = FailureCode::Unrepresentable;
+            failure.field = field;
             return false;
         }
         out.append(quote);
@@ -131,28 +193,35 @@ bool appendRecord(QByteArray& out, const WordEntry& entry, WordFileResult& failu
     return true;
 }
 
-qsizetype estimatedSize(std::span<const WordEntry> entries)
+qsizetype estimatedSize(std::span<const WordEntry> entries, TextEncoding encoding)
 {
-    qsizetype size = 0;
+    // A UTF-16 unit takes one byte in Windows-1252, and most take two in
+    // UTF-8 for the scripts of a non-Latin list (Cyrillic, Greek, Arabic).
+    const qsizetype perUnit = encoding == TextEncoding::Windows1252 ? 1 : 2;
+    qsizetype size = 24;
     for (const WordEntry& entry : entries) {
         size += 24;
         for (int field = 0; field < WordEntry::textCount; ++field)
-            size += entry.text(field).size();
+            size += entry.text(field).size() * perUnit;
     }
     return size;
 }
 
-WordFileResult encodeEntries(std::span<const WordEntry> entries, int filter, QByteArray& bytes)
+WordFileResult encodeEntries(std::span<const WordEntry> entries, int filter, QByteArray& bytes,
+                             TextEncoding encoding)
 {
     QByteArray out;
-    out.reserve(estimatedSize(entries));
+    out.reserve(std::min<qsizetype>(estimatedSize(entries, encoding), maxWordFileBytes + 1));
+    if (encoding == TextEncoding::Utf8)
+        out.append(utf8Mark);
+    TextWriter writer(encoding);
     int position = 0;
     for (const WordEntry& entry : entries) {
         ++position;
         if (filter != allEntries && entry.priority != filter)
             continue;
         WordFileResult failure;
-        if (!appendRecord(out, entry, failure)) {
+        if (!appendRecord(out, entry, writer, failure)) {
             failure.entryPosition = position;
             return failure;
         }
@@ -161,37 +230,55 @@ WordFileResult encodeEntries(std::span<const WordEntry> entries, int filter, QBy
             return {FailureCode::ListTooLarge};
     }
     bytes = std::move(out);
-    return {};
+    WordFileResult written;
+    written.encoding = encoding;
+    return written;
 }
 
 } // namespace
 
 UnstorableCharacter firstUnstorable(QStringView text)
 {
-    qsizetype at = text.indexOf(QLatin1Char(quote));
-    const qsizetype unencodable = CodePage::firstUnencodable(text);
-    if (unencodable >= 0 && (at < 0 || unencodable < at))
-        at = unencodable;
-    if (at < 0)
-        return {};
-    const bool pair =
-        text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-    return {at, pair ? 2 : 1};
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char(quote))
+            return {i, 1};
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate())
+            ++i; // a whole pair: one character beyond the first plane
+        else
+            return {i, 1};
+    }
+    return {};
 }
 
-WordFileResult encodeWordFile(const QList<WordEntry>& entries, int filter, QByteArray& bytes)
+WordFileResult encodeWordFile(const QList<WordEntry>& entries, int filter, QByteArray& bytes,
+                              TextEncoding encoding)
 {
-    return encodeEntries(std::span(entries.constData(), entries.size()), filter, bytes);
+    const std::span all(entries.constData(), entries.size());
+    WordFileResult result = encodeEntries(all, filter, bytes, encoding);
+    // Windows-1252 lacks a character of the list: the list is written in
+    // UTF-8 instead, after the mark that tells the file apart.
+    if (result.code == FailureCode::Unrepresentable && result.character.isEmpty())
+        result = encodeEntries(all, filter, bytes, TextEncoding::Utf8);
+    return result;
 }
 
 WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries)
 {
     entries.clear();
+    const std::optional<Encoded> encoded = encodingOf(bytes);
+    if (!encoded)
+        return {FailureCode::DamagedFile};
     QList<WordEntry> read;
     // Records are at least 24 bytes; reserving from that keeps the list
     // from growing in steps on large files.
     read.reserve(std::min<qsizetype>(bytes.size() / 24 + 1, maxWords));
-    RecordReader reader(bytes);
+    const bool windows1252 = encoded->encoding == TextEncoding::Windows1252;
+    RecordReader reader(QByteArrayView(bytes).sliced(encoded->start),
+                        windows1252 ? &CodePage::decode : &decodeUtf8);
     while (!reader.atEnd()) {
         if (read.size() == maxWords)
             return {FailureCode::TooManyWords};
@@ -200,18 +287,22 @@ WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries
             return {FailureCode::DamagedFile};
     }
     entries = std::move(read);
-    return {};
+    WordFileResult result;
+    result.encoding = encoded->encoding;
+    return result;
 }
 
 WordFileResult writeWordFile(const QList<WordEntry>& entries, const QString& path, int filter,
-                             const SaveCalls& calls)
+                             const SaveCalls& calls, TextEncoding encoding)
 {
     QByteArray bytes;
-    if (const WordFileResult encoded = encodeWordFile(entries, filter, bytes); !encoded.ok())
+    const WordFileResult encoded = encodeWordFile(entries, filter, bytes, encoding);
+    if (!encoded.ok())
         return encoded;
     const SaveOutcome saved = saveFileSafely(path, bytes, calls);
     WordFileResult result{saved.code};
     result.folderUnsynced = saved.ok() && saved.folderUnsynced;
+    result.encoding = encoded.encoding;
     return result;
 }
 

@@ -135,17 +135,13 @@ private slots:
                                                 << "The first translation of entry 12 holds a "
                                                    "character that a word file cannot store: \".";
         QTest::newRow("foreign word")
-            << unrepresentable << 1 << 0 << QString::fromUtf8("\u0142")
-            << QString::fromUtf8("The foreign word of entry 1 holds a character that a "
-                                 "word file cannot store: \u0142.");
-        QTest::newRow("phrases") << unrepresentable << 3 << 6 << QString::fromUtf8("\U0001F600")
-                                 << QString::fromUtf8(
+            << unrepresentable << 1 << 0 << QString(QChar(0xD83E))
+            << QStringLiteral("The foreign word of entry 1 holds a character that a word file "
+                              "cannot store: half of a character (a lone surrogate).");
+        QTest::newRow("phrases") << unrepresentable << 3 << 6 << "\""
+                                 << QStringLiteral(
                                         "The phrases and information of entry 3 holds a character "
-                                        "that a word file cannot store: \U0001F600.");
-        QTest::newRow("fifth translation")
-            << unrepresentable << 2 << 5 << QString::fromUtf8("\u4e2d")
-            << QString::fromUtf8("The fifth translation of entry 2 holds a "
-                                 "character that a word file cannot store: \u4e2d.");
+                                        "that a word file cannot store: \".");
     }
 
     // Nothing was written: the list stays tied to its file.

@@ -151,6 +151,51 @@ private slots:
         QCOMPARE(entryAt(back, 5).foreign, QStringLiteral("dos"));
     }
 
+    // A Windows-1252 file stays so until a word needs more: that save writes
+    // UTF-8 after the mark and says so, once; the file then stays UTF-8.
+    void aWindows1252FileTurnsUtf8OnlyWhenItMust()
+    {
+        REQUIRE_TEST_DATA();
+        Fixture f;
+        const QString path = f.copyOf("two.dat");
+        QCOMPARE(f.commands.open(path), O::Ended);
+        QCOMPARE(f.state.encoding, TextEncoding::Windows1252);
+
+        f.addWord(QStringLiteral(u"café"));
+        f.state.isSaved = false;
+        QCOMPARE(f.commands.save(), O::Ended);
+        QVERIFY(f.dialogs.shown.isEmpty());
+        QVERIFY(readBytes(path).startsWith("4,\"uno\""));
+
+        f.addWord(QStringLiteral(u"καλημέρα"));
+        f.state.isSaved = false;
+        f.dialogs.answers = {A::Ok};
+        QCOMPARE(f.commands.save(), O::Ended);
+        QCOMPARE(f.dialogs.messageTexts(),
+                 QStringList{QStringLiteral(
+                     u"\"two.dat\" now holds characters that the old Windows-1252 word file "
+                     u"cannot store, such as \"κ\", so it was saved as a UTF-8 word file. "
+                     u"Lexiprobe reads it as before; programs that read only Windows-1252 word "
+                     u"files show those characters wrongly.")});
+        QCOMPARE(f.state.encoding, TextEncoding::Utf8);
+        QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF" "4,\"uno\""));
+
+        entryAt(f.state.mainList, 4).foreign = QStringLiteral("plain");
+        f.state.isSaved = false;
+        f.dialogs.shown.clear();
+        QCOMPARE(f.commands.save(), O::Ended);
+        QVERIFY(f.dialogs.shown.isEmpty()); // told once
+        QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF")); // and UTF-8 it stays
+        QList<WordEntry> back;
+        QVERIFY(readWordFile(path, back).ok());
+        QCOMPARE(back, f.state.mainList);
+
+        // Loaded again, it is known as UTF-8.
+        f.commands.newList(NewAsks::WhenWordsUnsaved);
+        QCOMPARE(f.commands.open(path), O::Ended);
+        QCOMPARE(f.state.encoding, TextEncoding::Utf8);
+    }
+
     // The question comes only where there is something to save: words, or
     // an open file whose words were all deleted.
     void saveFirstQuestion_data()

@@ -177,9 +177,10 @@ private slots:
         QTest::addColumn<QList<ImportLoss>>("losses");
         QTest::addColumn<int>("emptyRows");
 
-        QTest::newRow("characters outside Windows-1252 and double quotes are left out")
+        QTest::newRow("double quotes are left out, every script is kept")
             << u("a,b\n\"say \"\"hi\"\"\",\u4e2d\u6587 Chinese\n").toUtf8()
-            << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "say hi", "Chinese")}
+            << QList<WordEntry>{wordEntry(5, "a", "b"),
+                                wordEntry(5, "say hi", u("\u4e2d\u6587 Chinese"))}
             << QList<ImportLoss>{{Kind::Unstorable, 2, 2}} << 0;
         QTest::newRow("more than five translations")
             << QByteArray("f,1,2,3,4,5,6,7\ng,1,,,,,,\n")
@@ -196,8 +197,13 @@ private slots:
             << QByteArray("x," + QByteArray(maxTextLength + 5, 'y') + "\n")
             << QList<WordEntry>{wordEntry(5, "x", QString(maxTextLength, QLatin1Char('y')))}
             << QList<ImportLoss>{{Kind::TooLong, 1, 1}} << 0;
-        QTest::newRow("words whose every character is left out: no card, only notes")
+        QTest::newRow("Greek words and notes are kept whole")
             << u("Front,Back,Notes\n\u03b1,\u03b2 \u03b3,\"1977, \u03b4\"\nx,y,\n").toUtf8()
+            << QList<WordEntry>{wordEntry(5, u("\u03b1"), u("\u03b2 \u03b3"), u("1977, \u03b4")),
+                                wordEntry(5, "x", "y")}
+            << QList<ImportLoss>{} << 0;
+        QTest::newRow("words that are only double quotes: no card, only notes")
+            << QByteArray("Front,Back,Notes\n\"\"\"\",\"\"\"\",1977\nx,y,\n")
             << QList<WordEntry>{wordEntry(5, "x", "y")}
             << QList<ImportLoss>{{Kind::UnstorableRow, 0, 2}} << 0;
         QTest::newRow("text far past the columns read is a translation left out")
@@ -209,8 +215,12 @@ private slots:
             << QByteArray("a,b\n\n ,\n\"\",\"\"\r\nc,d\n")
             << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, "c", "d")}
             << QList<ImportLoss>{} << 3;
-        QTest::newRow("a row of nothing but unstorable characters is a loss, not empty")
-            << u("a,b\n\u4e2d,\u6587 \n\n").toUtf8() << QList<WordEntry>{wordEntry(5, "a", "b")}
+        QTest::newRow("a row in another script is kept, not taken for empty")
+            << u("a,b\n\u4e2d,\u6587 \n\n").toUtf8()
+            << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, u("\u4e2d"), u("\u6587"))}
+            << QList<ImportLoss>{} << 1;
+        QTest::newRow("a row of nothing but double quotes is a loss, not empty")
+            << QByteArray("a,b\n\"\"\"\",\"\"\"\"\"\"\n\n") << QList<WordEntry>{wordEntry(5, "a", "b")}
             << QList<ImportLoss>{{Kind::UnstorableRow, 0, 2}} << 1;
         QTest::newRow("KVTML entries without an id or twice the same are unreadable")
             << QByteArray(
@@ -409,10 +419,10 @@ private slots:
 
     // A file of far more rows than a list keeps is refused when they have
     // been read, whatever the rows hold: rows that only lose their
-    // characters are not read on by the million.
+    // characters (a double quote each) are not read on by the million.
     void refusesFarMoreRowsThanAListKeeps()
     {
-        const QByteArray row = u("\u4e2d\n").toUtf8();
+        const QByteArray row("\"\"\"\"\n");
         const ImportResult many = importBytes(row.repeated(2 * maxWords + 2));
         QCOMPARE(many.code, FailureCode::TooManyWords);
         QCOMPARE(many.reason, QStringLiteral("it holds more than 65535 rows that are not empty, "

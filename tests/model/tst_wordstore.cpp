@@ -1,4 +1,5 @@
 #include "model/AppState.h"
+#include "model/CharacterCut.h"
 #include "model/PriorityCensus.h"
 #include "support/WordLists.h"
 
@@ -21,6 +22,39 @@ class TestWordStore : public QObject {
     Q_OBJECT
 
 private slots:
+    // A text cut at a limit keeps whole characters: the cut moves back to
+    // the start of the character the limit falls into.
+    void cutsNeverSplitACharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("kept");
+
+        QTest::newRow("plain letters") << QStringLiteral("abcdef") << 3 << 3;
+        QTest::newRow("shorter than the limit") << QStringLiteral("ab") << 5 << 2;
+        QTest::newRow("a surrogate pair") << QStringLiteral(u"ab🦔") << 3 << 2;
+        QTest::newRow("after a surrogate pair") << QStringLiteral(u"ab🦔c") << 4 << 4;
+        QTest::newRow("a letter and its combining accent")
+            << QStringLiteral(u"cafe\u0301s") << 4 << 3;
+        QTest::newRow("two combining marks") << QStringLiteral(u"xa\u0308\u0304y") << 3 << 1;
+        QTest::newRow("a flag of two regional indicators") << QStringLiteral(u"a🇩🇪") << 3 << 1;
+        QTest::newRow("an emoji sequence joined by ZWJ")
+            << QStringLiteral(u"a👩\u200D👧") << 4 << 1;
+        QTest::newRow("a Devanagari syllable with its vowel sign")
+            << QStringLiteral(u"नमस्ते") << 3 << 2;
+        QTest::newRow("Hangul jamo of one syllable")
+            << QStringLiteral(u"\u1112\u1161\u11ABx") << 2 << 0;
+        QTest::newRow("a limit of nothing") << QStringLiteral("abc") << 0 << 0;
+    }
+
+    void cutsNeverSplitACharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        QFETCH(int, kept);
+        QCOMPARE(characterCut(text, limit), qsizetype(kept));
+    }
+
     void startValues()
     {
         const AppState state;

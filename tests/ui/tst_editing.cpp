@@ -3,6 +3,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingUi.h"
+#include "support/ScriptSamples.h"
 #include "support/WordLists.h"
 #include "ui/editing/Editing.h"
 #include "ui/main/Form1.h"
@@ -473,6 +474,36 @@ private slots:
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
+    // Each script typed into the boxes of add mode reaches the list, the
+    // file and the list loaded again exactly as typed.
+    void everyScriptTypedIsSavedAndLoaded()
+    {
+        Fixture f;
+        f.enter();
+        QList<WordEntry> typed;
+        for (const ScriptSample& sample : scriptSamples()) {
+            f.form.Command16->click();
+            typeText(f.form.Text1, sample.text);
+            f.form.Text6->setFocus();
+            typeText(f.form.Text6, sample.text);
+            f.form.Text7->setFocus();
+            typeText(f.form.Text7, sample.text);
+            QTest::keyClick(f.form.Text7, Qt::Key_Return); // Enter: OK
+            WordEntry entry = wordEntry(5, sample.text, {}, sample.text);
+            entry.translation5 = sample.text;
+            typed << entry;
+        }
+        QCOMPARE(f.state.mainList, typed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scripts.dat"));
+        const WordFileResult written = writeWordFile(f.state.mainList, path);
+        QVERIFY(written.ok());
+        QCOMPARE(written.encoding, TextEncoding::Utf8);
+        QList<WordEntry> loaded;
+        QVERIFY(readWordFile(path, loaded).ok());
+        QCOMPARE(loaded, typed);
+    }
+
     // Correct, then OK without typing, in every entry of a file: the file
     // written again is the same, byte for byte. Showing an entry is no edit:
     // a line break in a one-line field (as other programs write them) and a
@@ -548,11 +579,17 @@ private slots:
             << TextGuard::cutText(40000 - TextGuard::lineLimit, TextGuard::lineLimit);
         QTest::newRow("phrases box") << C::Text7 << unbroken(150000) << TextGuard::phrasesLimit
                                      << TextGuard::cutText(50000, TextGuard::phrasesLimit);
-        QTest::newRow("an emoji left out, then the end cut")
-            << C::Text3 << QString::fromUtf8("\U0001F600") + unbroken(TextGuard::lineLimit + 1)
+        QTest::newRow("a quote left out, then the end cut")
+            << C::Text3 << QStringLiteral("\"") + unbroken(TextGuard::lineLimit + 1)
             << TextGuard::lineLimit
-            << TextGuard::refusalText(QString::fromUtf8("\U0001F600")) + "\n" +
+            << TextGuard::refusalText(QStringLiteral("\"")) + "\n" +
                    TextGuard::cutText(1, TextGuard::lineLimit);
+        QTest::newRow("the cut keeps an emoji whole")
+            << C::Text4 << unbroken(TextGuard::lineLimit - 1) + QStringLiteral(u"🦔x")
+            << TextGuard::lineLimit - 1 << TextGuard::cutText(3, TextGuard::lineLimit);
+        QTest::newRow("the cut keeps a letter with its accent")
+            << C::Text7 << unbroken(TextGuard::phrasesLimit - 1) + QStringLiteral(u"e\u0301")
+            << TextGuard::phrasesLimit - 1 << TextGuard::cutText(2, TextGuard::phrasesLimit);
         QTest::newRow("just fits")
             << C::Text2 << unbroken(TextGuard::lineLimit) << TextGuard::lineLimit << QString();
     }
@@ -568,7 +605,7 @@ private slots:
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         const QString text = textOf(target);
         QFETCH(int, kept);
-        QCOMPARE(text, QString(input).remove(QString::fromUtf8("\U0001F600")).left(kept));
+        QCOMPARE(text, QString(input).remove(QLatin1Char('"')).left(kept));
         QFETCH(QString, note);
         QCOMPARE(notes.size(), note.isEmpty() ? 0 : 1);
         if (!note.isEmpty())
@@ -832,15 +869,22 @@ private slots:
         QTest::newRow("paste with a quote inside")
             << C::Text2 << "paste" << quoteInside << "say hi now"
             << "\"";
-        QTest::newRow("letters outside the code page")
-            << C::Text3 << "paste" << polish << QString::fromUtf8("gw\u00f3d")
-            << QString::fromUtf8("\u017a");
+        QTest::newRow("letters beyond Windows-1252 pass")
+            << C::Text3 << "paste" << polish << polish << "";
         QTest::newRow("phrases: paste keeps the rest")
             << C::Text7 << "paste" << QStringLiteral("a \"b\"\nc") << "a b\nc"
             << "\"";
         QTest::newRow("phrases: an emoji typed")
-            << C::Text7 << "type" << QString::fromUtf8("x\U0001F600y") << "xy"
-            << QString::fromUtf8("\U0001F600");
+            << C::Text7 << "type" << QString::fromUtf8("x\U0001F600y")
+            << QString::fromUtf8("x\U0001F600y") << "";
+        // Every script goes in whole, typed into a one-line box or pasted
+        // into the phrases box.
+        for (const ScriptSample& sample : scriptSamples()) {
+            QTest::addRow("typed: %s", sample.name)
+                << C::Text2 << "type" << sample.text << sample.text << "";
+            QTest::addRow("pasted into the phrases: %s", sample.name)
+                << C::Text7 << "paste" << sample.text << sample.text << "";
+        }
         QTest::newRow("line breaks pasted into a one-line box become blanks")
             << C::Text1 << "paste" << QStringLiteral("a\nb\r\nc") << "a b c"
             << "";
@@ -854,9 +898,9 @@ private slots:
         QCOMPARE(TextGuard::refusalText("\""),
                  QStringLiteral(
                      "A double quote (\") cannot be stored in a word file and was left out."));
-        QCOMPARE(TextGuard::refusalText(QString::fromUtf8("\u0142")),
-                 QString::fromUtf8(
-                     "The character \"\u0142\" cannot be stored in a word file and was left out."));
+        QCOMPARE(TextGuard::refusalText(QString(QChar(0xD83E))),
+                 QStringLiteral("Half of a character (a lone surrogate) cannot be stored in a "
+                                "word file and was left out."));
     }
 
     void textGuard()

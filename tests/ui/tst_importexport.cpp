@@ -315,16 +315,16 @@ private slots:
         f.addWord("older");
         const QString csv = f.write(
             "losses.csv",
-            QString::fromUtf8("a,b\nquote \"\"x\"\",y\n\n\u4e2d,z,1,2,3,4,5,6\n\u6587,\u5b57\n")
+            QString::fromUtf8("a,b\nquote \"\"x\"\",y\n\n\u4e2d \"\"x\"\",z,1,2,3,4,5,6\n"
+                              "\"\"\"\",\"\"\"\"\n\u6587,\u5b57\n")
                 .toUtf8());
         const QString expected = QString::fromUtf8(
             "Not everything in \"losses.csv\" can be taken into the list as it is:\n"
-            "\n• 2 entries hold characters that a word file cannot store (a double quote, or one "
-            "outside Windows-1252) (entries 4, 5). These characters will be left out."
+            "\n• 2 entries hold double quotes, which a word file cannot store (entries 4, 5). "
+            "The double quotes will be left out."
             "\n• 1 entry has more than five translations (entry 5). The translations after the "
             "fifth will be left out."
-            "\n• 1 entry holds only characters that a word file cannot store (double quotes, or "
-            "ones outside Windows-1252) (line 5). They will be skipped."
+            "\n• 1 entry holds only double quotes as its words (line 5). They will be skipped."
             "\n\nDo you want to import the file without them?");
 
         f.dialogs.answers = {A::Yes, A::No}; // merge, then no to the losses
@@ -337,15 +337,17 @@ private slots:
         f.dialogs.answers = {A::Yes, A::Yes, A::Ok};
         f.dialogs.chosenFiles = {csv};
         f.choose(f.form.Import);
-        QCOMPARE(f.foreignWords(), QStringList({"alt", "older", "a", "quote x", ""}));
-        QCOMPARE(f.state.mainList.last().translation5, QStringLiteral("4"));
+        QCOMPARE(f.foreignWords(), QStringList({"alt", "older", "a", "quote x",
+                                                QStringLiteral(u"\u4e2d x"),
+                                                QStringLiteral(u"\u6587")}));
+        QCOMPARE(f.state.mainList[4].translation5, QStringLiteral("4"));
+        QCOMPARE(f.state.mainList.last().translation1, QStringLiteral(u"\u5b57"));
         QCOMPARE(
             f.summary().text,
-            QStringLiteral("3 entries from \"losses.csv\" were added after the 2 words "
-                           "already in the list.\nChanged: characters that a word file "
-                           "cannot store left out of 2 entries; translations after the "
-                           "fifth left out of 1 entry.\nSkipped: 1 empty row; 1 entry holding only "
-                           "characters that a word file cannot store."));
+            QStringLiteral("4 entries from \"losses.csv\" were added after the 2 words "
+                           "already in the list.\nChanged: double quotes left out of 2 entries; "
+                           "translations after the fifth left out of 1 entry.\nSkipped: 1 empty "
+                           "row; 1 entry holding only double quotes as words."));
     }
 
     // A text longer than an entry box holds is named with the limit.
@@ -402,12 +404,11 @@ private slots:
             << "The two lists together would hold more than 32767 words." << program;
         QTest::newRow("only empty rows")
             << QByteArray("\n,\n") << 0 << "\"bad.txt\" holds no words to import." << program;
-        QTest::newRow("words whose every character is left out")
-            << QString::fromUtf8("\u4e2d,\u6587\n\"\"\"\"\"\"\n").toUtf8() << 0
+        QTest::newRow("words that are only double quotes")
+            << QByteArray("\"\"\"\",\"\"\"\"\n\"\"\"\"\"\"\n") << 0
             << QString::fromUtf8("\"bad.txt\" holds no words that the list can take:\n"
-                                 "\n• 2 entries hold only characters that a word file cannot store "
-                                 "(double quotes, or ones outside Windows-1252) (lines 1, 2)."
-                                 "\n\nNothing was imported.")
+                                 "\n• 2 entries hold only double quotes as their words "
+                                 "(lines 1, 2).\n\nNothing was imported.")
             << program;
         // Empty entries count for no words: only a reader's own bound on what
         // it takes in stops such a file, and the message says so.

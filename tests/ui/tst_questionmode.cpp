@@ -23,7 +23,7 @@
 
 namespace {
 
-enum Language { Foreign = 1, Native = 2 };
+enum AskedLanguage { Foreign = 1, Native = 2 };
 
 // What a screen reader reads as the name of `widget`.
 QString readerName(QWidget* widget)
@@ -57,7 +57,7 @@ struct Fixture : MainWindowFixture {
     }
 
     // The dialog's OK with a language, a priority (6: all) and mixing.
-    void startRun(Language language, int priority, bool mix = false)
+    void startRun(AskedLanguage language, int priority, bool mix = false)
     {
         Form2* dialog = openDialog();
         (language == Foreign ? dialog->Option1 : dialog->Option2)->click();
@@ -360,7 +360,7 @@ private slots:
         QFETCH(QString, wrongLabel);
         QFETCH(int, priority);
         Fixture f({3});
-        f.startRun(Language(language), 3);
+        f.startRun(AskedLanguage(language), 3);
         f.form.Command23->click();
         QCOMPARE(f.mode(), Mode::Answering);
         QCOMPARE(f.boxTexts(), asked); // the phrases wait for the answer

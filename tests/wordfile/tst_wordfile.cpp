@@ -1,5 +1,6 @@
 #include "TestData.h"
 #include "model/AppState.h"
+#include "support/ScriptSamples.h"
 #include "support/WordLists.h"
 #include "wordfile/FileName.h"
 #include "wordfile/WordFile.h"
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(FailureCode)
+Q_DECLARE_METATYPE(TextEncoding)
 
 namespace {
 
@@ -30,11 +32,17 @@ QList<QByteArray> namesIn(const QByteArray& folder)
     return names;
 }
 
-QByteArray encoded(const QList<WordEntry>& entries, int filter = allEntries)
+QByteArray encoded(const QList<WordEntry>& entries, int filter = allEntries,
+                   TextEncoding encoding = TextEncoding::Windows1252)
 {
     QByteArray bytes;
-    const WordFileResult result = encodeWordFile(entries, filter, bytes);
+    const WordFileResult result = encodeWordFile(entries, filter, bytes, encoding);
     return result.ok() ? bytes : QByteArray("<failed>");
+}
+
+QByteArray record(const QByteArray& foreign)
+{
+    return "5,\"" + foreign + "\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
 }
 
 } // namespace
@@ -66,6 +74,10 @@ private slots:
             << QList<WordEntry>{wordEntry(1, QString::fromUtf8("\u00e9t\u00e9"),
                                           QString::fromUtf8("\u20ac\u0153"))}
             << QByteArray("1,\"\xe9t\xe9\",\"\x80\x9c\",\"\",\"\",\"\",\"\",\"\"\r\n");
+        QTest::newRow("a letter beyond Windows-1252: UTF-8 after the mark")
+            << QList<WordEntry>{wordEntry(1, QString::fromUtf8("\u00e9t\u00e9"),
+                                          QString::fromUtf8("\u0436"))}
+            << QByteArray("\xEF\xBB\xBF" "1,\"\xC3\xA9t\xC3\xA9\",\"\xD0\xB6\",\"\",\"\",\"\",\"\",\"\"\r\n");
         QTest::newRow("negative, zero and large priorities")
             << QList<WordEntry>{wordEntry(-3), wordEntry(0), wordEntry(32767)}
             << QByteArray("-3,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
@@ -136,12 +148,164 @@ private slots:
         QCOMPARE(back, (QList<WordEntry>{wordEntry(3, "b"), wordEntry(3, "d")}));
     }
 
+    // Every script comes back as it went in, from a file in UTF-8 after the
+    // mark; so does each text of a list that Windows-1252 holds but for one.
+    void everyScriptRoundTrips_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const ScriptSample& sample : scriptSamples())
+            QTest::newRow(sample.name) << sample.text;
+    }
+
+    void everyScriptRoundTrips()
+    {
+        QFETCH(QString, text);
+        QList<WordEntry> entries{wordEntry(5, QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac")),
+                                 wordEntry(2, text, text, text + QStringLiteral("\r\n") + text)};
+        entries[1].translation5 = text;
+        QByteArray bytes;
+        const WordFileResult written = encodeWordFile(entries, allEntries, bytes);
+        QVERIFY(written.ok());
+        QCOMPARE(written.encoding, TextEncoding::Utf8);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "5,\""));
+        QList<WordEntry> back;
+        const WordFileResult read = decodeWordFile(bytes, back);
+        QVERIFY(read.ok());
+        QCOMPARE(read.encoding, TextEncoding::Utf8);
+        QCOMPARE(back, entries);
+    }
+
+    // How a file without the mark is read: as UTF-8 only when its bytes are
+    // strict UTF-8 beyond ASCII. Either way it is written back as it was.
+    void encodingIsToldByTheBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QString>("foreign");
+
+        QTest::newRow("ASCII") << record("house") << TextEncoding::Windows1252 << "house";
+        QTest::newRow("Windows-1252 letters") << record("\xE9t\xE9, Stra\xDF" "e")
+                                              << TextEncoding::Windows1252
+                                              << QStringLiteral(u"été, Straße");
+        QTest::newRow("a pair of Windows-1252 letters that reads as UTF-8, beside one that does not")
+            << record("CAF\xC9\x94 \xE9") << TextEncoding::Windows1252
+            << QStringLiteral(u"CAFÉ” é");
+        QTest::newRow("UTF-8 with the mark")
+            << "\xEF\xBB\xBF" + record("\xD0\xB6") << TextEncoding::Utf8 << QStringLiteral(u"ж");
+        QTest::newRow("UTF-8 with the mark, ASCII only")
+            << "\xEF\xBB\xBF" + record("house") << TextEncoding::Utf8 << "house";
+        QTest::newRow("UTF-8 without the mark, as an editor writes it")
+            << record("\xC3\xA9t\xC3\xA9 \xF0\x9F\xA6\x94") << TextEncoding::Utf8WithoutMark
+            << QStringLiteral(u"été 🦔");
+        QTest::newRow("an overlong form is no UTF-8")
+            << record("\xC0\xAF") << TextEncoding::Windows1252 << QStringLiteral(u"À¯");
+        QTest::newRow("an encoded surrogate half is no UTF-8")
+            << record("\xED\xA0\x80") << TextEncoding::Windows1252 << QStringLiteral(u"í\u00A0€");
+        QTest::newRow("a sequence cut short is no UTF-8")
+            << record("\xE4\xB8") << TextEncoding::Windows1252 << QStringLiteral(u"ä¸");
+        QTest::newRow("past U+10FFFF is no UTF-8")
+            << record("\xF5\x80\x80\x80") << TextEncoding::Windows1252
+            << QStringLiteral(u"õ€€€");
+    }
+
+    void encodingIsToldByTheBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QString, foreign);
+        QList<WordEntry> entries;
+        const WordFileResult read = decodeWordFile(bytes, entries);
+        QVERIFY(read.ok());
+        QCOMPARE(read.encoding, encoding);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0].foreign, foreign);
+        QCOMPARE(encoded(entries, allEntries, read.encoding), bytes);
+    }
+
+    // A file keeps its encoding while that holds the list; Windows-1252
+    // gives way to UTF-8 with the mark only for a character it lacks.
+    void encodingOfASave_data()
+    {
+        QTest::addColumn<TextEncoding>("before");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextEncoding>("after");
+        QTest::addColumn<QByteArray>("start");
+
+        const QString cyrillic = QStringLiteral(u"ж");
+        QTest::newRow("Windows-1252 that holds the list")
+            << TextEncoding::Windows1252 << QStringLiteral(u"é") << TextEncoding::Windows1252
+            << QByteArray("5,\"\xE9");
+        QTest::newRow("Windows-1252 that cannot") << TextEncoding::Windows1252 << cyrillic
+                                                  << TextEncoding::Utf8
+                                                  << QByteArray("\xEF\xBB\xBF" "5,\"\xD0\xB6");
+        QTest::newRow("UTF-8 stays UTF-8") << TextEncoding::Utf8 << QStringLiteral(u"é")
+                                           << TextEncoding::Utf8
+                                           << QByteArray("\xEF\xBB\xBF" "5,\"\xC3\xA9");
+        QTest::newRow("UTF-8 without the mark stays so")
+            << TextEncoding::Utf8WithoutMark << cyrillic << TextEncoding::Utf8WithoutMark
+            << QByteArray("5,\"\xD0\xB6");
+    }
+
+    void encodingOfASave()
+    {
+        QFETCH(TextEncoding, before);
+        QFETCH(QString, text);
+        QFETCH(TextEncoding, after);
+        QFETCH(QByteArray, start);
+        QByteArray bytes;
+        const WordFileResult written =
+            encodeWordFile({wordEntry(5, text)}, allEntries, bytes, before);
+        QVERIFY(written.ok());
+        QCOMPARE(written.encoding, after);
+        QVERIFY2(bytes.startsWith(start), bytes.toHex(' ').constData());
+    }
+
+    // The mark is no text: a file of the mark alone is an empty list, and
+    // damage after it is damage.
+    void utf8FileDamage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<FailureCode>("code");
+        QTest::newRow("the mark alone") << QByteArray("\xEF\xBB\xBF") << FailureCode::None;
+        QTest::newRow("a byte that is no UTF-8")
+            << "\xEF\xBB\xBF" + record("caf\xE9") << FailureCode::DamagedFile;
+        QTest::newRow("the mark twice")
+            << "\xEF\xBB\xBF\xEF\xBB\xBF" + record("x") << FailureCode::DamagedFile;
+        QTest::newRow("the mark after the first record")
+            << record("x") + "\xEF\xBB\xBF" + record("y") << FailureCode::DamagedFile;
+    }
+
+    void utf8FileDamage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(FailureCode, code);
+        QList<WordEntry> entries;
+        QCOMPARE(decodeWordFile(bytes, entries).code, code);
+        QVERIFY(entries.isEmpty());
+    }
+
+    // The size limit counts the bytes as written: a list that Windows-1252
+    // would fit into the limit may not fit in UTF-8, and is not written.
+    void sizeLimitCountsUtf8Bytes()
+    {
+        const QString han(maxTextLength, QChar(0x4E2D)); // three bytes each in UTF-8
+        const QString ascii(maxTextLength, QLatin1Char('a'));
+        const int count = int(maxWordFileBytes / (3 * maxTextLength)) + 1;
+        QByteArray bytes("untouched");
+        QCOMPARE(encodeWordFile(QList<WordEntry>(count, wordEntry(5, han)), allEntries, bytes).code,
+                 FailureCode::ListTooLarge);
+        QCOMPARE(bytes, QByteArray("untouched"));
+        QVERIFY(encodeWordFile(QList<WordEntry>(count, wordEntry(5, ascii)), allEntries, bytes).ok());
+    }
+
     void unrepresentableTextIsRefused_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("double quote") << QStringLiteral("say \"hi\"");
-        QTest::newRow("outside the code page") << QString::fromUtf8("\u0141\u00f3d\u017a");
-        QTest::newRow("outside the basic plane") << QString::fromUtf8("\U0001F600");
+        QTest::newRow("half of a surrogate pair") << QString(QChar(0xD83E)) + QStringLiteral("x");
+        QTest::newRow("the other half") << QStringLiteral("x") + QChar(0xDD94);
+        QTest::newRow("double quote after a letter beyond Windows-1252")
+            << QStringLiteral(u"ж \"hi\"");
     }
 
     void unrepresentableTextIsRefused()

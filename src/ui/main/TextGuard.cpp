@@ -1,5 +1,6 @@
 #include "TextGuard.h"
 
+#include "model/CharacterCut.h"
 #include "ui/toolkit/FilteredBoxes.h"
 #include "wordfile/WordFile.h"
 
@@ -71,8 +72,9 @@ Cleaning cleanIncoming(QString& text, qsizetype room)
         text = kept;
     }
     if (text.size() > room) {
-        result.cut = text.size() - room;
-        text.truncate(room);
+        const qsizetype kept = characterCut(text, room);
+        result.cut = text.size() - kept;
+        text.truncate(kept);
     }
     return result;
 }
@@ -205,9 +207,11 @@ TextGuard::TextGuard(QObject* parent) : QObject(parent)
 
 QString TextGuard::refusalText(const QString& character)
 {
-    const QString named = character == QLatin1String("\"")
-                              ? QStringLiteral("A double quote (\")")
-                              : QStringLiteral("The character \"%1\"").arg(character);
+    QString named = QStringLiteral("The character \"%1\"").arg(character);
+    if (character == QLatin1String("\""))
+        named = QStringLiteral("A double quote (\")");
+    else if (character.size() == 1 && character.front().isSurrogate())
+        named = QStringLiteral("Half of a character (a lone surrogate)");
     return named + QStringLiteral(" cannot be stored in a word file and was left out.");
 }
 

@@ -11,11 +11,12 @@ class QPlainTextEdit;
 class QWidget;
 
 // Keeps out of the entry boxes every character a word file cannot store (a
-// double quote, or one outside Windows-1252), however it comes in: typed,
+// double quote, or half of a surrogate pair), however it comes in: typed,
 // pasted, dropped or sent by the accent keys. The rest of a paste stays.
 // It also keeps a box from growing past its limit (one-line boxes
 // `lineLimit`, the phrases box `phrasesLimit`), cutting the end of what
-// came in. Each refusal and cut is signalled, for the window to show.
+// came in, never inside a character. Each refusal and cut is signalled, for
+// the window to show.
 // In the toolkit's filtered boxes, a paste or drop is cleaned before the box
 // takes it in, so a huge one is never stored or laid out whole.
 //
@@ -38,8 +39,7 @@ public:
     static void showText(QLineEdit* box, const QString& text);
     static void showText(QPlainTextEdit* box, const QString& text);
 
-    // "The character "ł" cannot be stored in a word file and was left out.",
-    // "A double quote (") cannot be ..."
+    // "A double quote (") cannot be stored in a word file and was left out."
     static QString refusalText(const QString& character);
     // "This box holds at most 32767 characters: the last 12 that came in
     // were left out."
