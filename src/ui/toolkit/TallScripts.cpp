@@ -1,6 +1,7 @@
 #include "TallScripts.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -67,16 +68,48 @@ Reach reachOf(const QString& text, const QFont& font, const QPaintDevice* device
     return reach;
 }
 
+// How each sample reaches in a font, in parts of the font's own ascent, and
+// the height of its bounding rectangle the same way. Measured once a face
+// at a large size and scaled: drawing the samples at every size a window
+// passes through while it is resized took 50 ms a size.
+struct Shape {
+    qreal above = 0;
+    qreal below = 0;
+    qreal line = 0;
+};
+
+const QList<Shape>& shapesOf(const QFont& font)
+{
+    static QHash<QString, QList<Shape>> known;
+    QFont reference = font;
+    reference.setPixelSize(64);
+    const QString key = reference.key();
+    auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const QFontMetricsF metrics(reference);
+    QList<Shape> shapes;
+    for (const QString& sample : tallScriptSamples()) {
+        const Reach reach = reachOf(sample, reference, nullptr);
+        shapes.append({reach.above / metrics.ascent(), reach.below / metrics.ascent(),
+                       metrics.boundingRect(sample).height() / metrics.ascent()});
+    }
+    return *known.insert(key, shapes);
+}
+
+int up(qreal pixels)
+{
+    return static_cast<int>(std::ceil(pixels - 0.01)); // no whole row for a rounding error
+}
+
 } // namespace
 
 int tallLineHeight(const QFont& font, const QPaintDevice* device)
 {
+    const qreal ascent = QFontMetricsF(font, device).ascent();
     int tallest = QFontMetrics(font, device).height();
-    for (const QString& sample : tallScriptSamples()) {
-        const Reach reach = reachOf(sample, font, device);
-        tallest =
-            std::max(tallest, static_cast<int>(std::ceil(reach.above) + std::ceil(reach.below)));
-    }
+    for (const Shape& shape : shapesOf(font))
+        tallest = std::max(tallest, up(shape.above * ascent) + up(shape.below * ascent));
     return tallest;
 }
 
@@ -87,14 +120,14 @@ int tallTextAreaHeight(const QFont& font, const QPaintDevice* device)
     // font's own ascent, and centres that line in its text area. The area
     // must hold whatever the text reaches above and below that baseline.
     const QFontMetrics metrics(font, device);
+    const qreal ascent = QFontMetricsF(font, device).ascent();
     int least = metrics.height();
-    for (const QString& sample : tallScriptSamples()) {
-        const int line = std::max(metrics.boundingRect(sample).height(), metrics.height());
-        const Reach reach = reachOf(sample, font, device);
+    for (const Shape& shape : shapesOf(font)) {
+        const int line = std::max(up(shape.line * ascent), metrics.height());
         // A row more each way: the box puts the line at a fraction of a
         // pixel, and the smoothing of the glyphs' edges then inks one more.
-        const int above = static_cast<int>(std::ceil(reach.above)) + 1 - metrics.ascent();
-        const int below = metrics.ascent() + static_cast<int>(std::ceil(reach.below)) + 1;
+        const int above = up(shape.above * ascent) + 1 - metrics.ascent();
+        const int below = metrics.ascent() + up(shape.below * ascent) + 1;
         int area = line;
         while ((area - line + 1) / 2 < above || (area - line + 1) / 2 + below > area)
             ++area;
