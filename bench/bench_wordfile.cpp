@@ -20,13 +20,13 @@ QByteArray largeFileBytes()
     return bytes;
 }
 
-// Reading the largest word file as Load reads it: into a new list, on a
-// heap that must grow for it, and the list let go again.
-void BM_ReadWordFile(benchmark::State& st)
+// Reads a full word file of `bytes` as Load reads it, round after round:
+// into a new list, on a heap that must grow for it, and the list let go
+// again.
+void readFullFile(benchmark::State& st, const QByteArray& bytes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("large.dat");
-    const QByteArray bytes = largeFileBytes();
     saveFileSafely(path, bytes);
     for (auto _ : st) {
         startWithFreshHeap(st);
@@ -36,6 +36,11 @@ void BM_ReadWordFile(benchmark::State& st)
             st.SkipWithError("read failed");
     }
     st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+
+void BM_ReadWordFile(benchmark::State& st)
+{
+    readFullFile(st, largeFileBytes());
 }
 BENCHMARK(BM_ReadWordFile)->Unit(benchmark::kMillisecond);
 
@@ -72,20 +77,10 @@ BENCHMARK(BM_WriteWordFile)->Unit(benchmark::kMillisecond);
 // what the second encoding costs.
 void BM_ReadTranslatedList(benchmark::State& st)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("large.dat");
     QByteArray bytes;
     encodeWordFile(translatedVocabulary(st.range(0) == 1).mainList, allEntries, bytes);
-    saveFileSafely(path, bytes);
-    for (auto _ : st) {
-        startWithFreshHeap(st);
-        QList<WordEntry> entries;
-        const WordFileResult result = readWordFile(path, entries);
-        if (!result.ok() || entries.size() != maxWords)
-            st.SkipWithError("read failed");
-    }
+    readFullFile(st, bytes);
     st.SetLabel(st.range(0) == 1 ? "Cyrillic, UTF-8" : "Latin, Windows-1252");
-    st.SetBytesProcessed(st.iterations() * bytes.size());
 }
 BENCHMARK(BM_ReadTranslatedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

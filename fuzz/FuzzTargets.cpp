@@ -1,7 +1,10 @@
 #include "FuzzTargets.h"
 
 #include "wordfile/CodePage.h"
+#include "wordfile/Utf8Text.h"
 #include "wordfile/WordFile.h"
+
+#include <QStringDecoder>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +73,16 @@ bool allWindows1252(const QList<WordEntry>& entries)
 void fuzzReader(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // The word file's UTF-8 decoder agrees with the check and with Qt's.
+    QString text;
+    const bool strict = decodeStrictUtf8(bytes, text);
+    check(strict == isStrictUtf8(bytes), "the decoder and the check agree on UTF-8");
+    // (Qt's decoder is told to keep a byte order mark: here it is text.)
+    QStringDecoder qtDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                         QStringConverter::Flag::Stateless);
+    check(!strict || text == qtDecoder.decode(bytes), "strict UTF-8 decodes as Qt decodes it");
+    check(!strict || text.toUtf8() == bytes, "strict UTF-8 encodes back to its bytes");
+
     QList<WordEntry> entries;
     const WordFileResult read = decodeWordFile(bytes, entries);
     if (!read.ok()) {

@@ -1,7 +1,11 @@
 #include "Utf8Text.h"
 
+#include <QtEndian>
+
 #include <cstdint>
+#include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,52 @@ bool isContinuation(unsigned char byte)
     return (byte & 0xC0) == 0x80;
 }
 
+// The sequence of more than one byte that starts at `data` (`size` bytes
+// left): its length and code point, or length 0 when it is not strict UTF-8.
+// The bounds of the second byte come from the lead byte: they rule out
+// overlong forms, surrogate halves and code points past U+10FFFF.
+struct Sequence {
+    int length = 0;
+    char32_t code = 0;
+};
+Sequence sequenceAt(const unsigned char* data, qsizetype size)
+{
+    const unsigned char lead = data[0];
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return {};
+    }
+    if (size < length || data[1] < low || data[1] > high)
+        return {};
+    code = (code << 6) | (data[1] & 0x3F);
+    for (int k = 2; k < length; ++k) {
+        if (!isContinuation(data[k]))
+            return {};
+        code = (code << 6) | (data[k] & 0x3F);
+    }
+    return {length, code};
+}
+
 } // namespace
 
 bool isStrictUtf8(QByteArrayView bytes)
@@ -39,39 +89,64 @@ bool isStrictUtf8(QByteArrayView bytes)
         i += asciiRun(data + i, size - i);
         if (i >= size)
             break;
-        const unsigned char lead = data[i];
-        // The bounds of the second byte come from the lead byte: they rule
-        // out overlong forms, surrogate halves and code points past U+10FFFF.
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
+        const Sequence sequence = sequenceAt(data + i, size - i);
+        if (sequence.length == 0)
             return false;
-        }
-        if (size - i < length)
-            return false;
-        if (data[i + 1] < low || data[i + 1] > high)
-            return false;
-        for (int k = 2; k < length; ++k) {
-            if (!isContinuation(data[i + k]))
-                return false;
-        }
-        i += length;
+        i += sequence.length;
     }
+    return true;
+}
+
+bool decodeStrictUtf8(QByteArrayView bytes, QString& text)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    // UTF-16 never takes more units than UTF-8 takes bytes. A word or a
+    // phrase is decoded into a buffer kept from call to call and then copied
+    // into a string of its own length: one allocation, none given back. A
+    // longer text gets a buffer of its own, let go at once.
+    constexpr qsizetype kept = 16 * 1024;
+    thread_local std::array<char16_t, kept> buffer;
+    std::vector<char16_t> large;
+    if (size > kept)
+        large.resize(size_t(size));
+    char16_t* const start = size > kept ? large.data() : buffer.data();
+    char16_t* out = start;
+    qsizetype i = 0;
+    while (i < size) {
+        // Characters of two bytes, the letters of Cyrillic, Greek, Arabic,
+        // Hebrew and the Latin letters with accents, come in runs: a lead
+        // byte 110xxxxx of at least C2 and a continuation byte 10xxxxxx,
+        // told apart in one test of both.
+        while (i + 1 < size) {
+            std::uint16_t pair;
+            std::memcpy(&pair, data + i, 2);
+            pair = qFromLittleEndian(pair);
+            if ((pair & 0xC0E0) != 0x80C0 || (pair & 0x1E) == 0)
+                break;
+            *out++ = char16_t(((pair & 0x1F) << 6) | ((pair >> 8) & 0x3F));
+            i += 2;
+        }
+        if (i >= size)
+            break;
+        const unsigned char byte = data[i];
+        if (byte < 0x80) {
+            *out++ = byte;
+            ++i;
+            continue;
+        }
+        const Sequence sequence = sequenceAt(data + i, size - i);
+        if (sequence.length == 0)
+            return false;
+        if (sequence.code >= 0x10000) {
+            *out++ = char16_t(0xD800 + ((sequence.code - 0x10000) >> 10));
+            *out++ = char16_t(0xDC00 + ((sequence.code - 0x10000) & 0x3FF));
+        } else {
+            *out++ = char16_t(sequence.code);
+        }
+        i += sequence.length;
+    }
+    text = QString(reinterpret_cast<const QChar*>(start), out - start);
     return true;
 }
 

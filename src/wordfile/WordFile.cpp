@@ -31,7 +31,8 @@ constexpr char lf = '\n';
 // its line end.
 class RecordReader {
 public:
-    using Decode = QString (*)(QByteArrayView);
+    // Decodes one text; false for bytes that are not text of the encoding.
+    using Decode = bool (*)(QByteArrayView, QString&);
 
     RecordReader(QByteArrayView bytes, Decode decode)
         : m_data(bytes.constData()), m_size(bytes.size()), m_decode(decode)
@@ -39,6 +40,8 @@ public:
     }
 
     bool atEnd() const { return m_pos >= m_size; }
+    // A record failed for a text that is not text of the encoding.
+    bool badText() const { return m_badText; }
 
     bool readRecord(WordEntry& entry)
     {
@@ -94,7 +97,10 @@ private:
         if (!end)
             return false;
         const qsizetype length = static_cast<const char*>(end) - start;
-        text = m_decode(QByteArrayView(start, length));
+        if (!m_decode(QByteArrayView(start, length), text)) {
+            m_badText = true;
+            return false;
+        }
         m_pos += length + 1;
         return true;
     }
@@ -114,29 +120,39 @@ private:
     qsizetype m_size;
     Decode m_decode;
     qsizetype m_pos = 0;
+    bool m_badText = false;
 };
 
-QString decodeUtf8(QByteArrayView bytes)
+bool decodeWindows1252(QByteArrayView bytes, QString& text)
 {
-    return QString::fromUtf8(bytes);
+    text = CodePage::decode(bytes);
+    return true;
 }
 
-// How the texts of `bytes` are encoded, and where the records start; nullopt
-// for a file with the UTF-8 mark whose bytes are not UTF-8.
-struct Encoded {
-    TextEncoding encoding;
-    qsizetype start;
-};
-std::optional<Encoded> encodingOf(QByteArrayView bytes)
+// The records of `bytes` in one encoding. Fails with DamagedFile, and with
+// `badText` set when it was for a text that is not of the encoding.
+WordFileResult decodeRecords(QByteArrayView bytes, TextEncoding encoding,
+                             QList<WordEntry>& entries, bool& badText)
 {
-    if (bytes.startsWith(utf8Mark)) {
-        if (!isStrictUtf8(bytes.sliced(utf8Mark.size())))
-            return std::nullopt;
-        return Encoded{TextEncoding::Utf8, utf8Mark.size()};
+    QList<WordEntry> read;
+    // Records are at least 24 bytes; reserving from that keeps the list
+    // from growing in steps on large files.
+    read.reserve(std::min<qsizetype>(bytes.size() / 24 + 1, maxWords));
+    const bool windows1252 = encoding == TextEncoding::Windows1252;
+    RecordReader reader(bytes, windows1252 ? &decodeWindows1252 : &decodeStrictUtf8);
+    while (!reader.atEnd()) {
+        if (read.size() == maxWords)
+            return {FailureCode::TooManyWords};
+        WordEntry& entry = read.emplace_back();
+        if (!reader.readRecord(entry)) {
+            badText = reader.badText();
+            return {FailureCode::DamagedFile};
+        }
     }
-    if (holdsNonAscii(bytes) && isStrictUtf8(bytes))
-        return Encoded{TextEncoding::Utf8WithoutMark, 0};
-    return Encoded{TextEncoding::Windows1252, 0};
+    entries = std::move(read);
+    WordFileResult result;
+    result.encoding = encoding;
+    return result;
 }
 
 // Writes texts in one encoding. Windows-1252 fails on a character it has no
@@ -269,27 +285,20 @@ WordFileResult encodeWordFile(const QList<WordEntry>& entries, int filter, QByte
 WordFileResult decodeWordFile(const QByteArray& bytes, QList<WordEntry>& entries)
 {
     entries.clear();
-    const std::optional<Encoded> encoded = encodingOf(bytes);
-    if (!encoded)
-        return {FailureCode::DamagedFile};
-    QList<WordEntry> read;
-    // Records are at least 24 bytes; reserving from that keeps the list
-    // from growing in steps on large files.
-    read.reserve(std::min<qsizetype>(bytes.size() / 24 + 1, maxWords));
-    const bool windows1252 = encoded->encoding == TextEncoding::Windows1252;
-    RecordReader reader(QByteArrayView(bytes).sliced(encoded->start),
-                        windows1252 ? &CodePage::decode : &decodeUtf8);
-    while (!reader.atEnd()) {
-        if (read.size() == maxWords)
-            return {FailureCode::TooManyWords};
-        WordEntry& entry = read.emplace_back();
-        if (!reader.readRecord(entry))
-            return {FailureCode::DamagedFile};
+    bool badText = false;
+    if (bytes.startsWith(utf8Mark))
+        return decodeRecords(QByteArrayView(bytes).sliced(utf8Mark.size()), TextEncoding::Utf8,
+                             entries, badText);
+    // Without the mark, UTF-8 is tried first where there is more than ASCII:
+    // a text that is no UTF-8 (in a Windows-1252 file, mostly the first
+    // accented letter) sends the read back to the start in Windows-1252.
+    if (holdsNonAscii(bytes)) {
+        const WordFileResult utf8 =
+            decodeRecords(bytes, TextEncoding::Utf8WithoutMark, entries, badText);
+        if (!badText)
+            return utf8;
     }
-    entries = std::move(read);
-    WordFileResult result;
-    result.encoding = encoded->encoding;
-    return result;
+    return decodeRecords(bytes, TextEncoding::Windows1252, entries, badText);
 }
 
 WordFileResult writeWordFile(const QList<WordEntry>& entries, const QString& path, int filter,

@@ -84,9 +84,15 @@ struct Fixture {
     QString path;
     QByteArray old;
     QByteArray meant;
-    void cutOffThree()
+    // Three words in `three.dat`, in Windows-1252 or, with `greek`, in
+    // UTF-8; then a save of 201 words over them is cut off half way.
+    void cutOffThree(bool greek = false)
     {
         path = copyOf("three.dat");
+        if (greek) {
+            const QString alpha = QStringLiteral(u"άλφα");
+            QVERIFY(writeWordFile(QList<WordEntry>(3, wordEntry(5, alpha)), path).ok());
+        }
         old = readBytes(path);
         QVERIFY(encodeWordFile(QList<WordEntry>(201), allEntries, meant).ok());
         cutOffSave(path, meant);
@@ -546,10 +552,13 @@ private slots:
     {
         QTest::addColumn<bool>("atStart");
         QTest::addColumn<A>("answer");
-        QTest::newRow("Load, Yes") << false << A::Yes;
-        QTest::newRow("Load, No") << false << A::No;
-        QTest::newRow("start, Yes") << true << A::Yes;
-        QTest::newRow("start, No") << true << A::No;
+        QTest::addColumn<bool>("greek");
+        QTest::newRow("Load, Yes") << false << A::Yes << false;
+        QTest::newRow("Load, No") << false << A::No << false;
+        QTest::newRow("start, Yes") << true << A::Yes << false;
+        QTest::newRow("start, No") << true << A::No << false;
+        QTest::newRow("a UTF-8 file, Load, Yes") << false << A::Yes << true;
+        QTest::newRow("a UTF-8 file, start, Yes") << true << A::Yes << true;
     }
 
     void cutOffSaveIsOfferedBack()
@@ -557,8 +566,9 @@ private slots:
         REQUIRE_TEST_DATA();
         QFETCH(bool, atStart);
         QFETCH(A, answer);
+        QFETCH(bool, greek);
         Fixture f;
-        f.cutOffThree();
+        f.cutOffThree(greek);
         const auto& [path, old, bytes] = std::tie(f.path, f.old, f.meant);
 
         const QByteArray cut = readBytes(path);
@@ -583,6 +593,9 @@ private slots:
             QCOMPARE(f.state.wordCount(), 3);
             QCOMPARE(f.state.filePath, path);
             QCOMPARE(f.state.isSaved, true);
+            QCOMPARE(f.state.encoding, greek ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+            if (greek)
+                QCOMPARE(entryAt(f.state.mainList, 3).foreign, QStringLiteral(u"άλφα"));
         } else {
             // As the question said: the file as it is, and no copy of it.
             QCOMPARE(outcome, atStart ? O::Kept : O::Ended);

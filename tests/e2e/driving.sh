@@ -77,3 +77,18 @@ wait_for_outer_size() {
         sleep 0.1
     done
 }
+
+# save_new_entry_and_quit NAME BYTES WHAT: after the OK of an added entry,
+# back to idle mode, Save As NAME in the work folder, the file must hold
+# exactly BYTES (printf's format), then Alt+X ends the program.
+save_new_entry_and_quit() {
+    press Escape # idle mode
+    press alt+a
+    answer_file_dialog '^Save As$' "$WORK/$1"
+    wait_for_caption "Lexiprobe 2.3: $1"
+    printf "$2" | cmp - "$WORK/$1" ||
+        fail "the saved bytes are not $3: $(od -c "$WORK/$1")"
+    press alt+x
+    expect_exit_within 5 "Alt+X"
+    echo "ok"
+}

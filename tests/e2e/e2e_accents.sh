@@ -20,13 +20,4 @@ xdotool key Tab
 xdotool key F2 shift+a
 xdotool key Return # OK
 
-press Escape # idle mode
-press alt+a
-answer_file_dialog '^Save As$' "$WORK/accents.dat"
-wait_for_caption "Lexiprobe 2.3: accents.dat"
-printf '5,"\341","\311","A","","","",""\r\n' | cmp - "$WORK/accents.dat" ||
-    fail "the saved bytes are not the accented letters: $(od -c "$WORK/accents.dat")"
-
-press alt+x
-expect_exit_within 5 "Alt+X"
-echo "ok"
+save_new_entry_and_quit accents.dat '5,"\341","\311","A","","","",""\r\n' "the accented letters"

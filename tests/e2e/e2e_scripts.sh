@@ -17,13 +17,5 @@ xdotool key Tab
 xdotool type --delay 150 'ёжик'
 xdotool key Return # OK
 
-press Escape # idle mode
-press alt+a
-answer_file_dialog '^Save As$' "$WORK/greek.dat"
-wait_for_caption "Lexiprobe 2.3: greek.dat"
-printf '\357\273\2775,"καλημέρα","ёжик","","","","",""\r\n' | cmp - "$WORK/greek.dat" ||
-    fail "the saved bytes are not the typed words in UTF-8: $(od -c "$WORK/greek.dat")"
-
-press alt+x
-expect_exit_within 5 "Alt+X"
-echo "ok"
+save_new_entry_and_quit greek.dat '\357\273\2775,"καλημέρα","ёжик","","","","",""\r\n' \
+    "the typed words in UTF-8"
