@@ -15,7 +15,15 @@ what="${1:-}"
 program_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libpugixml-dev
+    # The fonts the windows ask for (Liberation: Latin, Greek, Cyrillic;
+    # DejaVu, 3 MB: also Arabic and Hebrew), and those Qt falls back on for
+    # the other major scripts: Noto UI Core (5 MB: Devanagari, Thai and the
+    # other Indic scripts, in the compact cut that fits a one-line box),
+    # Noto CJK (91 MB: Chinese, Japanese, Korean; the only CJK fonts of the
+    # Noto and DejaVu families) and Noto Color Emoji (11 MB). The Debian
+    # package depends on the first two and recommends the others.
     fonts-liberation fonts-dejavu-core
+    fonts-noto-ui-core fonts-noto-cjk fonts-noto-color-emoji
 )
 test_packages=(
     libbenchmark-dev

@@ -54,8 +54,15 @@ field() {
 depends=$(field Depends)
 echo "Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
-for p in libqt6widgets6 libqt6gui6 libqt6svg6 libpugixml1v5 fonts-liberation; do
+for p in libqt6widgets6 libqt6gui6 libqt6svg6 libpugixml1v5 fonts-liberation fonts-dejavu-core; do
     grep -qx "$p" <<<"$names" || fail "Depends does not name $p"
+done
+# The fonts of the other major scripts are recommended, not required.
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+for p in fonts-noto-ui-core fonts-noto-cjk fonts-noto-color-emoji; do
+    tr ',' '\n' <<<"$recommends" | sed 's/^ *//; s/ *$//' | grep -qx "$p" ||
+        fail "Recommends does not name $p"
 done
 
 # Every source is compiled with the checks on. Whether lintian then finds a

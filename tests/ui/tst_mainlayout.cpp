@@ -67,6 +67,48 @@ private slots:
                  value(l, Control::Text1, &ControlPlacement::top));
     }
 
+    // A one-line box that needs more height than the layout gives it grows
+    // downwards, at its place, as far as the control below it leaves room (a
+    // pixel above it); one that needs less keeps the layout's height. The
+    // phrases box still ends where the fifth translation does.
+    void lineBoxMinimum_data()
+    {
+        QTest::addColumn<double>("perPoint"); // the minimum's twips per point of font
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("lower than the layout's") << 20.0 << "layout";
+        QTest::newRow("taller than the layout's") << 42.0 << "minimum";
+        QTest::newRow("taller than the room below") << 200.0 << "room";
+    }
+
+    void lineBoxMinimum()
+    {
+        QFETCH(double, perPoint);
+        QFETCH(QString, expected);
+        const MainLayout plain = computeMainLayout(1, 7220, WindowState::Normal);
+        const MainLayout l = computeMainLayout(
+            1, 7220, WindowState::Normal, [perPoint](double points) { return points * perPoint; });
+        const std::pair<Control, Control> boxAndBelow[] = {{Control::Text1, Control::Label11},
+                                                           {Control::Text5, Control::Label7},
+                                                           {Control::Text6, Control::HScroll1}};
+        for (const auto& [box, below] : boxAndBelow) {
+            const double top = value(l, box, &ControlPlacement::top);
+            QCOMPARE(top, value(plain, box, &ControlPlacement::top));
+            const double height = value(l, box, &ControlPlacement::height);
+            if (expected == QLatin1String("layout"))
+                QCOMPARE(height, value(plain, box, &ControlPlacement::height));
+            else if (expected == QLatin1String("minimum"))
+                QCOMPARE(height, value(l, box, &ControlPlacement::fontSize) * perPoint);
+            else
+                QCOMPARE(top + height + 15, value(l, below, &ControlPlacement::top));
+        }
+        QCOMPARE(value(l, Control::Text7, &ControlPlacement::top) +
+                     value(l, Control::Text7, &ControlPlacement::height),
+                 value(l, Control::Text6, &ControlPlacement::top) +
+                     value(l, Control::Text6, &ControlPlacement::height));
+        QCOMPARE(value(l, Control::Command4, &ControlPlacement::height),
+                 value(plain, Control::Command4, &ControlPlacement::height));
+    }
+
     void bannerIsCentred()
     {
         const MainLayout l = computeMainLayout(1, 7220, WindowState::Normal);
@@ -84,16 +126,16 @@ private slots:
         QTest::addColumn<double>("expectedWidth");
         QTest::addColumn<double>("expectedHeight");
         QTest::addColumn<bool>("laidOut");
-        QTest::newRow("dragged below the minimum") << 9000.0 << 4000.0 << WindowState::Normal
-                                                   << 7776.768 << 5856.0 << true;
-        QTest::newRow("width alone is undone") << 15000.0 << 7220.0 << WindowState::Normal
-                                               << 9588.16 << 7220.0 << true;
-        QTest::newRow("height carries the width") << 9588.16 << 9000.0 << WindowState::Normal
-                                                  << 11952.0 << 9000.0 << true;
-        QTest::newRow("maximized keeps its size") << 19200.0 << 4000.0 << WindowState::Maximized
-                                                  << 19200.0 << 4000.0 << true;
-        QTest::newRow("minimized is not laid out") << 3000.0 << 400.0 << WindowState::Minimized
-                                                   << 3000.0 << 400.0 << false;
+        QTest::newRow("dragged below the minimum")
+            << 9000.0 << 4000.0 << WindowState::Normal << 7776.768 << 5856.0 << true;
+        QTest::newRow("width alone is undone")
+            << 15000.0 << 7220.0 << WindowState::Normal << 9588.16 << 7220.0 << true;
+        QTest::newRow("height carries the width")
+            << 9588.16 << 9000.0 << WindowState::Normal << 11952.0 << 9000.0 << true;
+        QTest::newRow("maximized keeps its size")
+            << 19200.0 << 4000.0 << WindowState::Maximized << 19200.0 << 4000.0 << true;
+        QTest::newRow("minimized is not laid out")
+            << 3000.0 << 400.0 << WindowState::Minimized << 3000.0 << 400.0 << false;
     }
 
     void windowSizeRules()
@@ -122,10 +164,10 @@ private slots:
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("left");
         QTest::addColumn<double>("top");
-        QTest::newRow("About at the minimum height") << 5856.0 << 4450.0 << 6000.0
-                                                     << 5856 * 1.328 / 2 - 2225 << -72.0;
-        QTest::newRow("Statistics at the start size") << 7220.0 << 2825.0 << 4500.0
-                                                      << 9588.16 / 2 - 1412.5 << 3610.0 - 2250;
+        QTest::newRow("About at the minimum height")
+            << 5856.0 << 4450.0 << 6000.0 << 5856 * 1.328 / 2 - 2225 << -72.0;
+        QTest::newRow("Statistics at the start size")
+            << 7220.0 << 2825.0 << 4500.0 << 9588.16 / 2 - 1412.5 << 3610.0 - 2250;
     }
 
     void dialogsAreCentredOnTheMainWindowSize()

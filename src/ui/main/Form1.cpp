@@ -7,6 +7,7 @@
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/ForwardScrollBar.h"
 #include "ui/toolkit/PictureBox.h"
+#include "ui/toolkit/TextDirection.h"
 #include "ui/toolkit/WindowButtons.h"
 
 #include <QLabel>
@@ -108,6 +109,7 @@ Form1::Form1(const TickerFactory& tickers, QWidget* parent)
     Text7->setAccessibleName(QStringLiteral("Phrases and Information"));
     Text7->setAccessibleDescription(QStringLiteral("Ctrl+Enter starts a new line"));
     Text7->setTabChangesFocus(true);
+    alignToTextDirection(*Text7);
     Text8 = makeLineEdit(Control::Text8, QStringLiteral("Suggestion"));
     for (QWidget* box : entryBoxes()) {
         box->hide();

@@ -1,5 +1,7 @@
 #include "MainLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 enum class Kind { Button, ScrollBar, Image, Label, TextBox };
@@ -72,7 +74,44 @@ constexpr Row rows[] = {
     {Text8, Kind::TextBox, 1.286, 4.308, 5.355},
 };
 
-ControlPlacement place(const Row& row, double w, double h, const QList<ControlPlacement>& done)
+// The control below a one-line box, which a taller box must keep clear of:
+// the caption of the next box, the scroll bar below the fifth translation,
+// the picture below the answer box.
+Control controlBelow(Control box)
+{
+    switch (box) {
+    case Text1:
+        return Label11;
+    case Text2:
+        return Label10;
+    case Text3:
+        return Label9;
+    case Text4:
+        return Label6;
+    case Text5:
+        return Label7;
+    case Text6:
+        return HScroll1;
+    default:
+        return Image2;
+    }
+}
+
+// The gap a grown box leaves above the control below it: a pixel at the
+// usual 96 dots an inch.
+constexpr double gapBelow = 15;
+
+const ControlPlacement* placed(const QList<ControlPlacement>& done, Control control)
+{
+    for (const ControlPlacement& c : done) {
+        if (c.control == control)
+            return &c;
+    }
+    return nullptr;
+}
+
+ControlPlacement place(const Row& row, double w, double h, const QList<ControlPlacement>& done,
+                       const LineBoxMinimum& lineBoxMinimum)
 {
     ControlPlacement p{row.control, w / row.left, (h - 600) / row.top, {}, {}, {}};
     switch (row.kind) {
@@ -96,6 +135,17 @@ ControlPlacement place(const Row& row, double w, double h, const QList<ControlPl
         p.width = w / row.width;
         p.height = h / 19.52;
         p.fontSize = h / 732;
+        // A box that needs more height than the layout's grows downwards,
+        // keeping its place below its own caption, as far as the control
+        // below it leaves room.
+        if (lineBoxMinimum && p.control != Control::Text7) {
+            const double wanted = lineBoxMinimum(*p.fontSize);
+            if (wanted > *p.height) {
+                const ControlPlacement* below = placed(done, controlBelow(p.control));
+                const double room = below ? *below->top - gapBelow - *p.top : wanted;
+                p.height = std::max(*p.height, std::min(wanted, room));
+            }
+        }
         break;
     }
     if (p.control == Control::Image5) {
@@ -117,7 +167,8 @@ ControlPlacement place(const Row& row, double w, double h, const QList<ControlPl
 
 } // namespace
 
-MainLayout computeMainLayout(double width, double height, WindowState state)
+MainLayout computeMainLayout(double width, double height, WindowState state,
+                             const LineBoxMinimum& lineBoxMinimum)
 {
     MainLayout layout{width, height, {}};
     if (state == WindowState::Normal) {
@@ -129,7 +180,8 @@ MainLayout computeMainLayout(double width, double height, WindowState state)
         return layout;
     layout.controls.reserve(std::size(rows));
     for (const Row& row : rows)
-        layout.controls.append(place(row, layout.width, layout.height, layout.controls));
+        layout.controls.append(
+            place(row, layout.width, layout.height, layout.controls, lineBoxMinimum));
     return layout;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 // The proportional layout of the main window, as a pure function of the
@@ -26,7 +27,13 @@ struct MainLayout {
     QList<ControlPlacement> controls; // empty for a minimized window
 };
 
-MainLayout computeMainLayout(double width, double height, WindowState state);
+// The least height (twips) a one-line text box needs at a font size
+// (points) to show every script whole; the layout's own height holds Latin
+// text. Without one, the boxes take the layout's height.
+using LineBoxMinimum = std::function<double(double fontSize)>;
+
+MainLayout computeMainLayout(double width, double height, WindowState state,
+                             const LineBoxMinimum& lineBoxMinimum = {});
 
 const ControlPlacement* findPlacement(const MainLayout& layout, Control control);
 

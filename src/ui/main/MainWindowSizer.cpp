@@ -2,10 +2,12 @@
 
 #include "Form1.h"
 #include "ui/toolkit/OuterSize.h"
+#include "ui/toolkit/TallScripts.h"
 #include "ui/toolkit/Twips.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 
@@ -84,8 +86,8 @@ bool MainWindowSizer::waitingForRestore()
 void MainWindowSizer::layoutMainWindow()
 {
     if (waitingForRestore()) {
-        applyControls(
-            computeMainLayout(m_normalSize.width(), m_normalSize.height(), WindowState::Normal));
+        applyControls(computeMainLayout(m_normalSize.width(), m_normalSize.height(),
+                                        WindowState::Normal, lineBoxMinimum()));
         return;
     }
     if (m_requested.isValid() && frameExtent() != m_frameAtRequest &&
@@ -93,7 +95,8 @@ void MainWindowSizer::layoutMainWindow()
         setOuterSize(m_requested.width(), m_requested.height());
     const QSizeF size = outerSize();
     const WindowState state = windowState();
-    const MainLayout layout = computeMainLayout(size.width(), size.height(), state);
+    const MainLayout layout =
+        computeMainLayout(size.width(), size.height(), state, lineBoxMinimum());
     // May raise a nested resize at once; the nested run finds the size
     // within its limits, and nothing here is spoilt by it.
     if (state == WindowState::Normal && QSizeF(layout.width, layout.height) != size)
@@ -103,6 +106,23 @@ void MainWindowSizer::layoutMainWindow()
         m_normalFrame = frameExtent();
     }
     applyControls(layout);
+}
+
+LineBoxMinimum MainWindowSizer::lineBoxMinimum()
+{
+    return [this](double fontSize) {
+        if (fontSize != m_minimumFontSize || dpi() != m_minimumDpi) {
+            // Every one-line box has the same font and frame as the first.
+            QFont font = m_form.Text1->font();
+            font.setPointSizeF(fontSize);
+            m_minimumFontSize = fontSize;
+            m_minimumDpi = dpi();
+            m_minimumHeight = lineBoxHeight(*m_form.Text1, font);
+        }
+        // Half a pixel more, so that rounding the box's edges to whole
+        // pixels leaves it no lower.
+        return Twips::fromPixels(m_minimumHeight + 0.5, dpi());
+    };
 }
 
 void MainWindowSizer::applyControls(const MainLayout& layout)

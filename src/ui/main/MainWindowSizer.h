@@ -33,6 +33,13 @@ protected:
 
 private:
     void applyControls(const MainLayout& layout);
+    // The height the one-line boxes need for every script, remembered for
+    // the last font size and resolution asked (every box of a layout has
+    // the same).
+    LineBoxMinimum lineBoxMinimum();
+    double m_minimumFontSize = 0;
+    double m_minimumDpi = 0;
+    int m_minimumHeight = 0;
     QSize frameExtent() const;
 
     Form1& m_form;

@@ -2,6 +2,8 @@
 
 #include "WordListModel.h"
 #include "ui/toolkit/Settings.h"
+#include "ui/toolkit/TallScripts.h"
+#include "ui/toolkit/TextDirection.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,6 +38,7 @@ WordListWindow::WordListWindow(const QList<WordEntry>& list, std::function<bool(
     m_table->setObjectName(QStringLiteral("Words"));
     m_table->setAccessibleName(QStringLiteral("Words"));
     m_table->setModel(m_filter);
+    m_table->setItemDelegate(new TextDirectionDelegate(m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -47,8 +50,9 @@ WordListWindow::WordListWindow(const QList<WordEntry>& list, std::function<bool(
     m_table->setSortingEnabled(true);
     m_table->verticalHeader()->hide();
     // Rows of one height: no row is measured, so 32767 rows open at once.
+    // The height holds the tallest line of any script.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_table->verticalHeader()->setDefaultSectionSize(tallLineHeight(m_table->font(), m_table) + 6);
     QHeaderView* header = m_table->horizontalHeader();
     header->setObjectName(QStringLiteral("Columns"));
     header->setAccessibleName(QStringLiteral("Columns"));
