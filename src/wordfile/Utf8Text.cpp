@@ -1,6 +1,5 @@
 #include "Utf8Text.h"
 
-#include <QtEndian>
 
 #include <cstdint>
 #include <array>
@@ -114,17 +113,20 @@ bool decodeStrictUtf8(QByteArrayView bytes, QString& text)
     char16_t* out = start;
     qsizetype i = 0;
     while (i < size) {
-        // Characters of two bytes, the letters of Cyrillic, Greek, Arabic,
-        // Hebrew and the Latin letters with accents, come in runs: a lead
-        // byte 110xxxxx of at least C2 and a continuation byte 10xxxxxx,
-        // told apart in one test of both.
+        // ASCII and characters of two bytes (the letters of Cyrillic, Greek,
+        // Arabic, Hebrew and the Latin letters with accents) in one loop: a
+        // word and the blank after it take no turn through the checks below.
         while (i + 1 < size) {
-            std::uint16_t pair;
-            std::memcpy(&pair, data + i, 2);
-            pair = qFromLittleEndian(pair);
-            if ((pair & 0xC0E0) != 0x80C0 || (pair & 0x1E) == 0)
+            const unsigned char lead = data[i];
+            if (lead < 0x80) {
+                *out++ = lead;
+                ++i;
+                continue;
+            }
+            const unsigned char next = data[i + 1];
+            if (lead < 0xC2 || lead > 0xDF || !isContinuation(next))
                 break;
-            *out++ = char16_t(((pair & 0x1F) << 6) | ((pair >> 8) & 0x3F));
+            *out++ = char16_t(((lead & 0x1F) << 6) | (next & 0x3F));
             i += 2;
         }
         if (i >= size)
