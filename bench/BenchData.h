@@ -12,8 +12,7 @@
 // next round starts as a program that has not yet read a large list does:
 // with a heap that must grow (and fault its pages in) again, not one that
 // an earlier round left grown.
-template <class State>
-void startWithFreshHeap(State& st)
+template <class State> void startWithFreshHeap(State& st)
 {
     st.PauseTiming();
     ::malloc_trim(0);

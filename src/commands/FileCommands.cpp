@@ -51,8 +51,8 @@ void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>
                              "file. Lexiprobe reads it as before; programs that read only "
                              "Windows-1252 word files show those characters wrongly.")
                   .arg(name, beyond);
-    dialogs.showMessage({text, programTitle(), Dialogs::Icon::Information, Dialogs::Buttons::Ok,
-                         Answer::Ok});
+    dialogs.showMessage(
+        {text, programTitle(), Dialogs::Icon::Information, Dialogs::Buttons::Ok, Answer::Ok});
 }
 
 } // namespace
@@ -280,8 +280,7 @@ bool FileCommands::writeListTo(QString path)
 {
     WordFileResult written;
     for (;;) {
-        written = writeWordFile(m_state.mainList, path, allEntries, *m_saveCalls,
-                                m_state.encoding);
+        written = writeWordFile(m_state.mainList, path, allEntries, *m_saveCalls, m_state.encoding);
         if (written.ok())
             break;
         // A text the file cannot hold wrote nothing: the list stays with the

@@ -1,8 +1,7 @@
 #include "Utf8Text.h"
 
-
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 

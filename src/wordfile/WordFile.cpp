@@ -1,15 +1,15 @@
 #include "WordFile.h"
 
 #include "CodePage.h"
-#include "FileReading.h"
 #include "FileName.h"
+#include "FileReading.h"
 #include "OsFailure.h"
 #include "SafeSave.h"
 #include "Utf8Text.h"
 
 #include <QFile>
-#include <QStringEncoder>
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -131,8 +131,8 @@ bool decodeWindows1252(QByteArrayView bytes, QString& text)
 
 // The records of `bytes` in one encoding. Fails with DamagedFile, and with
 // `badText` set when it was for a text that is not of the encoding.
-WordFileResult decodeRecords(QByteArrayView bytes, TextEncoding encoding,
-                             QList<WordEntry>& entries, bool& badText)
+WordFileResult decodeRecords(QByteArrayView bytes, TextEncoding encoding, QList<WordEntry>& entries,
+                             bool& badText)
 {
     QList<WordEntry> read;
     // Records are at least 24 bytes; reserving from that keeps the list

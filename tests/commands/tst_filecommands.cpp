@@ -211,13 +211,14 @@ private slots:
                      u"Lexiprobe reads it as before; programs that read only Windows-1252 word "
                      u"files show those characters wrongly.")});
         QCOMPARE(f.state.encoding, TextEncoding::Utf8);
-        QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF" "4,\"uno\""));
+        QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF"
+                                           "4,\"uno\""));
 
         entryAt(f.state.mainList, 4).foreign = QStringLiteral("plain");
         f.state.isSaved = false;
         f.dialogs.shown.clear();
         QCOMPARE(f.commands.save(), O::Ended);
-        QVERIFY(f.dialogs.shown.isEmpty()); // told once
+        QVERIFY(f.dialogs.shown.isEmpty());                  // told once
         QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF")); // and UTF-8 it stays
         QList<WordEntry> back;
         QVERIFY(readWordFile(path, back).ok());

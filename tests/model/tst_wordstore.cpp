@@ -38,8 +38,7 @@ private slots:
             << QStringLiteral(u"cafe\u0301s") << 4 << 3;
         QTest::newRow("two combining marks") << QStringLiteral(u"xa\u0308\u0304y") << 3 << 1;
         QTest::newRow("a flag of two regional indicators") << QStringLiteral(u"a🇩🇪") << 3 << 1;
-        QTest::newRow("an emoji sequence joined by ZWJ")
-            << QStringLiteral(u"a👩\u200D👧") << 4 << 1;
+        QTest::newRow("an emoji sequence joined by ZWJ") << QStringLiteral(u"a👩\u200D👧") << 4 << 1;
         QTest::newRow("a Devanagari syllable with its vowel sign")
             << QStringLiteral(u"नमस्ते") << 3 << 2;
         QTest::newRow("Hangul jamo of one syllable")

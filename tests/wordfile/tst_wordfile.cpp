@@ -77,7 +77,8 @@ private slots:
         QTest::newRow("a letter beyond Windows-1252: UTF-8 after the mark")
             << QList<WordEntry>{wordEntry(1, QString::fromUtf8("\u00e9t\u00e9"),
                                           QString::fromUtf8("\u0436"))}
-            << QByteArray("\xEF\xBB\xBF" "1,\"\xC3\xA9t\xC3\xA9\",\"\xD0\xB6\",\"\",\"\",\"\",\"\",\"\"\r\n");
+            << QByteArray("\xEF\xBB\xBF"
+                          "1,\"\xC3\xA9t\xC3\xA9\",\"\xD0\xB6\",\"\",\"\",\"\",\"\",\"\"\r\n");
         QTest::newRow("negative, zero and large priorities")
             << QList<WordEntry>{wordEntry(-3), wordEntry(0), wordEntry(32767)}
             << QByteArray("-3,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
@@ -160,14 +161,16 @@ private slots:
     void everyScriptRoundTrips()
     {
         QFETCH(QString, text);
-        QList<WordEntry> entries{wordEntry(5, QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac")),
-                                 wordEntry(2, text, text, text + QStringLiteral("\r\n") + text)};
+        QList<WordEntry> entries{
+            wordEntry(5, QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac")),
+            wordEntry(2, text, text, text + QStringLiteral("\r\n") + text)};
         entries[1].translation5 = text;
         QByteArray bytes;
         const WordFileResult written = encodeWordFile(entries, allEntries, bytes);
         QVERIFY(written.ok());
         QCOMPARE(written.encoding, TextEncoding::Utf8);
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "5,\""));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                                 "5,\""));
         QList<WordEntry> back;
         const WordFileResult read = decodeWordFile(bytes, back);
         QVERIFY(read.ok());
@@ -184,10 +187,12 @@ private slots:
         QTest::addColumn<QString>("foreign");
 
         QTest::newRow("ASCII") << record("house") << TextEncoding::Windows1252 << "house";
-        QTest::newRow("Windows-1252 letters") << record("\xE9t\xE9, Stra\xDF" "e")
-                                              << TextEncoding::Windows1252
-                                              << QStringLiteral(u"été, Straße");
-        QTest::newRow("a pair of Windows-1252 letters that reads as UTF-8, beside one that does not")
+        QTest::newRow("Windows-1252 letters")
+            << record("\xE9t\xE9, Stra\xDF"
+                      "e")
+            << TextEncoding::Windows1252 << QStringLiteral(u"été, Straße");
+        QTest::newRow(
+            "a pair of Windows-1252 letters that reads as UTF-8, beside one that does not")
             << record("CAF\xC9\x94 \xE9") << TextEncoding::Windows1252
             << QStringLiteral(u"CAFÉ” é");
         QTest::newRow("UTF-8 with the mark")
@@ -204,8 +209,7 @@ private slots:
         QTest::newRow("a sequence cut short is no UTF-8")
             << record("\xE4\xB8") << TextEncoding::Windows1252 << QStringLiteral(u"ä¸");
         QTest::newRow("past U+10FFFF is no UTF-8")
-            << record("\xF5\x80\x80\x80") << TextEncoding::Windows1252
-            << QStringLiteral(u"õ€€€");
+            << record("\xF5\x80\x80\x80") << TextEncoding::Windows1252 << QStringLiteral(u"õ€€€");
     }
 
     void encodingIsToldByTheBytes()
@@ -235,15 +239,18 @@ private slots:
         QTest::newRow("Windows-1252 that holds the list")
             << TextEncoding::Windows1252 << QStringLiteral(u"é") << TextEncoding::Windows1252
             << QByteArray("5,\"\xE9");
-        QTest::newRow("Windows-1252 that cannot") << TextEncoding::Windows1252 << cyrillic
-                                                  << TextEncoding::Utf8
-                                                  << QByteArray("\xEF\xBB\xBF" "5,\"\xD0\xB6");
+        QTest::newRow("Windows-1252 that cannot")
+            << TextEncoding::Windows1252 << cyrillic << TextEncoding::Utf8
+            << QByteArray("\xEF\xBB\xBF"
+                          "5,\"\xD0\xB6");
         QTest::newRow("Windows-1252 whose bytes would read back as UTF-8")
             << TextEncoding::Windows1252 << QStringLiteral(u"Ì€") << TextEncoding::Utf8
-            << QByteArray("\xEF\xBB\xBF" "5,\"\xC3\x8C\xE2\x82\xAC");
-        QTest::newRow("UTF-8 stays UTF-8") << TextEncoding::Utf8 << QStringLiteral(u"é")
-                                           << TextEncoding::Utf8
-                                           << QByteArray("\xEF\xBB\xBF" "5,\"\xC3\xA9");
+            << QByteArray("\xEF\xBB\xBF"
+                          "5,\"\xC3\x8C\xE2\x82\xAC");
+        QTest::newRow("UTF-8 stays UTF-8")
+            << TextEncoding::Utf8 << QStringLiteral(u"é") << TextEncoding::Utf8
+            << QByteArray("\xEF\xBB\xBF"
+                          "5,\"\xC3\xA9");
         QTest::newRow("UTF-8 without the mark stays so")
             << TextEncoding::Utf8WithoutMark << cyrillic << TextEncoding::Utf8WithoutMark
             << QByteArray("5,\"\xD0\xB6");
@@ -298,7 +305,8 @@ private slots:
         QCOMPARE(encodeWordFile(QList<WordEntry>(count, wordEntry(5, han)), allEntries, bytes).code,
                  FailureCode::ListTooLarge);
         QCOMPARE(bytes, QByteArray("untouched"));
-        QVERIFY(encodeWordFile(QList<WordEntry>(count, wordEntry(5, ascii)), allEntries, bytes).ok());
+        QVERIFY(
+            encodeWordFile(QList<WordEntry>(count, wordEntry(5, ascii)), allEntries, bytes).ok());
     }
 
     void unrepresentableTextIsRefused_data()
