@@ -30,7 +30,7 @@ test_packages=(
     # real KVTML lists in many scripts, written by other people: imported
     # whole by tst_reallists
     kdeedu-kvtml-data
-    xvfb xdotool x11-utils openbox wmctrl imagemagick
+    xvfb xdotool x11-utils x11-xserver-utils openbox wmctrl imagemagick
     desktop-file-utils appstream dpkg-dev lintian
 )
 case "$what" in

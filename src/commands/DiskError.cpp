@@ -4,6 +4,10 @@
 #include "Version.h"
 #include "model/AppState.h"
 #include "model/Limits.h"
+#include "wordfile/CodePage.h"
+
+#include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 std::optional<DiskErrorMessage> diskErrorMessage(FailureCode code)
 {
@@ -150,4 +154,54 @@ void reportUnsyncedSave(Dialogs& dialogs)
                         "on the disk. Keep another copy of your words until you are sure."),
          QStringLiteral("Disk Error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok,
          Dialogs::Answer::Ok});
+}
+
+namespace {
+
+// The first character of the list that Windows-1252 has no byte for.
+QString firstBeyondWindows1252(const QList<WordEntry>& list)
+{
+    for (const WordEntry& entry : list) {
+        for (int field = 0; field < WordEntry::textCount; ++field) {
+            const QString& text = entry.text(field);
+            const qsizetype at = CodePage::firstUnencodable(text);
+            if (at < 0)
+                continue;
+            // The whole character it is part of: a lone accent would name
+            // nothing a user sees.
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+            finder.setPosition(at);
+            const qsizetype start = finder.isAtBoundary() ? at : finder.toPreviousBoundary();
+            finder.setPosition(at);
+            const qsizetype end = finder.toNextBoundary();
+            return text.mid(start, (end < 0 ? text.size() : end) - start);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// Told once, on the save that turns a Windows-1252 word file into a UTF-8
+// one: from then on the file is UTF-8, and later saves have nothing to tell.
+void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>& list)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString beyond = firstBeyondWindows1252(list);
+    // Without such a character, the list's Windows-1252 bytes would have
+    // read back as UTF-8.
+    const QString text =
+        beyond.isEmpty()
+            ? QStringLiteral("\"%1\" was saved as a UTF-8 word file, since in Windows-1252 its "
+                             "accented letters would read back as other letters. Lexiprobe "
+                             "reads it as before; programs that read only Windows-1252 word "
+                             "files show those letters wrongly.")
+                  .arg(name)
+            : QStringLiteral("\"%1\" now holds characters that the old Windows-1252 word file "
+                             "cannot store, such as \"%2\", so it was saved as a UTF-8 word "
+                             "file. Lexiprobe reads it as before; programs that read only "
+                             "Windows-1252 word files show those characters wrongly.")
+                  .arg(name, beyond);
+    dialogs.showMessage({text, programTitle(), Dialogs::Icon::Information, Dialogs::Buttons::Ok,
+                         Dialogs::Answer::Ok});
 }

@@ -4,58 +4,11 @@
 #include "DiskError.h"
 #include "Messages.h"
 #include "model/AppState.h"
-#include "wordfile/CodePage.h"
 #include "wordfile/FileName.h"
 #include "wordfile/UnfinishedSave.h"
 #include "wordfile/WordFile.h"
 
-#include <QFileInfo>
-
 using Answer = Dialogs::Answer;
-
-namespace {
-
-// The first character of the list that Windows-1252 has no byte for.
-QString firstBeyondWindows1252(const QList<WordEntry>& list)
-{
-    for (const WordEntry& entry : list) {
-        for (int field = 0; field < WordEntry::textCount; ++field) {
-            const QString& text = entry.text(field);
-            const qsizetype at = CodePage::firstUnencodable(text);
-            if (at < 0)
-                continue;
-            const bool pair = text[at].isHighSurrogate() && at + 1 < text.size();
-            return text.mid(at, pair ? 2 : 1);
-        }
-    }
-    return {};
-}
-
-// Told once, on the save that turns a Windows-1252 word file into a UTF-8
-// one: from then on the file is UTF-8, and later saves have nothing to tell.
-void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>& list)
-{
-    const QString name = QFileInfo(path).fileName();
-    const QString beyond = firstBeyondWindows1252(list);
-    // Without such a character, the list's Windows-1252 bytes would have
-    // read back as UTF-8.
-    const QString text =
-        beyond.isEmpty()
-            ? QStringLiteral("\"%1\" was saved as a UTF-8 word file, since in Windows-1252 its "
-                             "accented letters would read back as other letters. Lexiprobe "
-                             "reads it as before; programs that read only Windows-1252 word "
-                             "files show those letters wrongly.")
-                  .arg(name)
-            : QStringLiteral("\"%1\" now holds characters that the old Windows-1252 word file "
-                             "cannot store, such as \"%2\", so it was saved as a UTF-8 word "
-                             "file. Lexiprobe reads it as before; programs that read only "
-                             "Windows-1252 word files show those characters wrongly.")
-                  .arg(name, beyond);
-    dialogs.showMessage(
-        {text, programTitle(), Dialogs::Icon::Information, Dialogs::Buttons::Ok, Answer::Ok});
-}
-
-} // namespace
 
 FileCommands::FileCommands(AppState& state, Dialogs& dialogs, WindowCaption& caption)
     : m_state(state), m_dialogs(dialogs), m_caption(caption)
@@ -257,11 +210,13 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
 
 void FileCommands::recallLanguages(const QString& path)
 {
+    // Only what the file has is brought forward: a list merged into it keeps
+    // its own languages, stored for the file once it is saved there.
     const ListLanguages kept = m_languageMemory->recall(path);
-    if (kept.known())
-        setLanguages(m_state, kept);
-    if (m_state.languages.known())
-        m_languageMemory->remember(path, m_state.languages);
+    if (!kept.known())
+        return;
+    setLanguages(m_state, kept);
+    m_languageMemory->remember(path, kept);
 }
 
 CommandOutcome FileCommands::save()
@@ -278,9 +233,13 @@ CommandOutcome FileCommands::save()
 
 bool FileCommands::writeListTo(QString path)
 {
+    // A reported failure detaches the list from its file: what the file was
+    // is taken before, for the tries after it.
+    const bool ownFile = path == m_state.filePath;
+    const TextEncoding encoding = m_state.encoding;
     WordFileResult written;
     for (;;) {
-        written = writeWordFile(m_state.mainList, path, allEntries, *m_saveCalls, m_state.encoding);
+        written = writeWordFile(m_state.mainList, path, allEntries, *m_saveCalls, encoding);
         if (written.ok())
             break;
         // A text the file cannot hold wrote nothing: the list stays with the
@@ -289,7 +248,7 @@ bool FileCommands::writeListTo(QString path)
         if (!reportWordFileFailure(written, m_state, m_dialogs, m_caption))
             return false;
     }
-    const bool nowUtf8 = written.encoding != m_state.encoding && path == m_state.filePath;
+    const bool nowUtf8 = written.encoding != encoding && ownFile;
     m_state.encoding = written.encoding;
     setFilePath(m_state, path);
     // The file holds this list now: its languages with it, whatever the

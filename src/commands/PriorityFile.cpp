@@ -29,10 +29,11 @@ CommandOutcome savePriorityFile(AppState& state, int priority, Dialogs& dialogs,
     // A reported failure detaches the open list from its file; when Yes to
     // "Disk is full. Continue?" then saves after all, it is tied again.
     const QString openFile = state.filePath;
+    const TextEncoding openEncoding = state.encoding;
     const bool wasSaved = state.isSaved;
     WordFileResult written;
     for (;;) {
-        written = writeWordFile(state.mainList, *choice.path, priority, calls, state.encoding);
+        written = writeWordFile(state.mainList, *choice.path, priority, calls, openEncoding);
         if (written.ok())
             break;
         if (!reportWordFileFailure(written, state, dialogs, caption))
@@ -40,15 +41,24 @@ CommandOutcome savePriorityFile(AppState& state, int priority, Dialogs& dialogs,
     }
     if (state.filePath != openFile) {
         setFilePath(state, openFile);
+        state.encoding = openEncoding;
         state.isSaved = wasSaved;
         caption.setCaption(captionFor(openFile));
     }
     if (written.folderUnsynced)
         reportUnsyncedSave(dialogs);
     // Written over the open file, the file now lacks the other priorities'
-    // words: the list is no longer saved, or leaving would lose them.
-    if (sameFile(*choice.path, state.filePath))
+    // words: the list is no longer saved, or leaving would lose them. The
+    // file is now in the encoding it was written in, said once if that
+    // turned it into UTF-8.
+    if (sameFile(*choice.path, state.filePath)) {
         state.isSaved = false;
+        if (written.encoding != state.encoding) {
+            if (state.encoding == TextEncoding::Windows1252)
+                reportNowUtf8(dialogs, *choice.path, state.mainList);
+            state.encoding = written.encoding;
+        }
+    }
 
     const bool remove = Messages::askYes(
         dialogs, QStringLiteral("Do you want to delete this Priority in the present File?"),

@@ -51,6 +51,9 @@ void setFilePath(AppState& state, const QString& path)
     if (state.filePath == path)
         return;
     state.filePath = path;
+    // A list tied to no file is written as a new file is.
+    if (path.isEmpty())
+        state.encoding = TextEncoding::Windows1252;
     if (state.observer)
         state.observer->fileChanged();
 }

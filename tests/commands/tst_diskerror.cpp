@@ -2,6 +2,7 @@
 #include "model/AppState.h"
 #include "support/RecordingCaption.h"
 #include "support/RecordingDialogs.h"
+#include "support/WordLists.h"
 #include "wordfile/WordFile.h"
 
 #include <QTest>
@@ -13,6 +14,37 @@ class TestDiskError : public QObject {
     Q_OBJECT
 
 private slots:
+    // The change to UTF-8 names the first character Windows-1252 lacks as a
+    // reader sees it: a letter with the accent that made the change, never
+    // the accent alone; without such a character, the other reason.
+    void changeToUtf8NamesAWholeCharacter_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a letter beyond Windows-1252")
+            << QStringLiteral(u"caf\u00e9 \u0436") << QStringLiteral(u"such as \"\u0436\"");
+        QTest::newRow("an accent on a letter")
+            << QStringLiteral(u"cafe\u0301s") << QStringLiteral(u"such as \"e\u0301\"");
+        QTest::newRow("an emoji sequence")
+            << QStringLiteral(u"x\U0001F469\u200D\U0001F467")
+            << QStringLiteral(u"such as \"\U0001F469\u200D\U0001F467\"");
+        QTest::newRow("none: the bytes would have read as UTF-8")
+            << QStringLiteral(u"\u00cc\u20ac")
+            << QStringLiteral(u"would read back as other letters");
+    }
+    void changeToUtf8NamesAWholeCharacter()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, named);
+        RecordingDialogs dialogs;
+        dialogs.answers = {Dialogs::Answer::Ok};
+        reportNowUtf8(dialogs, QStringLiteral("/tmp/words.dat"),
+                      {wordEntry(5, QStringLiteral("a")), wordEntry(5, word)});
+        QVERIFY2(dialogs.messageTexts().constFirst().contains(named),
+                 qPrintable(dialogs.messageTexts().constFirst()));
+        QVERIFY(dialogs.messageTexts().constFirst().startsWith(QStringLiteral("\"words.dat\"")));
+    }
+
     void table_data()
     {
         QTest::addColumn<int>("code");

@@ -230,8 +230,48 @@ private slots:
         QCOMPARE(f.state.encoding, TextEncoding::Utf8);
     }
 
-    // The question comes only where there is something to save: words, or
-    // an open file whose words were all deleted.
+    // The change to UTF-8 is told when the save works only on a second try
+    // after "Disk is full. Continue?", and by Save Priority written over the
+    // open file; the list then knows its file as UTF-8.
+    void theChangeToUtf8IsToldAfterARetryAndBySavePriority_data()
+    {
+        QTest::addColumn<bool>("priority");
+        QTest::newRow("Save, after a full disk") << false;
+        QTest::newRow("Save Priority over the open file") << true;
+    }
+    void theChangeToUtf8IsToldAfterARetryAndBySavePriority()
+    {
+        REQUIRE_TEST_DATA();
+        QFETCH(bool, priority);
+        SaveCalls calls = SaveCalls::system();
+        calls.write = writeUnlessFull;
+        failingWrites = priority ? 0 : 1;
+        Fixture f;
+        f.commands.setSaveCalls(calls);
+        const QString path = f.copyOf("two.dat");
+        QCOMPARE(f.commands.open(path), O::Ended);
+        f.addWord(QStringLiteral(u"ёж"), 4);
+        f.state.isSaved = false;
+        if (priority) {
+            f.dialogs.answers = {A::Yes, A::Ok, A::No}; // overwrite; told; keep the words
+            f.dialogs.chosenFiles = {path};
+            QCOMPARE(
+                savePriorityFile(f.state, 4, f.dialogs, f.caption, f.commands.saveDialog(), calls),
+                O::Ended);
+        } else {
+            f.dialogs.answers = {A::Yes, A::Ok}; // continue; told
+            QCOMPARE(f.commands.save(), O::Ended);
+        }
+        QVERIFY2(f.dialogs.messageTexts().contains(QStringLiteral(
+                     u"\"two.dat\" now holds characters that the old Windows-1252 word file "
+                     u"cannot store, such as \"ё\", so it was saved as a UTF-8 word file. "
+                     u"Lexiprobe reads it as before; programs that read only Windows-1252 word "
+                     u"files show those characters wrongly.")),
+                 qPrintable(f.dialogs.messageTexts().join(QLatin1Char('|'))));
+        QCOMPARE(f.state.encoding, TextEncoding::Utf8);
+        QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF"));
+    }
+
     // A word file's languages are kept outside it: a file read takes the
     // ones kept for it, and a file written keeps the list's.
     void languagesGoWithTheWordFile()
@@ -272,15 +312,16 @@ private slots:
         QCOMPARE(f.commands.saveAs(), O::Ended);
         QVERIFY(!memory.kept.contains(three));
 
-        // Merged into a file with none kept, the list keeps its own, now
-        // kept for that file; a file with languages gives its own.
+        // Merged into a file with none kept, the list keeps its own, stored
+        // for that file only when saved there; a file with languages gives
+        // its own.
         memory.kept.insert(two, languagesOf("Italian"));
         setLanguages(f.state, languagesOf("Greek"));
         f.state.isSaved = true;
         f.dialogs.answers = {A::Yes};
         f.commands.load(three);
         QCOMPARE(f.state.languages, languagesOf("Greek"));
-        QCOMPARE(memory.kept.value(three), languagesOf("Greek"));
+        QVERIFY(!memory.kept.contains(three));
         f.state.isSaved = true;
         f.dialogs.answers = {A::Yes};
         f.commands.load(two);
@@ -330,6 +371,8 @@ private slots:
         QCOMPARE(memory.kept.value(filePath), kept ? chosen : ListLanguages());
     }
 
+    // The question comes only where there is something to save: words, or
+    // an open file whose words were all deleted.
     void saveFirstQuestion_data()
     {
         QTest::addColumn<int>("words");

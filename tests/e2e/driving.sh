@@ -26,6 +26,10 @@ two_word_files() {
 # program and waits for its main window; MAIN is its id.
 start_program() {
     start_x
+    # A test may set up the X server first, in a function of that name.
+    if declare -F before_program >/dev/null; then
+        before_program
+    fi
     if [ -n "${2:-}" ]; then
         prlimit --fsize="$2" -- "$1" &
     else

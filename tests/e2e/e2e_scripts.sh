@@ -5,16 +5,26 @@
 set -euo pipefail
 app="$1"
 source "$(dirname "$0")/driving.sh"
+# The letters get key codes of their own before the program starts, as a
+# Greek and a Russian keyboard give them: xdotool would otherwise lend a key
+# code for each letter and take it back, and a letter the program reads
+# after that is lost.
+before_program() {
+    local codes=(200 201 202 203 204 205 206 207 208 209 210)
+    local letters=(Greek_kappa Greek_alpha Greek_lamda Greek_eta Greek_mu Greek_epsilonaccent
+        Greek_rho Cyrillic_io Cyrillic_zhe Cyrillic_i Cyrillic_ka)
+    local i
+    for i in "${!codes[@]}"; do
+        xmodmap -e "keycode ${codes[$i]} = ${letters[$i]}"
+    done
+}
 start_program "$app"
 
 press Return # "Enter" has the focus in idle mode
 press Return # "Add" has the focus in enter mode
-# xdotool lends a spare key code to each character the keyboard map lacks;
-# slow typing gives the program time to learn each new map.
-sleep 0.5
-xdotool type --delay 150 'καλημέρα'
+xdotool type --delay 50 'καλημέρα'
 xdotool key Tab
-xdotool type --delay 150 'ёжик'
+xdotool type --delay 50 'ёжик'
 xdotool key Return # OK
 
 save_new_entry_and_quit greek.dat '\357\273\2775,"καλημέρα","ёжик","","","","",""\r\n' \

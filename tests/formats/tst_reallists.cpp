@@ -59,7 +59,7 @@ bool holdsWord(const QSet<QString>& texts, const QList<WordEntry>& entries, cons
     // A language given twice in one entry keeps both words, joined by "; ".
     for (const WordEntry& entry : entries) {
         for (int field = 0; field < WordEntry::textCount - 1; ++field) {
-            if (entry.text(field).contains(word))
+            if (entry.text(field).split(QStringLiteral("; ")).contains(word))
                 return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "LongWords.h"
 #include "TextGuard.h"
+#include "model/CharacterCut.h"
 #include "model/WordEntry.h"
 #include "ui/main/Form1.h"
 #include "ui/toolkit/AutoSizeLabel.h"
@@ -57,10 +58,11 @@ Parts splitAt(const QString& stored, int limit)
 {
     if (stored.size() <= limit)
         return {stored, {}};
-    qsizetype at = limit;
-    if (stored[at - 1].isHighSurrogate() ||
-        (stored[at - 1] == QLatin1Char('\r') && stored[at] == QLatin1Char('\n')))
-        --at; // never half a character or half a line break
+    // Never half a character (a surrogate pair, a letter and its marks) or
+    // half a line break.
+    qsizetype at = characterCut(stored, limit);
+    if (at > 0 && stored[at - 1] == QLatin1Char('\r') && stored[at] == QLatin1Char('\n'))
+        --at;
     return {stored.left(at), stored.mid(at)};
 }
 
