@@ -2,6 +2,7 @@
 
 #include "model/CharacterCut.h"
 #include "wordfile/CodePage.h"
+#include "wordfile/Utf8Text.h"
 #include "wordfile/WordFile.h"
 
 #include <QStringDecoder>
@@ -212,9 +213,9 @@ QString decodeText(QByteArrayView bytes)
         QStringDecoder decoder(*utf16, QStringConverter::Flag::Stateless);
         return decoder(bytes);
     }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
+    // The word file's rule: strict UTF-8, else Windows-1252.
+    QString text;
+    if (decodeStrictUtf8(bytes, text))
         return text;
     return CodePage::decode(bytes);
 }
