@@ -115,6 +115,47 @@ void BM_WriteTranslatedList(benchmark::State& st)
 }
 BENCHMARK(BM_WriteTranslatedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Word files shaped to cost the reader most, at 1 and 2 MB (the second
+// argument): twice the bytes must take about twice the time.
+// 0: UTF-8 without the mark whose very last text is not UTF-8, so that all
+//    of it is read twice, once in each encoding;
+// 1: one text of two-byte letters that fills the file, after the mark;
+// 2: a text whose closing quote never comes, after a letter of UTF-8;
+// 3: records of a word of two-byte letters each, after the mark.
+// The records are long enough for 2 MB of them to stay under the word limit.
+QByteArray hostileWordFile(int shape, qsizetype size)
+{
+    const QByteArray letter("\xD0\xB6");
+    const QByteArray record = "5,\"" + letter.repeated(30) + "\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    switch (shape) {
+    case 0:
+        return record.repeated(size / record.size()) +
+               "5,\"\xE9\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    case 1:
+        return "\xEF\xBB\xBF"
+               "5,\"" +
+               letter.repeated(size / 2) + "\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    case 2:
+        return "5,\"" + letter + QByteArray(size, 'x');
+    default:
+        return "\xEF\xBB\xBF" +
+               record.repeated(std::min<qsizetype>(size / record.size(), maxWords));
+    }
+}
+
+void BM_ReadHostileWordFile(benchmark::State& st)
+{
+    const QByteArray bytes = hostileWordFile(int(st.range(0)), st.range(1) * 1024 * 1024);
+    for (auto _ : st) {
+        QList<WordEntry> entries;
+        benchmark::DoNotOptimize(decodeWordFile(bytes, entries).code);
+    }
+    st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+BENCHMARK(BM_ReadHostileWordFile)
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
 // Finding the record of a save cut off half way through a file of the
 // given size in MB, and judging the file against it: the whole of both is
 // read and compared.

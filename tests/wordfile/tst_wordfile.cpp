@@ -202,6 +202,9 @@ private slots:
         QTest::newRow("UTF-8 without the mark, as an editor writes it")
             << record("\xC3\xA9t\xC3\xA9 \xF0\x9F\xA6\x94") << TextEncoding::Utf8WithoutMark
             << QStringLiteral(u"été 🦔");
+        QTest::newRow("UTF-8 but for a letter at the end: Windows-1252 throughout")
+            << QByteArray("5,\"\xD0\xB6 \xE9\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n")
+            << TextEncoding::Windows1252 << QStringLiteral(u"Ð¶ é");
         QTest::newRow("an overlong form is no UTF-8")
             << record("\xC0\xAF") << TextEncoding::Windows1252 << QStringLiteral(u"À¯");
         QTest::newRow("an encoded surrogate half is no UTF-8")
@@ -281,6 +284,13 @@ private slots:
             << "\xEF\xBB\xBF" + record("caf\xE9") << FailureCode::DamagedFile;
         QTest::newRow("the mark twice")
             << "\xEF\xBB\xBF\xEF\xBB\xBF" + record("x") << FailureCode::DamagedFile;
+        QTest::newRow("UTF-16 with its mark, as a text editor may save it")
+            << QByteArray("\xFF\xFE"
+                          "5\0,\0\"\0x\0\"\0",
+                          12)
+            << FailureCode::DamagedFile;
+        QTest::newRow("UTF-16 without a mark")
+            << QByteArray("5\0,\0\"\0x\0\"\0", 10) << FailureCode::DamagedFile;
         QTest::newRow("the mark after the first record")
             << record("x") + "\xEF\xBB\xBF" + record("y") << FailureCode::DamagedFile;
     }
