@@ -340,6 +340,15 @@ private slots:
                  QStringLiteral("Second Translation"));
         QCOMPARE(rows->headerData(WordListModel::Phrases, Qt::Horizontal).toString(),
                  QStringLiteral("Phrases and Information"));
+        // Each header, longer now, shows whole: its column is as wide as the
+        // header's text takes.
+        const QHeaderView* columns = window.table()->horizontalHeader();
+        for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column) {
+            const QString text = rows->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(columns->sectionSize(column) >=
+                         columns->fontMetrics().horizontalAdvance(text),
+                     qPrintable(text));
+        }
     }
 
     // Screen readers tell the search box, the table and its header apart

@@ -140,6 +140,14 @@ void WordListWindow::anotherList()
 void WordListWindow::setLanguages(const ListLanguages& languages)
 {
     m_words->setLanguages(languages);
+    // A header that names its language is longer: a column is widened until
+    // its header shows whole, never narrowed.
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column) {
+        const int wanted = header->sectionSizeHint(column);
+        if (header->sectionSize(column) < wanted)
+            header->resizeSection(column, wanted);
+    }
 }
 
 void WordListWindow::choose(const QModelIndex& row)
