@@ -82,6 +82,9 @@ void fuzzReader(const uint8_t* data, size_t size)
                                                          QStringConverter::Flag::Stateless);
     check(!strict || text == qtDecoder.decode(bytes), "strict UTF-8 decodes as Qt decodes it");
     check(!strict || text.toUtf8() == bytes, "strict UTF-8 encodes back to its bytes");
+    QByteArray encoded(utf8Room(text.size()), '\0');
+    encoded.truncate(encodeUtf8(text, encoded.data()));
+    check(encoded == text.toUtf8(), "the word file's UTF-8 encoder writes Qt's bytes");
 
     QList<WordEntry> entries;
     const WordFileResult read = decodeWordFile(bytes, entries);

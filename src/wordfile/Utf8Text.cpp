@@ -1,5 +1,8 @@
 #include "Utf8Text.h"
 
+#include "Utf8Blocks.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -23,11 +26,6 @@ qsizetype asciiRun(const unsigned char* data, qsizetype size)
     while (i < size && data[i] < 0x80)
         ++i;
     return i;
-}
-
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
 }
 
 // The sequence of more than one byte that starts at `data` (`size` bytes
@@ -95,7 +93,7 @@ bool isStrictUtf8(QByteArrayView bytes)
     return true;
 }
 
-bool decodeStrictUtf8(QByteArrayView bytes, QString& text)
+bool decodeStrictUtf8(QByteArrayView bytes, QString& text, qsizetype readableAfter)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
@@ -103,49 +101,40 @@ bool decodeStrictUtf8(QByteArrayView bytes, QString& text)
     // phrase is decoded into a buffer kept from call to call and then copied
     // into a string of its own length: one allocation, none given back. A
     // longer text gets a buffer of its own, let go at once.
+    // Sixteen units more than the text may take: the decoder stores whole
+    // blocks.
     constexpr qsizetype kept = 16 * 1024;
-    thread_local std::array<char16_t, kept> buffer;
+    constexpr qsizetype slack = 16;
+    thread_local std::array<char16_t, kept + slack> buffer;
     std::vector<char16_t> large;
     if (size > kept)
-        large.resize(size_t(size));
+        large.resize(size_t(size + slack));
     char16_t* const start = size > kept ? large.data() : buffer.data();
     char16_t* out = start;
     qsizetype i = 0;
     while (i < size) {
-        // ASCII and characters of two bytes (the letters of Cyrillic, Greek,
-        // Arabic, Hebrew and the Latin letters with accents) in one loop: a
-        // word and the blank after it take no turn through the checks below.
-        while (i + 1 < size) {
-            const unsigned char lead = data[i];
-            if (lead < 0x80) {
-                *out++ = lead;
+        i += decodeShortRuns(data + i, size - i, readableAfter, out);
+        // Up to sixteen bytes one character at a time, then back to the
+        // sixteen at a time above.
+        const qsizetype stop = std::min(size, i + 16);
+        while (i < stop) {
+            const unsigned char byte = data[i];
+            if (byte < 0x80) {
+                *out++ = byte;
                 ++i;
                 continue;
             }
-            const unsigned char next = data[i + 1];
-            if (lead < 0xC2 || lead > 0xDF || !isContinuation(next))
-                break;
-            *out++ = char16_t(((lead & 0x1F) << 6) | (next & 0x3F));
-            i += 2;
+            const Sequence sequence = sequenceAt(data + i, size - i);
+            if (sequence.length == 0)
+                return false;
+            if (sequence.code >= 0x10000) {
+                *out++ = char16_t(0xD800 + ((sequence.code - 0x10000) >> 10));
+                *out++ = char16_t(0xDC00 + ((sequence.code - 0x10000) & 0x3FF));
+            } else {
+                *out++ = char16_t(sequence.code);
+            }
+            i += sequence.length;
         }
-        if (i >= size)
-            break;
-        const unsigned char byte = data[i];
-        if (byte < 0x80) {
-            *out++ = byte;
-            ++i;
-            continue;
-        }
-        const Sequence sequence = sequenceAt(data + i, size - i);
-        if (sequence.length == 0)
-            return false;
-        if (sequence.code >= 0x10000) {
-            *out++ = char16_t(0xD800 + ((sequence.code - 0x10000) >> 10));
-            *out++ = char16_t(0xDC00 + ((sequence.code - 0x10000) & 0x3FF));
-        } else {
-            *out++ = char16_t(sequence.code);
-        }
-        i += sequence.length;
     }
     text = QString(reinterpret_cast<const QChar*>(start), out - start);
     return true;
@@ -155,4 +144,45 @@ bool holdsNonAscii(QByteArrayView bytes)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     return asciiRun(data, bytes.size()) < bytes.size();
+}
+
+qsizetype encodeUtf8(QStringView text, char* out)
+{
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    char* const start = out;
+    qsizetype i = 0;
+    while (i < size) {
+        i += encodeShortRuns(units + i, size - i, out);
+        // Up to eight characters one at a time, then back to the eight at
+        // a time above.
+        const qsizetype stop = std::min(size, i + 8);
+        while (i < stop) {
+            char32_t code = units[i++];
+            if (code < 0x80) {
+                *out++ = char(code);
+                continue;
+            }
+            if (code < 0x800) {
+                *out++ = char(0xC0 | (code >> 6));
+                *out++ = char(0x80 | (code & 0x3F));
+                continue;
+            }
+            if (QChar::isHighSurrogate(code) && i < size && QChar::isLowSurrogate(units[i])) {
+                code = QChar::surrogateToUcs4(char16_t(code), units[i++]);
+            } else if (QChar::isSurrogate(code)) {
+                *out++ = '?';
+                continue;
+            }
+            if (code < 0x10000) {
+                *out++ = char(0xE0 | (code >> 12));
+            } else {
+                *out++ = char(0xF0 | (code >> 18));
+                *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            }
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        }
+    }
+    return out - start;
 }

@@ -14,8 +14,23 @@ inline constexpr QByteArrayView utf8Mark("\xEF\xBB\xBF", 3);
 bool isStrictUtf8(QByteArrayView bytes);
 
 // The text of strict UTF-8 `bytes`, in one pass that checks and decodes;
-// false (and `text` unchanged) for bytes that are not strict UTF-8.
-bool decodeStrictUtf8(QByteArrayView bytes, QString& text);
+// false (and `text` unchanged) for bytes that are not strict UTF-8. When
+// `bytes` are part of a larger buffer, `readableAfter` tells how many bytes
+// after them may be read (never used): a word then takes the fast path
+// without being copied first.
+bool decodeStrictUtf8(QByteArrayView bytes, QString& text, qsizetype readableAfter = 0);
 
 // Whether `bytes` hold any byte outside ASCII.
 bool holdsNonAscii(QByteArrayView bytes);
+
+// Room `encodeUtf8` needs for a text of `units` UTF-16 units: three bytes a
+// unit, and a block's worth more, as it stores whole blocks.
+constexpr qsizetype utf8Room(qsizetype units)
+{
+    return 3 * units + 16;
+}
+
+// Writes `text` as UTF-8 to `out`, which has `utf8Room(text.size())` bytes:
+// how many it wrote. A surrogate half (which no list holds) is written as a
+// question mark, as Qt writes it.
+qsizetype encodeUtf8(QStringView text, char* out);

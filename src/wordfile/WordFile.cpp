@@ -9,7 +9,8 @@
 
 #include <QFile>
 #include <QScopeGuard>
-#include <QStringEncoder>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -32,7 +33,8 @@ constexpr char lf = '\n';
 class RecordReader {
 public:
     // Decodes one text; false for bytes that are not text of the encoding.
-    using Decode = bool (*)(QByteArrayView, QString&);
+    // The count is of the bytes after the text that may be read.
+    using Decode = bool (*)(QByteArrayView, QString&, qsizetype);
 
     RecordReader(QByteArrayView bytes, Decode decode)
         : m_data(bytes.constData()), m_size(bytes.size()), m_decode(decode)
@@ -97,7 +99,7 @@ private:
         if (!end)
             return false;
         const qsizetype length = static_cast<const char*>(end) - start;
-        if (!m_decode(QByteArrayView(start, length), text)) {
+        if (!m_decode(QByteArrayView(start, length), text, m_size - m_pos - length)) {
             m_badText = true;
             return false;
         }
@@ -123,7 +125,7 @@ private:
     bool m_badText = false;
 };
 
-bool decodeWindows1252(QByteArrayView bytes, QString& text)
+bool decodeWindows1252(QByteArrayView bytes, QString& text, qsizetype /*readableAfter*/)
 {
     text = CodePage::decode(bytes);
     return true;
@@ -159,26 +161,25 @@ WordFileResult decodeRecords(QByteArrayView bytes, TextEncoding encoding, QList<
 // byte for; UTF-8 holds every character.
 class TextWriter {
 public:
-    explicit TextWriter(TextEncoding encoding)
-        : m_utf8(encoding != TextEncoding::Windows1252),
-          m_encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
-    {
-    }
+    explicit TextWriter(TextEncoding encoding) : m_utf8(encoding != TextEncoding::Windows1252) {}
 
     bool append(QStringView text, QByteArray& out)
     {
         if (!m_utf8)
             return CodePage::encode(text, out);
         const qsizetype start = out.size();
-        out.resize(start + m_encoder.requiredSpace(text.size()));
-        char* end = m_encoder.appendToBuffer(out.data() + start, text);
-        out.resize(end - out.constData());
+        const qsizetype room = start + utf8Room(text.size());
+        // The buffer grows by half again when it must, not to the room of
+        // each text.
+        if (room > out.capacity())
+            out.reserve(std::max(room, out.capacity() + out.capacity() / 2));
+        out.resize(room);
+        out.resize(start + encodeUtf8(text, out.data() + start));
         return true;
     }
 
 private:
     bool m_utf8;
-    QStringEncoder m_encoder;
 };
 
 // Appends the record. Fails, naming the field, when a text holds what no

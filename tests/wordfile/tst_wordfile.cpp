@@ -3,9 +3,11 @@
 #include "support/ScriptSamples.h"
 #include "support/WordLists.h"
 #include "wordfile/FileName.h"
+#include "wordfile/Utf8Text.h"
 #include "wordfile/WordFile.h"
 
 #include <QDir>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -302,6 +304,87 @@ private slots:
         QList<WordEntry> entries;
         QCOMPARE(decodeWordFile(bytes, entries).code, code);
         QVERIFY(entries.isEmpty());
+    }
+
+    // Texts are decoded in blocks of sixteen bytes that read past the text
+    // where they may: whatever stands at a block's edge or after the text,
+    // it is read as Qt's own decoder reads it, and bytes Qt holds not UTF-8
+    // are refused.
+    void utf8DecodingAtEveryOffset_data()
+    {
+        QTest::addColumn<QByteArray>("piece");
+        QTest::newRow("a two-byte letter") << QByteArray("\xD0\xB6");
+        QTest::newRow("a three-byte letter") << QByteArray("\xE4\xB8\xAD");
+        QTest::newRow("an astral character") << QByteArray("\xF0\x9F\x98\x80");
+        QTest::newRow("a lead cut off") << QByteArray("\xD0");
+        QTest::newRow("a lead before a letter") << QByteArray("\xD0z");
+        QTest::newRow("two leads") << QByteArray("\xD0\xD0\xB6");
+        QTest::newRow("a stray continuation") << QByteArray("\xB6");
+        QTest::newRow("an overlong letter") << QByteArray("\xC1\x81");
+        QTest::newRow("an overlong slash") << QByteArray("\xC0\xAF");
+        QTest::newRow("a lead no letter has") << QByteArray("\xC1");
+        QTest::newRow("a surrogate half") << QByteArray("\xED\xA0\x80");
+        QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+        QTest::newRow("a Windows-1252 letter") << QByteArray("\xE9");
+    }
+
+    void utf8DecodingAtEveryOffset()
+    {
+        QFETCH(QByteArray, piece);
+        for (const QByteArray& before : {QByteArray("a"), QByteArray("\xD0\xB6")}) {
+            for (int count = 0; count <= 20; ++count) {
+                for (const QByteArray& after : {QByteArray(), QByteArray("a"), QByteArray("\xD0\xB6"),
+                                                QByteArray("\xD0\xB6").repeated(20)}) {
+                    const QByteArray bytes = before.repeated(count) + piece + after;
+                    QStringDecoder qt(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+                    const QString expected = qt.decode(bytes);
+                    QCOMPARE(isStrictUtf8(bytes), !qt.hasError());
+                    // Alone, and inside a buffer whose bytes after it may
+                    // be read: they would complete a cut letter, or hold
+                    // leads the text does not have.
+                    const QByteArray buffer = bytes + QByteArray("\xB6\xD0\xE4\xB8").repeated(5);
+                    for (const qsizetype readable : {0, 1, 16, 17}) {
+                        QString text(QStringLiteral("untouched"));
+                        const QByteArrayView view = QByteArrayView(buffer).first(bytes.size());
+                        const bool decoded = decodeStrictUtf8(view, text, readable);
+                        QCOMPARE(decoded, !qt.hasError());
+                        QCOMPARE(text, decoded ? expected : QStringLiteral("untouched"));
+                    }
+                }
+            }
+        }
+    }
+
+    // Texts are encoded eight units at a time, with short tails copied
+    // aside: whatever stands at a block's edge, the bytes are Qt's own.
+    void utf8EncodingAtEveryOffset_data()
+    {
+        QTest::addColumn<QString>("piece");
+        QTest::newRow("a two-byte letter") << QStringLiteral("ж");
+        QTest::newRow("the last two-byte letter") << QStringLiteral("\u07FF");
+        QTest::newRow("the first three-byte letter") << QStringLiteral("\u0800");
+        QTest::newRow("a three-byte letter") << QStringLiteral("中");
+        QTest::newRow("the last letter of the first plane") << QStringLiteral("\uFFFD");
+        QTest::newRow("an astral character") << QStringLiteral("😀");
+        QTest::newRow("a letter with a combining mark") << QStringLiteral("e\u0301");
+        QTest::newRow("a surrogate half") << QString(QChar(0xD800));
+        QTest::newRow("a low surrogate half") << QString(QChar(0xDC00));
+    }
+
+    void utf8EncodingAtEveryOffset()
+    {
+        QFETCH(QString, piece);
+        for (const QString& before : {QStringLiteral("a"), QStringLiteral("ж")}) {
+            for (int count = 0; count <= 12; ++count) {
+                for (const QString& after : {QString(), QStringLiteral("a"), QStringLiteral("ж"),
+                                             QStringLiteral("ж a").repeated(8)}) {
+                    const QString text = before.repeated(count) + piece + after;
+                    QByteArray bytes(utf8Room(text.size()), '\0');
+                    bytes.truncate(encodeUtf8(text, bytes.data()));
+                    QCOMPARE(bytes, text.toUtf8());
+                }
+            }
+        }
     }
 
     // The size limit counts the bytes as written: a list that Windows-1252
