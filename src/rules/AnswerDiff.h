@@ -44,8 +44,8 @@ struct AnswerDiff {
 // both sides rather than left standing alone. Under lenient judging two
 // characters are the same when they differ only in case and accents.
 // Texts that differ in more than `maxEdits` characters keep their common
-// start and end, and the rest is marked whole, so any text is done in
-// milliseconds.
+// start and end, and the rest is marked whole, so that any text an answer
+// box holds is done in a twentieth of a second at most (see bench_rules).
 AnswerDiff diffAnswer(QStringView expected, QStringView typed, Judging judging = Judging::Exact);
 
 inline constexpr int maxEdits = 1000;
