@@ -47,3 +47,39 @@ void BM_MixWords(benchmark::State& st)
 BENCHMARK(BM_MixWords)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The mistake shown after a wrong answer, on texts as long as an answer
+// box takes.
+#include "rules/AnswerDiff.h"
+
+namespace {
+
+// A phrase of 32767 characters typed with a typo every 500: a shortest edit
+// of 130 steps.
+void BM_DiffLongPhrase(benchmark::State& st)
+{
+    const QString expected =
+        QStringLiteral("Abre la ventana, por favor. ").repeated(1171).left(32767);
+    QString typed = expected;
+    for (qsizetype i = 250; i < typed.size(); i += 500)
+        typed[i] = QLatin1Char('#');
+    for (auto _ : st)
+        benchmark::DoNotOptimize(diffAnswer(expected, typed).markedCount);
+}
+BENCHMARK(BM_DiffLongPhrase)->Unit(benchmark::kMillisecond);
+
+// Two texts of 32767 characters with nothing in common but their ends:
+// the search gives up after 1000 steps and marks the middle whole.
+void BM_DiffNothingInCommon(benchmark::State& st)
+{
+    QString expected, typed;
+    for (int i = 0; i < 32767; ++i) {
+        expected += QChar(u'a' + i % 13);
+        typed += QChar(u'n' + i % 11);
+    }
+    for (auto _ : st)
+        benchmark::DoNotOptimize(diffAnswer(expected, typed).markedCount);
+}
+BENCHMARK(BM_DiffNothingInCommon)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -5,31 +5,31 @@ namespace {
 // A word answered wrongly is asked again as soon as possible.
 constexpr qint16 wrongAnswerPriority = 5;
 
-// The form in which two texts are compared: canonically composed (NFC), so
-// that texts Unicode holds equal are equal however they were typed or
-// imported: é composed or as e and a combining acute, combining marks in
-// either order, a Hangul syllable or its jamo. Compatibility forms (the
-// ligature ﬁ and fi, a full-width Ａ and A) are other characters and stay
-// unequal, as do case, accents and blanks. Qt checks quickly whether a
-// text is composed already and then returns it as it is.
-QString comparedForm(const QString& text)
+// The texts an answer is held against, in their order.
+QList<const QString*> answerSide(const WordEntry& entry, AnswerLanguage language)
 {
-    return text.normalized(QString::NormalizationForm_C);
+    if (language == AnswerLanguage::Foreign)
+        return {&entry.foreign};
+    return {&entry.translation1, &entry.translation2, &entry.translation3, &entry.translation4,
+            &entry.translation5};
 }
 
 } // namespace
 
-bool isRightAnswer(const WordEntry& entry, const QString& typed, AnswerLanguage language)
+// Texts are compared composed (NFC), so that texts Unicode holds equal are
+// equal however they were typed or imported: é composed or as e and a
+// combining acute, combining marks in either order, a Hangul syllable or
+// its jamo. Compatibility forms (the ligature ﬁ and fi, a full-width Ａ and
+// A) are other characters and stay unequal, as do case, accents and blanks
+// unless judging is lenient.
+bool isRightAnswer(const WordEntry& entry, const QString& typed, AnswerLanguage language,
+                   Judging judging)
 {
-    if (typed.isEmpty())
+    const QString answer = judgedForm(typed, judging);
+    if (answer.isEmpty())
         return false;
-    const QString answer = comparedForm(typed);
-    if (language == AnswerLanguage::Foreign)
-        return answer == comparedForm(entry.foreign);
-    for (const QString* translation :
-         {&entry.translation1, &entry.translation2, &entry.translation3, &entry.translation4,
-          &entry.translation5}) {
-        if (answer == comparedForm(*translation))
+    for (const QString* expected : answerSide(entry, language)) {
+        if (answer == judgedForm(*expected, judging))
             return true;
     }
     return false;
@@ -48,12 +48,14 @@ QString wordsLeftText(int count)
            (count > 1 ? QStringLiteral(" words left") : QStringLiteral(" word left"));
 }
 
-QuestionRun startQuestionRun(AppState& state, AnswerLanguage language, int priority)
+QuestionRun startQuestionRun(AppState& state, AnswerLanguage language, int priority,
+                             Judging judging)
 {
     QuestionRun run;
     run.words = state.mainList;
     run.priority = priority;
     run.language = language;
+    run.judging = judging;
     run.position = 1;
     run.wordsLeft = takeCensus(run.words).of(priority);
     state.browsePos = 1;
@@ -82,13 +84,15 @@ Judgement judgeAnswer(QuestionRun& run, const QString& typed)
 {
     run.answerShown = true;
     WordEntry& entry = entryAt(run.words, run.position);
-    const bool right = isRightAnswer(entry, typed, run.language);
+    const bool right = isRightAnswer(entry, typed, run.language, run.judging);
     if (right)
         ++run.rightCount;
     else
         ++run.wrongCount;
+    run.priorityBeforeAnswer = entry.priority;
     entry.priority = priorityAfterAnswer(entry.priority, right);
     run.lastAnswerRight = right;
+    run.lastAnswer = typed;
     return {right, run.position++};
 }
 
@@ -97,6 +101,48 @@ const WordEntry* judgedEntry(const QuestionRun& run)
     if (!run.answerShown || run.position < 2 || run.position - 1 > run.count())
         return nullptr;
     return &entryAt(run.words, run.position - 1);
+}
+
+bool canCountAsRight(const QuestionRun& run)
+{
+    return judgedEntry(run) && !run.lastAnswerRight;
+}
+
+bool countAsRight(QuestionRun& run)
+{
+    if (!canCountAsRight(run))
+        return false;
+    WordEntry& judged = entryAt(run.words, run.position - 1);
+    judged.priority = priorityAfterAnswer(run.priorityBeforeAnswer, true);
+    --run.wrongCount;
+    ++run.rightCount;
+    run.lastAnswerRight = true;
+    return true;
+}
+
+Mistake findMistake(const WordEntry& entry, const QString& typed, AnswerLanguage language,
+                    Judging judging)
+{
+    Mistake mistake;
+    for (const QString* expected : answerSide(entry, language)) {
+        if (expected->isEmpty())
+            continue;
+        AnswerDiff diff = diffAnswer(*expected, typed, judging);
+        if (!mistake.isEmpty() && diff.markedCount < mistake.diffs[mistake.nearest].markedCount)
+            mistake.nearest = static_cast<int>(mistake.diffs.size());
+        mistake.diffs.append(std::move(diff));
+    }
+    if (mistake.isEmpty())
+        mistake.diffs.append(diffAnswer(QString(), typed, judging));
+    return mistake;
+}
+
+Mistake lastMistake(const QuestionRun& run)
+{
+    const WordEntry* judged = judgedEntry(run);
+    if (!judged || run.lastAnswerRight)
+        return {};
+    return findMistake(*judged, run.lastAnswer, run.language, run.judging);
 }
 
 void correctJudgedEntry(QuestionRun& run, const WordEntry& texts)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnswerDiff.h"
+#include "AnswerForms.h"
 #include "model/AppState.h"
 #include "model/PriorityCensus.h"
 
@@ -18,8 +20,11 @@ enum class AnswerLanguage {
 // character for character: no trimming, case and accents count. Texts that
 // Unicode holds canonically equal are equal (compared composed, NFC): a
 // typed é matches one stored as e and a combining accent. An empty answer
-// is wrong even against an empty field.
-bool isRightAnswer(const WordEntry& entry, const QString& typed, AnswerLanguage language);
+// is wrong even against an empty field. Lenient judging compares the
+// judged forms of AnswerForms.h instead, and an answer of blanks alone is
+// empty there.
+bool isRightAnswer(const WordEntry& entry, const QString& typed, AnswerLanguage language,
+                   Judging judging = Judging::Exact);
 
 // A right answer lowers a priority above 1 by one; a wrong one sets it to 5.
 qint16 priorityAfterAnswer(qint16 priority, bool right);
@@ -34,12 +39,15 @@ struct QuestionRun {
     QList<WordEntry> words;
     int priority = 0; // 1..5, or allPriorities
     AnswerLanguage language = AnswerLanguage::Foreign;
+    Judging judging = Judging::Exact;
     int position = 0;  // the next entry to look at; past the end when none is left
     int wordsLeft = 0; // words of the chosen priority not yet asked
     int rightCount = 0;
     int wrongCount = 0;
-    bool answerShown = false;     // a judged entry is on display
-    bool lastAnswerRight = false; // the judgement on display while answerShown
+    bool answerShown = false;        // a judged entry is on display
+    bool lastAnswerRight = false;    // the judgement on display while answerShown
+    QString lastAnswer;              // what was typed for it
+    qint16 priorityBeforeAnswer = 0; // the judged entry's priority before the judgement
 
     int count() const { return static_cast<int>(words.size()); }
 };
@@ -48,7 +56,8 @@ struct QuestionRun {
 // words of `priority` (1..5, or allPriorities) are left to ask, the counts
 // are 0 and nothing is asked yet. The window's browse position goes back to
 // the first entry.
-QuestionRun startQuestionRun(AppState& state, AnswerLanguage language, int priority);
+QuestionRun startQuestionRun(AppState& state, AnswerLanguage language, int priority,
+                             Judging judging = Judging::Exact);
 
 // True while a word of the run is left to ask.
 bool canAsk(const QuestionRun& run);
@@ -69,6 +78,33 @@ Judgement judgeAnswer(QuestionRun& run, const QString& typed);
 
 // The entry just judged, while it is on display; nullptr otherwise.
 const WordEntry* judgedEntry(const QuestionRun& run);
+
+// A wrong answer on display may still be counted as right (a typo the user
+// forgives): only the last answer, and only until the next Ask.
+bool canCountAsRight(const QuestionRun& run);
+
+// Counts the wrong answer on display as right: the entry's priority is
+// the one a right answer gives from the priority it had before the answer,
+// one answer moves from the wrong count to the right count, and the right
+// mark replaces the wrong one. Does nothing (false) unless canCountAsRight.
+bool countAsRight(QuestionRun& run);
+
+// How a wrong answer differs from what was expected: one diff for each
+// text it was held against (the foreign word, or each translation that is
+// not empty, in their order; the empty text when there is none), and the
+// one that comes nearest to what was typed (fewest characters marked).
+struct Mistake {
+    QList<AnswerDiff> diffs;
+    int nearest = 0;
+
+    bool isEmpty() const { return diffs.isEmpty(); }
+};
+
+Mistake findMistake(const WordEntry& entry, const QString& typed, AnswerLanguage language,
+                    Judging judging = Judging::Exact);
+
+// The mistake of the wrong answer on display; empty when none is.
+Mistake lastMistake(const QuestionRun& run);
 
 // A correction of the entry just judged: its seven texts are replaced, its
 // priority stays as judged. Does nothing before the first answer of a run.

@@ -125,6 +125,67 @@ private slots:
         QCOMPARE(isRightAnswer(entry, typed, language), right);
     }
 
+    // Lenient judging forgives case, accents and blanks, and nothing else;
+    // exact judging forgives none of them.
+    void judgingLeniently_data()
+    {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("lenientRight");
+        auto row = [](const char* name, const char* expected, const char* typed, bool right) {
+            QTest::newRow(name) << QString::fromUtf8(expected) << QString::fromUtf8(typed) << right;
+        };
+        row("case", "mesa", "Mesa", true);
+        row("all capitals, accented", "caf\u00e9", "CAF\u00c9", true);
+        row("accent left out", "caf\u00e9", "cafe", true);
+        row("accent added", "cafe", "caf\u00e9", true);
+        row("blanks around", "la mesa", "  la mesa ", true);
+        row("tab and line break around", "la mesa", "\tla mesa\n", true);
+        row("a run of blanks inside", "la mesa", "la   mesa", true);
+        row("blanks stored around the word", " la mesa ", "la mesa", true);
+        row("sharp s as ss", "Stra\u00dfe", "strasse", true);
+        row("letters with a stroke", "\u0141\u00f3d\u017a", "lodz", true);
+        row("Greek accent", "\u03ba\u03b1\u03bb\u03b7\u03bc\u03ad\u03c1\u03b1",
+            "\u039a\u0391\u039b\u0397\u039c\u0395\u03a1\u0391", true);
+        row("Arabic short vowels", "\u0643\u064e\u062a\u064e\u0628\u064e", "\u0643\u062a\u0628",
+            true);
+        row("a blank inside left out", "la mesa", "lamesa", false);
+        row("a letter more", "mesa", "mesas", false);
+        row("another letter", "mesa", "meza", false);
+        row("Cyrillic e is no Latin e", "\u0441\u0435\u0442\u044c", "\u0441et\u044c", false);
+        row("full-width letters are other letters", "AB", "\uff21\uff22", false);
+        row("Devanagari vowel signs count", "\u0915\u093f", "\u0915", false);
+        row("blanks only are empty", "", "   ", false);
+        row("an accent alone is empty", "", "\u0301", false);
+    }
+
+    void judgingLeniently()
+    {
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(bool, lenientRight);
+        for (const AnswerLanguage language : {AnswerLanguage::Foreign, AnswerLanguage::Native}) {
+            WordEntry entry;
+            entry.foreign = expected;
+            entry.translation2 = expected;
+            QCOMPARE(isRightAnswer(entry, typed, language, Judging::Lenient), lenientRight);
+            // Exact judging takes none of these but the one typed as stored.
+            QCOMPARE(isRightAnswer(entry, typed, language, Judging::Exact),
+                     !typed.isEmpty() && typed == expected);
+        }
+    }
+
+    // A run judges as it was started.
+    void runJudgesAsStarted()
+    {
+        for (const Judging judging : {Judging::Exact, Judging::Lenient}) {
+            AppState state = listOf({5});
+            QuestionRun run = startQuestionRun(state, AnswerLanguage::Foreign, 5, judging);
+            askNext(state, run);
+            QCOMPARE(judgeAnswer(run, QStringLiteral(" P5-1")).right, judging == Judging::Lenient);
+        }
+    }
+
     void priorityMoves_data()
     {
         QTest::addColumn<int>("before");
@@ -244,6 +305,113 @@ private slots:
         QCOMPARE(run.wrongCount, 1);
         QCOMPARE(priorities(run.words), (QList<qint16>{5, 2}));
         QVERIFY(!canAsk(run)); // past the end
+    }
+
+    // A wrong answer counted as right moves the priority as a right answer
+    // would have from where it stood before the answer.
+    void countingAsRight_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("3 gives 2") << 3 << 2;
+        QTest::newRow("5 gives 4") << 5 << 4;
+        QTest::newRow("1 stays 1") << 1 << 1;
+        QTest::newRow("a priority written elsewhere, 7, gives 6") << 7 << 6;
+    }
+
+    void countingAsRight()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        AppState state = listOf({2, qint16(before), 2});
+        QuestionRun run = startQuestionRun(state, AnswerLanguage::Foreign, allPriorities);
+        askNext(state, run);
+        judgeAnswer(run, QStringLiteral("p2-1"));
+        askNext(state, run);
+        QVERIFY(!canCountAsRight(run)); // nothing judged on display
+        const Judgement wrong = judgeAnswer(run, QStringLiteral("typo"));
+        QCOMPARE(run.words[1].priority, 5);
+        QVERIFY(canCountAsRight(run));
+        QVERIFY(countAsRight(run));
+        QCOMPARE(run.words[1].priority, after);
+        QCOMPARE(run.rightCount, 2);
+        QCOMPARE(run.wrongCount, 0);
+        QVERIFY(run.lastAnswerRight);
+        QCOMPARE(judgedEntry(run), &run.words[wrong.position - 1]);
+        // Once only.
+        QVERIFY(!canCountAsRight(run));
+        QVERIFY(!countAsRight(run));
+        QCOMPARE(run.rightCount, 2);
+        QCOMPARE(run.words[1].priority, after);
+        // Exit keeps it like any other answer.
+        state.isSaved = true;
+        keepQuestionRun(state, run);
+        QCOMPARE(priorities(state.mainList), (QList<qint16>{1, qint16(after), 2}));
+        QVERIFY(!state.isSaved);
+    }
+
+    // Only the last answer, only a wrong one, and only until the next Ask.
+    void countingAsRightOnlyForTheWrongAnswerOnDisplay()
+    {
+        AppState state = listOf({4, 4, 4});
+        QuestionRun run = startQuestionRun(state, AnswerLanguage::Foreign, 4);
+        QVERIFY(!countAsRight(run)); // nothing asked
+        askNext(state, run);
+        judgeAnswer(run, QStringLiteral("p4-1"));
+        QVERIFY(!countAsRight(run)); // right already
+        askNext(state, run);
+        judgeAnswer(run, QStringLiteral("wrong"));
+        askNext(state, run);
+        QVERIFY(!countAsRight(run)); // the next word is asked
+        judgeAnswer(run, QStringLiteral("p4-3"));
+        QVERIFY(!countAsRight(run)); // the wrong answer is no longer the last
+        QCOMPARE(priorities(run.words), (QList<qint16>{3, 5, 3}));
+        QCOMPARE(run.rightCount, 2);
+        QCOMPARE(run.wrongCount, 1);
+    }
+
+    // The mistake is shown against each text the answer was held against;
+    // the nearest is the one with the fewest characters marked.
+    void mistakeAgainstEachExpectedText()
+    {
+        const WordEntry entry = casa(); // house, home, -, building, -
+        const Mistake native =
+            findMistake(entry, QStringLiteral("hom"), AnswerLanguage::Native, Judging::Exact);
+        QCOMPARE(native.diffs.size(), 3);
+        QStringList expected;
+        for (const AnswerDiff& diff : native.diffs) {
+            QString text;
+            for (const DiffRun& run : diff.expected)
+                text += run.text;
+            expected << text;
+        }
+        QCOMPARE(expected, (QStringList{"house", "home", "building"}));
+        QCOMPARE(native.nearest, 1);
+        const Mistake foreign =
+            findMistake(entry, QStringLiteral("cosa"), AnswerLanguage::Foreign, Judging::Exact);
+        QCOMPARE(foreign.diffs.size(), 1);
+        QCOMPARE(foreign.nearest, 0);
+        // Nothing to hold it against: the empty text.
+        const Mistake none =
+            findMistake(WordEntry{}, QStringLiteral("x"), AnswerLanguage::Native, Judging::Exact);
+        QCOMPARE(none.diffs.size(), 1);
+        QVERIFY(none.diffs[0].expected.isEmpty());
+    }
+
+    void lastMistakeOnlyForAWrongAnswerOnDisplay()
+    {
+        AppState state = listOf({5, 5});
+        QuestionRun run = startQuestionRun(state, AnswerLanguage::Foreign, 5);
+        askNext(state, run);
+        judgeAnswer(run, QStringLiteral("p5-1"));
+        QVERIFY(lastMistake(run).isEmpty());
+        askNext(state, run);
+        judgeAnswer(run, QStringLiteral("p5-3"));
+        QCOMPARE(lastMistake(run).diffs,
+                 findMistake(run.words[1], QStringLiteral("p5-3"), AnswerLanguage::Foreign).diffs);
+        QVERIFY(!lastMistake(run).isEmpty());
+        countAsRight(run);
+        QVERIFY(lastMistake(run).isEmpty());
     }
 
     void correctionKeepsTheJudgedPriority()

@@ -3,9 +3,11 @@
 #include "ui/editing/Editing.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/toolkit/PictureBox.h"
+#include "ui/toolkit/Settings.h"
 #include "ui/toolkit/Twips.h"
 #include "ui/toolkit/WindowButtons.h"
 #include "ui/training/Form2.h"
+#include "ui/training/MistakePanel.h"
 #include "ui/training/QuestionMode.h"
 
 #include <QAccessible>
@@ -14,12 +16,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -56,13 +60,15 @@ struct Fixture : MainWindowFixture {
         return dialog;
     }
 
-    // The dialog's OK with a language, a priority (6: all) and mixing.
-    void startRun(AskedLanguage language, int priority, bool mix = false)
+    // The dialog's OK with a language, a priority (6: all), mixing and
+    // lenient judging.
+    void startRun(AskedLanguage language, int priority, bool mix = false, bool lenient = false)
     {
         Form2* dialog = openDialog();
         (language == Foreign ? dialog->Option1 : dialog->Option2)->click();
         dialog->Frame2->option(priority)->click();
         dialog->Check1->setChecked(mix);
+        dialog->Lenient->setChecked(lenient);
         dialog->Command29->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -76,6 +82,7 @@ struct Fixture : MainWindowFixture {
     }
 
     Mode mode() { return modes.current(); }
+    const MistakePanel& mistake() const { return question.mistakePanel(); }
     QStringList mainWords() const { return words(state.mainList); }
     static QStringList words(const QList<WordEntry>& list)
     {
@@ -132,6 +139,9 @@ class TestQuestionMode : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every test starts from a program that never ran: nothing remembered.
+    void init() { programSettings()->clear(); }
+
     void dialogOptionsFollowTheCensus_data()
     {
         QTest::addColumn<QList<qint16>>("priorities");
@@ -159,6 +169,7 @@ private slots:
         QCOMPARE(dialog->Frame2->selectedPriority(), selected);
         QVERIFY(dialog->Option1->isChecked());
         QVERIFY(dialog->Check1->isChecked());
+        QVERIFY(!dialog->Lenient->isChecked()); // exact judging unless chosen
         QVERIFY(dialog->Command29->isDefault());
         QVERIFY(f.dialogs.calls.contains(QStringLiteral("busy"))); // the census
         dialog->reject();
@@ -217,6 +228,7 @@ private slots:
             {dialog->Check1, "Mix Vocabulary", 2520, 2640},
             {dialog->Command22, "Cancel", 3120, 3240},
             {dialog->Command29, "OK", 3120, 3960},
+            {dialog->Lenient, "Ignore case, accents and blanks around the answer", 240, 4560},
         };
         for (const auto& row : rows) {
             QCOMPARE(row.control->accessibleName(), QLatin1String(row.name));
@@ -224,6 +236,8 @@ private slots:
             // The whole caption shows, inside the frame or the dialog.
             QVERIFY2(row.control->width() >= row.control->sizeHint().width(), row.name);
             QVERIFY2(row.control->geometry().right() < row.control->parentWidget()->width(),
+                     row.name);
+            QVERIFY2(row.control->geometry().bottom() < row.control->parentWidget()->height(),
                      row.name);
         }
         dialog->reject();
@@ -689,6 +703,261 @@ private slots:
         // Unlocking needs a judged answer again.
         QTest::keyClick(f.form.Text8, Qt::Key_F8);
         QCOMPARE(f.mode(), Mode::Answering);
+    }
+
+    // After a wrong answer the mistake shows below the phrases, each text
+    // expected beside what was typed, and a screen reader reads it as text.
+    void mistakeShownAfterAWrongAnswer_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // the texts as the panel writes them
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("foreign word")
+            << 1 << QStringLiteral("p5-l") << QStringLiteral("Expected:\np5-1\nYou typed:\np5-l")
+            << QStringLiteral("expected: p5-1; you typed: p5-l");
+        QTest::newRow("each translation")
+            << 2 << QStringLiteral("hom")
+            << QStringLiteral("Expected:\nhouse\nhome\nbuilding\nYou typed:\nhom")
+            << QStringLiteral("expected: house, or home, or building; you typed: hom");
+        QTest::newRow("nothing typed")
+            << 1 << QString() << QStringLiteral("Expected:\np5-1\nYou typed:\nnothing")
+            << QStringLiteral("expected: p5-1; you typed: nothing");
+    }
+
+    void mistakeShownAfterAWrongAnswer()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, sentence);
+        Fixture f({5, 5});
+        f.state.mainList[0].translation1 = QStringLiteral("house");
+        f.state.mainList[0].translation2 = QStringLiteral("home");
+        f.state.mainList[0].translation4 = QStringLiteral("building");
+        f.startRun(AskedLanguage(language), 5);
+        const QRect column = f.form.Text7->geometry();
+        f.answer(typed);
+        QVERIFY(f.mistake().isShown());
+        QTextEdit* view = f.mistake().view;
+        QPushButton* forgive = f.mistake().countAsRight;
+        QVERIFY(view->isVisible());
+        QVERIFY(forgive->isVisible());
+        QCOMPARE(view->toPlainText(), shown);
+        QCOMPARE(view->accessibleDescription(), sentence);
+        QCOMPARE(forgive->accessibleDescription(), sentence);
+        QCOMPARE(readerName(forgive), QStringLiteral("Count as Right"));
+        // The phrases box gives the lower part of its column to the panel.
+        const QRect phrases = f.form.Text7->geometry();
+        QCOMPARE(phrases.top(), column.top());
+        QVERIFY(phrases.height() >= column.height() * 2 / 5);
+        QVERIFY(column.contains(view->geometry()));
+        QVERIFY(column.contains(forgive->geometry()));
+        QVERIFY(phrases.bottom() < view->geometry().top());
+        QVERIFY(view->geometry().bottom() < forgive->geometry().top());
+        // Tab reaches the button after Exit.
+        QCOMPARE(f.form.Command21->nextInFocusChain(), forgive);
+
+        // The next word takes it away, and the phrases box has its column back.
+        f.form.Command23->click();
+        QVERIFY(!f.mistake().isShown());
+        QVERIFY(view->isHidden());
+        QVERIFY(forgive->isHidden());
+        QCOMPARE(f.form.Text7->geometry(), column);
+    }
+
+    // A right answer shows no mistake; Exit and Cancel take one away.
+    void mistakeGoesWithTheRun()
+    {
+        Fixture f({5, 5});
+        f.startRun(Foreign, 5);
+        f.answer(QStringLiteral("p5-1"));
+        QVERIFY(!f.mistake().isShown());
+        for (QPushButton* leave : {f.form.Command21, f.form.Command22}) {
+            f.startRun(Foreign, 5);
+            f.answer(QStringLiteral("wrong"));
+            QVERIFY(f.mistake().isShown());
+            leave->click();
+            QCOMPARE(f.mode(), Mode::Idle);
+            QVERIFY(f.mistake().view->isHidden());
+            QVERIFY(f.mistake().countAsRight->isHidden());
+        }
+    }
+
+    // The panel follows the window's size, at the least size and maximized.
+    void mistakeFollowsTheWindowSize()
+    {
+        Fixture f({5});
+        f.startRun(Native, 5);
+        f.answer(QStringLiteral("wrong"));
+        for (const double height : {5856.0, 12000.0}) {
+            f.sizer.setOuterSize(height * 1.328, height);
+            QCoreApplication::processEvents();
+            const QRect phrases = f.form.Text7->geometry();
+            const QRect view = f.mistake().view->geometry();
+            const QRect button = f.mistake().countAsRight->geometry();
+            QCOMPARE(view.left(), phrases.left());
+            QCOMPARE(view.width(), phrases.width());
+            QVERIFY(phrases.bottom() < view.top());
+            QVERIFY(view.bottom() < button.top());
+            QCOMPARE(button.right(), phrases.right());
+            // Below the panel, still clear of the words left.
+            QVERIFY(button.bottom() < f.form.Label14->geometry().top());
+            QCOMPARE(button.height(), f.form.Command23->height());
+            QVERIFY(button.width() >= f.mistake().countAsRight->sizeHint().width());
+            // The texts compared show whole.
+            QVERIFY(!f.mistake().view->verticalScrollBar()->isVisible());
+        }
+    }
+
+    // Count as Right forgives the last answer: the priority moves as for a
+    // right answer from where it stood, the counts change, the tick shows
+    // and the mistake goes.
+    void countingTheLastAnswerAsRight_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("the button") << 0;
+        QTest::newRow("Alt+R") << 1;
+        QTest::newRow("Alt+R while correcting") << 2;
+    }
+
+    void countingTheLastAnswerAsRight()
+    {
+        QFETCH(int, how);
+        Fixture f({3, 3});
+        f.startRun(Foreign, 3);
+        f.answer(QStringLiteral("p3-1"));
+        const QRect column = f.form.Text7->geometry();
+        f.answer(QStringLiteral("p3-2x"));
+        QCOMPARE(f.run().words[1].priority, 5);
+        QCOMPARE(f.mark(), QStringLiteral("wrong"));
+        if (how == 0) {
+            f.mistake().countAsRight->click();
+        } else {
+            if (how == 2)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        }
+        QCOMPARE(f.mode(), how == 2 ? Mode::Amending : Mode::Asking);
+        QCOMPARE(f.run().words[1].priority, 2);
+        QCOMPARE(f.mark(), QStringLiteral("right"));
+        QCOMPARE(f.form.Label2->text(), QStringLiteral("2"));
+        QCOMPARE(f.form.Label3->text(), QString()); // no wrong answer left
+        QCOMPARE(readerName(f.form.Label3), QStringLiteral("Wrong answers"));
+        QVERIFY(!f.mistake().isShown());
+        QVERIFY(f.mistake().countAsRight->isHidden());
+        QCOMPARE(f.form.Text7->geometry(), column);
+        QCOMPARE(QApplication::focusWidget(),
+                 how == 2 ? static_cast<QWidget*>(f.form.Text1) : f.form.Command21);
+        // Once only.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(f.run().rightCount, 2);
+        QCOMPARE(f.run().words[1].priority, 2);
+        // Exit gives it to the list like any other answer.
+        f.state.isSaved = true;
+        f.form.Command21->click();
+        QCOMPARE(f.mainWords(), (QStringList{"p3-1:2", "p3-2:2"}));
+        QVERIFY(!f.state.isSaved);
+    }
+
+    // Only until the next word: after Ask the last answer stands as judged.
+    void countAsRightNotOfferedAfterTheNextWord()
+    {
+        Fixture f({4, 4});
+        f.startRun(Foreign, 4);
+        f.answer(QStringLiteral("wrong"));
+        QVERIFY(f.mistake().countAsRight->isVisible());
+        f.form.Command23->click();
+        QVERIFY(f.mistake().countAsRight->isHidden());
+        QTest::keyClick(f.form.Text8, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(f.run().wrongCount, 1);
+        QCOMPARE(f.run().words[0].priority, 5);
+        f.form.Text8->clear();
+        f.form.Command27->click(); // the second answer, empty: wrong
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(f.run().rightCount, 1);
+        QCOMPARE(f.run().words[0].priority, 5); // the first stays as judged
+        QCOMPARE(f.run().words[1].priority, 3);
+    }
+
+    // Alt+R is the only key of its letter while the button is shown.
+    void countAsRightKeyIsUnique()
+    {
+        Fixture f({5, 5});
+        f.startRun(Foreign, 5);
+        f.answer(QStringLiteral("wrong"));
+        QStringList letters;
+        for (QPushButton* button : f.form.findChildren<QPushButton*>()) {
+            const QString text = button->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (button->isVisible() && amp >= 0)
+                letters << text.mid(amp + 1, 1).toUpper();
+        }
+        for (QAction* menu : f.form.menuBar()->actions()) {
+            const QString text = menu->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (menu->isVisible() && amp >= 0)
+                letters << text.mid(amp + 1, 1).toUpper();
+        }
+        QCOMPARE(letters.count(QStringLiteral("R")), 1);
+    }
+
+    // Lenient judging forgives case and blanks around the answer only when
+    // ticked in the dialog.
+    void lenientJudging_data()
+    {
+        QTest::addColumn<bool>("lenient");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("exact, other case") << false << QStringLiteral("P5-1") << "wrong";
+        QTest::newRow("lenient, other case") << true << QStringLiteral("P5-1") << "right";
+        QTest::newRow("exact, blanks around") << false << QStringLiteral(" p5-1 ") << "wrong";
+        QTest::newRow("lenient, blanks around") << true << QStringLiteral(" p5-1 ") << "right";
+        QTest::newRow("lenient, another letter") << true << QStringLiteral("p5-2") << "wrong";
+        QTest::newRow("lenient, blanks only") << true << QStringLiteral("  ") << "wrong";
+    }
+
+    void lenientJudging()
+    {
+        QFETCH(bool, lenient);
+        QFETCH(QString, typed);
+        QFETCH(QString, mark);
+        Fixture f({5});
+        f.startRun(Foreign, 5, false, lenient);
+        QCOMPARE(f.run().judging, lenient ? Judging::Lenient : Judging::Exact);
+        f.answer(typed);
+        QCOMPARE(f.mark(), mark);
+        QCOMPARE(f.mistake().isShown(), mark == QStringLiteral("wrong"));
+    }
+
+    // The choice is remembered from one OK to the next opening, also
+    // across runs of the program; Cancel keeps what was remembered.
+    void lenientJudgingRemembered()
+    {
+        {
+            Fixture f({5});
+            Form2* dialog = f.openDialog();
+            QVERIFY(!dialog->Lenient->isChecked());
+            dialog->Lenient->setChecked(true);
+            dialog->Command29->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            f.form.Command22->click();
+        }
+        QVERIFY(programSettings()->value(QStringLiteral("Question/lenientJudging")).toBool());
+        // The next program.
+        Fixture f({5});
+        Form2* dialog = f.openDialog();
+        QVERIFY(dialog->Lenient->isChecked());
+        dialog->Lenient->setChecked(false);
+        dialog->Command22->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialog = f.openDialog();
+        QVERIFY(dialog->Lenient->isChecked());
+        dialog->Lenient->setChecked(false);
+        dialog->Command29->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(f.run().judging, Judging::Exact);
+        QVERIFY(!QuestionController::lenientJudgingRemembered());
     }
 };
 

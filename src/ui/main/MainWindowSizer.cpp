@@ -145,6 +145,7 @@ void MainWindowSizer::applyControls(const MainLayout& layout)
                 label->adjustSize(); // labels size themselves to their text
         }
     }
+    emit laidOut();
 }
 
 void MainWindowSizer::placeDialog(QWidget& dialog, double width, double height) const

@@ -28,6 +28,11 @@ public:
     // Places a dialog of fixed size (twips) centred on the main window's size.
     void placeDialog(QWidget& dialog, double width, double height) const;
 
+signals:
+    // The controls have just been placed and sized afresh: what sits among
+    // them without being one of them places itself again.
+    void laidOut();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -87,6 +87,15 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     Command29->setGeometry(px(3120), px(3960), px(1215), px(495));
     Command29->setDefault(true);                                       // Enter
     connect(Command22, &QPushButton::clicked, this, &QDialog::reject); // Esc as well
+
+    // Across the dialog below the frames, last in Tab order as on screen.
+    // The caption takes two lines; a reader hears it as one.
+    Lenient =
+        new QCheckBox(QStringLiteral("&Ignore case, accents and\nblanks around the answer"), this);
+    Lenient->setObjectName(QStringLiteral("Lenient"));
+    Lenient->setAccessibleName(QStringLiteral("Ignore case, accents and blanks around the answer"));
+    Lenient->setToolTip(QStringLiteral("Off: the answer must match exactly"));
+    place(Lenient, 240, 4560, 4095, 480);
 }
 
 int Form2::selectedLanguage() const

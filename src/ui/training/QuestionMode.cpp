@@ -1,6 +1,7 @@
 #include "QuestionMode.h"
 
 #include "Form2.h"
+#include "MistakePanel.h"
 #include "TrainingFaces.h"
 #include "commands/Census.h"
 #include "model/AppState.h"
@@ -14,6 +15,7 @@
 #include "ui/toolkit/AutoSizeLabel.h"
 #include "ui/toolkit/ModalDialog.h"
 #include "ui/toolkit/PictureBox.h"
+#include "ui/toolkit/Settings.h"
 #include "ui/toolkit/WindowButtons.h"
 
 #include <QCheckBox>
@@ -30,11 +32,20 @@ namespace {
 const QString rightAnswers = QStringLiteral("Right answers");
 const QString wrongAnswers = QStringLiteral("Wrong answers");
 
+const QString lenientJudgingKey = QStringLiteral("Question/lenientJudging");
+
+// A count as its label shows it: empty while there is none.
+QString countText(int count)
+{
+    return count > 0 ? QString::number(count) : QString();
+}
+
 } // namespace
 
 QuestionController::QuestionController(const WindowContext& window)
     : QObject(&window.form), m_form(window.form), m_state(window.state), m_dialogs(window.dialogs),
-      m_sizer(window.sizer), m_modes(window.modes)
+      m_sizer(window.sizer), m_modes(window.modes),
+      m_mistake(new MistakePanel(window.form, window.sizer))
 {
     m_modes.setFace(Mode::Asking, askingFace(m_run));
     m_modes.setFace(Mode::Answering, answeringFace(m_run));
@@ -48,6 +59,14 @@ QuestionController::QuestionController(const WindowContext& window)
     connect(m_form.Image2, &PictureBox::doubleClicked, this, &QuestionController::storeCorrection);
     connect(m_form.buttons, &WindowButtons::escapeWithoutCancel, this,
             &QuestionController::giveUpCorrection);
+    connect(m_mistake->countAsRight, &QPushButton::clicked, this,
+            &QuestionController::countLastAnswerAsRight);
+    // The mistake belongs to the run's asking faces; every other mode goes
+    // without it.
+    connect(&m_modes, &ModeOwner::modeChanged, this, [this](Mode mode) {
+        if (mode != Mode::Asking && mode != Mode::Amending)
+            m_mistake->hide();
+    });
 
     // The pictures have keys too, named where the pointer rests on them.
     auto* unlock = new QShortcut(QKeySequence(unlockKey), &m_form);
@@ -69,6 +88,7 @@ Form2* QuestionController::openQuestionDialog()
     m_sizer.placeDialog(*dialog, Form2::designWidth, Form2::designHeight);
     dialog->Frame2->enableWithWords(census);
     dialog->Option1->setChecked(true);
+    dialog->Lenient->setChecked(lenientJudgingRemembered());
     // The highest priority that has words; "Priority 1", though disabled,
     // when no word has a priority from 1 to 5.
     const int selected = startPriority(census);
@@ -92,8 +112,11 @@ void QuestionController::acceptQuestionDialog(Form2& dialog)
             mixWords(m_state, m_random());
         }
     clearEntryBoxes(m_form);
+    const bool lenient = dialog.Lenient->isChecked();
+    programSettings()->setValue(lenientJudgingKey, lenient);
     m_run = startQuestionRun(m_state, static_cast<AnswerLanguage>(dialog.selectedLanguage()),
-                             dialog.Frame2->selectedPriority());
+                             dialog.Frame2->selectedPriority(),
+                             lenient ? Judging::Lenient : Judging::Exact);
     dialog.accept();
 
     setCountText(m_form.Label2, rightAnswers, QString());
@@ -103,9 +126,28 @@ void QuestionController::acceptQuestionDialog(Form2& dialog)
     m_modes.switchTo(Mode::Asking); // Ask is disabled when no word is to be asked
 }
 
+bool QuestionController::lenientJudgingRemembered()
+{
+    return programSettings()->value(lenientJudgingKey, false).toBool();
+}
+
 void QuestionController::showWordsLeft()
 {
     setLabelText(m_form.Label14, wordsLeftText(m_run.wordsLeft));
+}
+
+void QuestionController::showCounts()
+{
+    setCountText(m_form.Label2, rightAnswers, countText(m_run.rightCount));
+    setCountText(m_form.Label3, wrongAnswers, countText(m_run.wrongCount));
+}
+
+// Every switch of the run's faces: the face's own Tab order, and after it
+// the mistake's button while it is shown.
+void QuestionController::switchTo(Mode mode)
+{
+    m_modes.switchTo(mode);
+    m_mistake->followInTabOrder(m_form.Command21);
 }
 
 void QuestionController::ask()
@@ -113,15 +155,16 @@ void QuestionController::ask()
     const Mode mode = m_modes.current();
     if ((mode != Mode::Asking && mode != Mode::Amending) || !canAsk(m_run))
         return;
+    m_mistake->hide(); // the next word: the last answer stands as judged
     const int position = askNext(m_state, m_run);
     // Edits not stored by now are dropped with the boxes.
     if (position == 0) {
         clearEntryBoxes(m_form);
-        m_modes.switchTo(Mode::Asking);
+        switchTo(Mode::Asking);
         showWordsLeft();
         return;
     }
-    m_modes.switchTo(Mode::Answering);
+    switchTo(Mode::Answering);
     showWordsLeft();
     const WordEntry& entry = entryAt(m_run.words, position);
     if (m_run.language == AnswerLanguage::Foreign) {
@@ -141,20 +184,31 @@ void QuestionController::confirmAnswer()
     if (m_modes.current() != Mode::Answering)
         return;
     const Judgement judged = judgeAnswer(m_run, m_form.Text8->text());
-    m_modes.switchTo(Mode::Asking);
-    if (judged.right)
-        setCountText(m_form.Label2, rightAnswers, QString::number(m_run.rightCount));
-    else
-        setCountText(m_form.Label3, wrongAnswers, QString::number(m_run.wrongCount));
+    m_mistake->show(lastMistake(m_run)); // nothing to show after a right answer
+    switchTo(Mode::Asking);
+    showCounts();
     // The whole entry, as it stands after the judgement; the answer stays.
     putEntryTexts(m_form, entryAt(m_run.words, judged.position));
+}
+
+void QuestionController::countLastAnswerAsRight()
+{
+    const Mode mode = m_modes.current();
+    if ((mode != Mode::Asking && mode != Mode::Amending) || !countAsRight(m_run))
+        return;
+    const bool hadFocus = m_mistake->countAsRight->hasFocus();
+    m_mistake->hide();
+    showCounts();
+    m_modes.refresh(); // the tick for the lightning bolt
+    if (hadFocus)
+        m_modes.giveFocus();
 }
 
 void QuestionController::unlockCorrection()
 {
     if (m_modes.current() != Mode::Asking || !judgedEntry(m_run))
         return;
-    m_modes.switchTo(Mode::Amending);
+    switchTo(Mode::Amending);
 }
 
 void QuestionController::storeCorrection()
@@ -175,7 +229,7 @@ void QuestionController::giveUpCorrection()
     // The boxes show the entry as it was last stored, locked again.
     if (const WordEntry* judged = judgedEntry(m_run))
         putEntryTexts(m_form, *judged);
-    m_modes.switchTo(Mode::Asking);
+    switchTo(Mode::Asking);
 }
 
 void QuestionController::exitRun()
@@ -192,8 +246,8 @@ void QuestionController::cancelRun()
 void QuestionController::endRun()
 {
     m_run = QuestionRun{};
-    setCountText(m_form.Label2, rightAnswers, QString());
-    setCountText(m_form.Label3, wrongAnswers, QString());
+    m_mistake->hide();
+    showCounts();
     m_form.Text8->clear();
     m_modes.switchTo(Mode::Idle);
 }

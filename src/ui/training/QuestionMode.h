@@ -2,18 +2,22 @@
 
 #include "rules/ListEdits.h"
 #include "rules/Questioning.h"
+#include "ui/main/Face.h"
 #include "ui/main/WindowContext.h"
 
 #include <QObject>
 
 class Form2;
+class MistakePanel;
 
 // Question mode: the Question dialog prepares a run over a copy of the list;
 // Ask shows one side of the next word of the chosen priority, OK judges the
 // typed answer against the other side, counts it, moves the word's priority
 // and shows the whole entry, which may then be corrected (Image1 unlocks it,
-// Image2 stores it; F8 and F9 do the same from the keyboard). Exit keeps the
-// run's changes, Cancel drops them.
+// Image2 stores it; F8 and F9 do the same from the keyboard). After a wrong
+// answer the mistake is shown, typed beside expected, and "Count as Right"
+// (Alt+R) forgives it until the next Ask. Exit keeps the run's changes,
+// Cancel drops them.
 class QuestionController : public QObject {
     Q_OBJECT
 
@@ -36,13 +40,21 @@ public:
     void unlockCorrection();
     void storeCorrection();
     void giveUpCorrection();
+    void countLastAnswerAsRight();
     void exitRun();
     void cancelRun();
 
     const QuestionRun& run() const { return m_run; }
+    const MistakePanel& mistakePanel() const { return *m_mistake; }
+
+    // Whether the Question dialog starts with lenient judging ticked: as it
+    // was at the last OK, remembered in the settings.
+    static bool lenientJudgingRemembered();
 
 private:
     void showWordsLeft();
+    void showCounts();
+    void switchTo(Mode mode);
     void endRun();
 
     Form1& m_form;
@@ -52,4 +64,5 @@ private:
     ModeOwner& m_modes;
     RandomSource m_random = clockSeededRandom;
     QuestionRun m_run; // the run under way; empty between runs
+    MistakePanel* m_mistake;
 };

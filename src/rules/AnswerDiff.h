@@ -1,0 +1,51 @@
+#pragma once
+
+#include "AnswerForms.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// Where a typed answer differs from the text that was expected, character
+// by character as a reader counts characters: a letter with its combining
+// accents, an emoji with its modifiers, a Hangul syllable in jamo is one
+// (a grapheme cluster). Texts are compared in logical order, so the
+// result holds for right-to-left scripts as for any other.
+
+enum class DiffMark {
+    Same,    // in both texts
+    Missing, // expected, but not typed
+    Extra,   // typed, but not expected
+};
+
+struct DiffRun {
+    DiffMark mark = DiffMark::Same;
+    QString text;
+
+    friend bool operator==(const DiffRun&, const DiffRun&) = default;
+};
+
+// Both texts cut into runs: the expected text whole in runs that are Same
+// or Missing, the typed text whole in runs that are Same or Extra, each in
+// its shown form (see AnswerForms.h), neighbouring runs never of one mark.
+struct AnswerDiff {
+    QList<DiffRun> expected;
+    QList<DiffRun> typed;
+
+    // How many characters (graphemes) are marked on either side.
+    int markedCount = 0;
+
+    friend bool operator==(const AnswerDiff&, const AnswerDiff&) = default;
+};
+
+// The fewest characters to take out of the expected text and put in to get
+// the typed one, as a reader would mark them: a character two stretches of
+// changes share by chance ("desk" and "tabel" share an e) is marked on
+// both sides rather than left standing alone. Under lenient judging two
+// characters are the same when they differ only in case and accents.
+// Texts that differ in more than `maxEdits` characters keep their common
+// start and end, and the rest is marked whole, so that any text an answer
+// box holds is done in a twentieth of a second at most (see bench_rules).
+AnswerDiff diffAnswer(QStringView expected, QStringView typed, Judging judging = Judging::Exact);
+
+inline constexpr int maxEdits = 1000;
