@@ -285,7 +285,9 @@ private slots:
         blank.foreign.clear();
         blank.translation1.clear();
         const auto cellInk = [](const QList<WordEntry>& list, int column) {
-            WordListWindow window(list, [] { return true; });
+            AppState state;
+            state.mainList = list;
+            WordListWindow window(state, [] { return true; });
             window.resize(900, 300);
             QTableView* table = window.table();
             table->horizontalHeader()->setStretchLastSection(false);

@@ -33,6 +33,14 @@ QList<WordEntry> fruit()
     return list;
 }
 
+AppState stateWith(const QList<WordEntry>& list)
+{
+    AppState state;
+    state.mainList = list;
+    showFirstEntry(state);
+    return state;
+}
+
 // The foreign words the table shows, top to bottom.
 QStringList shownWords(const WordListWindow& window)
 {
@@ -61,7 +69,8 @@ private slots:
     void rowsAreTheEntries()
     {
         const QList<WordEntry> list = fruit();
-        WordListWindow window(list, [] { return true; });
+        AppState state = stateWith(list);
+        WordListWindow window(state, [] { return true; });
         const QAbstractItemModel* rows = window.table()->model();
         QCOMPARE(rows->rowCount(), 4);
         QCOMPARE(rows->columnCount(), 9);
@@ -99,7 +108,8 @@ private slots:
     {
         QFETCH(QString, typed);
         const QList<WordEntry> list = fruit();
-        WordListWindow window(list, [] { return true; });
+        AppState state = stateWith(list);
+        WordListWindow window(state, [] { return true; });
         QTest::keyClicks(window.searchBox(), typed);
         QTEST(shownWords(window), "shown");
         QTEST(countText(window), "count");
@@ -111,9 +121,10 @@ private slots:
     // priorities sort as numbers.
     void sortingTheViewLeavesTheList()
     {
-        QList<WordEntry> list = fruit();
+        AppState state = stateWith(fruit());
+        QList<WordEntry>& list = state.mainList;
         const QList<WordEntry> before = list;
-        WordListWindow window(list, [] { return true; });
+        WordListWindow window(state, [] { return true; });
         window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
         QCOMPARE(shownWords(window), (QStringList{QString::fromUtf8("el pl\u00e1tano"), "la Fresa",
                                                   "la manzana", "la pera"}));
@@ -144,8 +155,9 @@ private slots:
     // sorted and follows the list.
     void modelsKeepQtsContract()
     {
-        QList<WordEntry> list = fruit();
-        WordListWindow window(list, [] { return true; });
+        AppState state = stateWith(fruit());
+        QList<WordEntry>& list = state.mainList;
+        WordListWindow window(state, [] { return true; });
         QAbstractItemModelTester filter(window.table()->model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModel* entries =
@@ -174,7 +186,8 @@ private slots:
         const QStringList words{"zebra", QString::fromUtf8("\u00c4pfel"), "apfel", "Birne"};
         for (int i = 0; i < words.size(); ++i)
             list[i].foreign = words[i];
-        WordListWindow window(list, [] { return true; });
+        AppState state = stateWith(list);
+        WordListWindow window(state, [] { return true; });
         window.table()->sortByColumn(WordListModel::Foreign, Qt::AscendingOrder);
         QCOMPARE(shownWords(window),
                  (QStringList{"apfel", QString::fromUtf8("\u00c4pfel"), "Birne", "zebra"}));
@@ -199,7 +212,8 @@ private slots:
         const QLocale userLocale;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const auto restore = qScopeGuard([&userLocale] { QLocale::setDefault(userLocale); });
-        WordListWindow window(list, [] { return true; });
+        AppState state = stateWith(list);
+        WordListWindow window(state, [] { return true; });
         window.setLanguages(languages);
         auto column = [&window](int c) {
             QStringList texts;
@@ -247,7 +261,8 @@ private slots:
         QList<WordEntry> list;
         for (const char* word : {"ёжик", "καλημέρα", "Łódź"})
             list << wordEntry(5, QString::fromUtf8(word));
-        WordListWindow window(list, [] { return true; });
+        AppState state = stateWith(list);
+        WordListWindow window(state, [] { return true; });
         // As an input method gives it: the whole text at once.
         window.searchBox()->insert(typed);
         QTEST(shownWords(window), "shown");
@@ -260,7 +275,8 @@ private slots:
     {
         const QList<WordEntry> list = fruit();
         bool canShow = true;
-        WordListWindow window(list, [&canShow] { return canShow; });
+        AppState state = stateWith(list);
+        WordListWindow window(state, [&canShow] { return canShow; });
         QSignalSpy chosen(&window, &WordListWindow::entryChosen);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -283,8 +299,9 @@ private slots:
     // on its entry.
     void followsTheList()
     {
-        QList<WordEntry> list = fruit();
-        WordListWindow window(list, [] { return true; });
+        AppState state = stateWith(fruit());
+        QList<WordEntry>& list = state.mainList;
+        WordListWindow window(state, [] { return true; });
         QTest::keyClicks(window.searchBox(), QStringLiteral("la "));
         QCOMPARE(shownWords(window).size(), 3);
         list.removeAt(0);
@@ -322,7 +339,8 @@ private slots:
         QFETCH(QString, header);
         QFETCH(QString, tooltip);
         const QList<WordEntry> list = fruit();
-        WordListWindow window(list, [] { return true; });
+        AppState state = stateWith(list);
+        WordListWindow window(state, [] { return true; });
         const QAbstractItemModel* rows = window.table()->model();
         QSignalSpy told(rows, &QAbstractItemModel::headerDataChanged);
         ListLanguages languages;
@@ -356,7 +374,8 @@ private slots:
     void accessible()
     {
         const QList<WordEntry> list = fruit();
-        WordListWindow window(list, [] { return true; });
+        AppState state = stateWith(list);
+        WordListWindow window(state, [] { return true; });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.searchBox()->accessibleName(), QStringLiteral("Search"));

@@ -2,7 +2,10 @@
 
 #include "ui/main/Form1.h"
 #include "ui/main/LongWords.h"
+#include "model/AppState.h"
+#include "ui/main/ModeOwner.h"
 #include "ui/main/NoteAreas.h"
+#include "ui/main/OpenList.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,5 +25,15 @@ Editing::Editing(const WindowContext& window)
                      [this, &form](QWidget* box, const QString& message) {
                          if (box->isVisible())
                              note.showNote(message, noteAreas(form), 4000);
+                     });
+    // An entry changed elsewhere (in the word list): enter mode shows its
+    // new texts if it is the entry on display, and the face sees the list
+    // unsaved (Save in idle mode).
+    QObject::connect(&window.list, &OpenList::oneEntryChanged, &guard,
+                     [this, &window](int position) {
+                         if (window.modes.current() == Mode::Enter &&
+                             position == window.state.browsePos)
+                             enter.showEntry();
+                         window.modes.refresh();
                      });
 }
