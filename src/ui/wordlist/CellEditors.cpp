@@ -13,8 +13,9 @@
 
 namespace {
 
-// The spin box was turned or typed in: a priority outside 1..5 from a file
-// shows as the nearest, and is kept unless the user changes it.
+// The spin box was typed in, clicked or turned: a priority outside 1..5
+// from a file shows as the nearest, and is kept unless the user changes it.
+// (The spin box tells a new value also when Enter only confirms it.)
 const char* const changedByUser = "changedByUser";
 
 // How many lines of phrases the editor shows at once.
@@ -29,6 +30,11 @@ CellEditors::CellEditors(QObject* parent) : TextDirectionDelegate(parent)
                 if (box->isVisible())
                     noteBeside(box, box->rect(), message);
             });
+    // A closed editor is deleted later; it is no longer open from now.
+    connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
+        if (m_open == editor)
+            m_open = nullptr;
+    });
 }
 
 QWidget* CellEditors::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -40,8 +46,6 @@ QWidget* CellEditors::createEditor(QWidget* parent, const QStyleOptionViewItem& 
         auto* spin = new QSpinBox(parent);
         spin->setRange(lowestPriority, highestPriority);
         spin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        connect(spin, &QSpinBox::valueChanged, spin,
-                [spin] { spin->setProperty(changedByUser, true); });
         editor = spin;
     } else if (column == WordListModel::Phrases) {
         auto* box = new FilteredPlainTextEdit(parent);
@@ -125,6 +129,16 @@ void CellEditors::updateEditorGeometry(QWidget* editor, const QStyleOptionViewIt
 
 bool CellEditors::eventFilter(QObject* watched, QEvent* event)
 {
+    if (auto* spin = qobject_cast<QSpinBox*>(watched)) {
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)
+                                                             : nullptr;
+        const bool confirms = key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                      key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab ||
+                                      key->key() == Qt::Key_Backtab);
+        if ((key && !confirms) || event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::Wheel)
+            spin->setProperty(changedByUser, true);
+    }
     // In the phrases, Enter takes the text as in the other cells and
     // Ctrl+Enter is a line break, as in the main window's phrases box.
     auto* box = qobject_cast<QPlainTextEdit*>(watched);
