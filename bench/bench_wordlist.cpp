@@ -185,7 +185,7 @@ void BM_WordListMemory(benchmark::State& st)
     {
         // Qt's own first-window costs (fonts, style, the platform) are not
         // the table's either: an empty list's window takes them first.
-        const QList<WordEntry> none;
+        AppState none;
         WordListWindow warmUp(none, [] { return true; });
         warmUp.show();
         QApplication::processEvents();
