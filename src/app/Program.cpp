@@ -6,8 +6,8 @@ Program::Program(const ProgramSeams& seams)
     : form(seams.tickers), window{form, state, seams.dialogs, seams.ui, sizer, modes, list},
       main(window, seams.tickers),
       wordList(
-          state,
-          [this] { return modes.current() == Mode::Idle || modes.current() == Mode::Enter; }, &form)
+          state, [this] { return modes.current() == Mode::Idle || modes.current() == Mode::Enter; },
+          &form)
 {
     connectWordList();
 }

@@ -19,7 +19,7 @@ public:
     // The entry at `position` (1-based) changed in place; no entry came,
     // went or moved. A view that keeps nothing finer takes it as any change.
     virtual void entryChanged([[maybe_unused]] int position) { listChanged(); }
-    virtual void fileChanged() = 0;  // the list is tied to another file, or to none
+    virtual void fileChanged() = 0; // the list is tied to another file, or to none
     // The languages of the list's texts changed (chosen, imported, read
     // with its file, or gone with the list).
     virtual void listLanguagesChanged() {}

@@ -41,4 +41,3 @@ struct WholeProgram : RecordingSeams, Program {
         QCOMPARE(state.wordCount(), 3);
     }
 };
-

@@ -2,9 +2,9 @@
 #include "support/WordLists.h"
 #include "ui/main/TextGuard.h"
 #include "ui/toolkit/Settings.h"
-#include "wordfile/WordFile.h"
 #include "ui/wordlist/WordListModel.h"
 #include "ui/wordlist/WordListWindow.h"
+#include "wordfile/WordFile.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -387,11 +387,12 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("foreign word") << int(WordListModel::Foreign) << "la pera verde"
                                       << "la pera verde";
-        QTest::newRow("third translation")
-            << WordListModel::Translation1 + 2 << "Birne" << "Birne";
-        QTest::newRow("foreign word emptied") << int(WordListModel::Foreign) << "" << "";
-        QTest::newRow("phrases on two lines")
-            << int(WordListModel::Phrases) << "una pera\na pear" << "una pera\r\na pear";
+        QTest::newRow("third translation") << WordListModel::Translation1 + 2 << "Birne"
+                                           << "Birne";
+        QTest::newRow("foreign word emptied") << int(WordListModel::Foreign) << ""
+                                              << "";
+        QTest::newRow("phrases on two lines") << int(WordListModel::Phrases) << "una pera\na pear"
+                                              << "una pera\r\na pear";
         QTest::newRow("right to left") << int(WordListModel::Translation1)
                                        << QString::fromUtf8("كمثرى") << QString::fromUtf8("كمثرى");
     }
@@ -432,9 +433,10 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::newRow("foreign word, Esc")
             << int(WordListModel::Foreign) << "zzz" << int(Qt::Key_Escape);
-        QTest::newRow("phrases, Esc") << int(WordListModel::Phrases) << "zzz\nzzz"
-                                      << int(Qt::Key_Escape);
-        QTest::newRow("priority, Esc") << int(WordListModel::Priority) << "1" << int(Qt::Key_Escape);
+        QTest::newRow("phrases, Esc")
+            << int(WordListModel::Phrases) << "zzz\nzzz" << int(Qt::Key_Escape);
+        QTest::newRow("priority, Esc")
+            << int(WordListModel::Priority) << "1" << int(Qt::Key_Escape);
         QTest::newRow("phrases unchanged, Enter")
             << int(WordListModel::Phrases) << "" << int(Qt::Key_Return);
         QTest::newRow("priority unchanged, Enter")
@@ -473,13 +475,14 @@ private slots:
         QTest::addColumn<QString>("note");
         const QString quote = TextGuard::refusalText(QStringLiteral("\""));
         QTest::newRow("a double quote in the foreign word")
-            << int(WordListModel::Foreign) << "la \"pera\"" << "la pera" << quote;
+            << int(WordListModel::Foreign) << "la \"pera\""
+            << "la pera" << quote;
         QTest::newRow("a double quote in the phrases")
-            << int(WordListModel::Phrases) << "\"una\"\npera" << "una\r\npera" << quote;
+            << int(WordListModel::Phrases) << "\"una\"\npera"
+            << "una\r\npera" << quote;
         const QString lone(QChar(0xD800));
-        QTest::newRow("half of a character")
-            << int(WordListModel::Translation1) << "a" + lone + "b" << "ab"
-            << TextGuard::refusalText(lone);
+        QTest::newRow("half of a character") << int(WordListModel::Translation1) << "a" + lone + "b"
+                                             << "ab" << TextGuard::refusalText(lone);
         const QString line(40000, QLatin1Char('x'));
         QTest::newRow("too long for a translation")
             << WordListModel::Translation1 + 4 << line << line.left(TextGuard::lineLimit)
@@ -559,8 +562,8 @@ private slots:
         WordListWindow window(state, [] { return true; });
         QAbstractItemModel* rows = window.table()->model();
         const QModelIndex priority = rows->index(0, WordListModel::Priority);
-        for (const QVariant& refused : {QVariant(0), QVariant(6), QVariant(-1), QVariant("x"),
-                                        QVariant(QString())})
+        for (const QVariant& refused :
+             {QVariant(0), QVariant(6), QVariant(-1), QVariant("x"), QVariant(QString())})
             QVERIFY2(!rows->setData(priority, refused), qPrintable(refused.toString()));
         QVERIFY(!rows->setData(rows->index(0, WordListModel::Foreign), "la \"pera\""));
         QVERIFY(!rows->setData(rows->index(0, WordListModel::Number), 7));
@@ -609,8 +612,9 @@ private slots:
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("el aguacate"));
         pressEnter(editor);
-        QCOMPARE(shownWords(window), (QStringList{"el aguacate", QString::fromUtf8("el pl\u00e1tano"),
-                                                  "la Fresa", "la manzana"}));
+        QCOMPARE(shownWords(window),
+                 (QStringList{"el aguacate", QString::fromUtf8("el pl\u00e1tano"), "la Fresa",
+                              "la manzana"}));
         QCOMPARE(window.table()->currentIndex().row(), 0);
         QCOMPARE(state.mainList[0].foreign, QStringLiteral("el aguacate"));
 
@@ -710,13 +714,21 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("unknown") << "" << "" << "First Translation" << "";
-        QTest::newRow("a name and a locale")
-            << "Deutsch" << "de" << "First Translation (Deutsch)"
-            << "First Translation: Deutsch (de)";
-        QTest::newRow("a locale alone") << "" << "en_GB" << "First Translation (English)"
+        QTest::newRow("unknown") << ""
+                                 << ""
+                                 << "First Translation"
+                                 << "";
+        QTest::newRow("a name and a locale") << "Deutsch"
+                                             << "de"
+                                             << "First Translation (Deutsch)"
+                                             << "First Translation: Deutsch (de)";
+        QTest::newRow("a locale alone") << ""
+                                        << "en_GB"
+                                        << "First Translation (English)"
                                         << "First Translation: English (en_GB)";
-        QTest::newRow("a name alone") << "Klingon" << "" << "First Translation (Klingon)"
+        QTest::newRow("a name alone") << "Klingon"
+                                      << ""
+                                      << "First Translation (Klingon)"
                                       << "First Translation: Klingon";
     }
     void headersNameTheLanguages()
@@ -738,9 +750,9 @@ private slots:
         QCOMPARE(rows->headerData(WordListModel::Foreign, Qt::Horizontal).toString(),
                  QStringLiteral("Foreign Word (Spanish)"));
         QCOMPARE(rows->headerData(WordListModel::Translation1, Qt::Horizontal).toString(), header);
-        QCOMPARE(
-            rows->headerData(WordListModel::Translation1, Qt::Horizontal, Qt::ToolTipRole).toString(),
-            tooltip);
+        QCOMPARE(rows->headerData(WordListModel::Translation1, Qt::Horizontal, Qt::ToolTipRole)
+                     .toString(),
+                 tooltip);
         QCOMPARE(rows->headerData(WordListModel::Translation1 + 1, Qt::Horizontal).toString(),
                  QStringLiteral("Second Translation"));
         QCOMPARE(rows->headerData(WordListModel::Phrases, Qt::Horizontal).toString(),
@@ -750,8 +762,7 @@ private slots:
         const QHeaderView* columns = window.table()->horizontalHeader();
         for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column) {
             const QString text = rows->headerData(column, Qt::Horizontal).toString();
-            QVERIFY2(columns->sectionSize(column) >=
-                         columns->fontMetrics().horizontalAdvance(text),
+            QVERIFY2(columns->sectionSize(column) >= columns->fontMetrics().horizontalAdvance(text),
                      qPrintable(text));
         }
     }
@@ -818,7 +829,8 @@ private slots:
         QVERIFY(p.state.isSaved);
         QList<WordEntry> saved;
         QVERIFY(readWordFile(path, saved).ok());
-        QCOMPARE(foreignWords(saved), (QStringList{"casa", "el perro", QString::fromUtf8("\u00e9t\u00e9")}));
+        QCOMPARE(foreignWords(saved),
+                 (QStringList{"casa", "el perro", QString::fromUtf8("\u00e9t\u00e9")}));
         QCOMPARE(saved[2].translation1, QStringLiteral("summertime"));
         QCOMPARE(saved[1].phrases, QStringLiteral("el perro, la perra\r\ntwo lines"));
         QCOMPARE(saved, p.state.mainList);

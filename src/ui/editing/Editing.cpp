@@ -1,8 +1,8 @@
 #include "Editing.h"
 
+#include "model/AppState.h"
 #include "ui/main/Form1.h"
 #include "ui/main/LongWords.h"
-#include "model/AppState.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/main/NoteAreas.h"
 #include "ui/main/OpenList.h"
@@ -29,11 +29,10 @@ Editing::Editing(const WindowContext& window)
     // An entry changed elsewhere (in the word list): enter mode shows its
     // new texts if it is the entry on display, and the face sees the list
     // unsaved (Save in idle mode).
-    QObject::connect(&window.list, &OpenList::oneEntryChanged, &guard,
-                     [this, &window](int position) {
-                         if (window.modes.current() == Mode::Enter &&
-                             position == window.state.browsePos)
-                             enter.showEntry();
-                         window.modes.refresh();
-                     });
+    QObject::connect(
+        &window.list, &OpenList::oneEntryChanged, &guard, [this, &window](int position) {
+            if (window.modes.current() == Mode::Enter && position == window.state.browsePos)
+                enter.showEntry();
+            window.modes.refresh();
+        });
 }

@@ -25,11 +25,10 @@ constexpr int phrasesLines = 6;
 
 CellEditors::CellEditors(QObject* parent) : TextDirectionDelegate(parent)
 {
-    connect(&m_guard, &TextGuard::refused, this,
-            [this](QWidget* box, const QString& message) {
-                if (box->isVisible())
-                    noteBeside(box, box->rect(), message);
-            });
+    connect(&m_guard, &TextGuard::refused, this, [this](QWidget* box, const QString& message) {
+        if (box->isVisible())
+            noteBeside(box, box->rect(), message);
+    });
     // A closed editor is deleted later; it is no longer open from now.
     connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
         if (m_open == editor)
@@ -62,8 +61,7 @@ QWidget* CellEditors::createEditor(QWidget* parent, const QStyleOptionViewItem& 
     } else {
         return TextDirectionDelegate::createEditor(parent, option, index);
     }
-    editor->setAccessibleName(
-        index.model()->headerData(column, Qt::Horizontal).toString());
+    editor->setAccessibleName(index.model()->headerData(column, Qt::Horizontal).toString());
     m_open = editor;
     return editor;
 }
@@ -130,8 +128,8 @@ void CellEditors::updateEditorGeometry(QWidget* editor, const QStyleOptionViewIt
 bool CellEditors::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* spin = qobject_cast<QSpinBox*>(watched)) {
-        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)
-                                                             : nullptr;
+        const auto* key =
+            event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
         const bool confirms = key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                                       key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab ||
                                       key->key() == Qt::Key_Backtab);

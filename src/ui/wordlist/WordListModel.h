@@ -74,7 +74,7 @@ private:
     std::function<bool()> m_mayChange;
     int m_entryChanges = 0; // how often the rows were told of an entry's change
     ListLanguages m_languages;
-    int m_rows; // the list's size when last told
+    int m_rows;           // the list's size when last told
     QCollator m_collator; // the user's
     // The list's places in the order the rows show them; empty for the
     // list's own order. The last sort is applied again when the list changes.

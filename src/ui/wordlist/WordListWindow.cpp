@@ -12,8 +12,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -47,8 +47,7 @@ WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindow
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     // F2 (the platform's edit key) or a double-click; typing does not start
     // an edit, so that a stray key never replaces a word.
-    m_table->setEditTriggers(QAbstractItemView::DoubleClicked |
-                             QAbstractItemView::EditKeyPressed);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_table->installEventFilter(this);
     m_table->viewport()->installEventFilter(this);
     m_table->setAlternatingRowColors(true);
