@@ -348,9 +348,9 @@ private slots:
         QTEST(shownWords(window), "shown");
     }
 
-    // Enter on a row, in the search box or a double-click names the entry
-    // by its place in the list, whatever the view's order; only when the
-    // main window can show it.
+    // Enter on a row or in the search box names the entry by its place in
+    // the list, whatever the view's order; only when the main window can
+    // show it. (A double-click on the number does too, below.)
     void choosingARowNamesItsEntry()
     {
         const QList<WordEntry> list = fruit();
