@@ -1,6 +1,6 @@
 #include "support/MainWindowFixture.h"
-#include "ui/main/TextGuard.h"
 #include "ui/toolkit/Settings.h"
+#include "ui/toolkit/TextGuard.h"
 #include "ui/wordlist/WordListModel.h"
 #include "ui/wordlist/WordListWindow.h"
 

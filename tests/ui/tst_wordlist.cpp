@@ -1,7 +1,7 @@
 #include "support/WholeProgram.h"
 #include "support/WordLists.h"
-#include "ui/main/TextGuard.h"
 #include "ui/toolkit/Settings.h"
+#include "ui/toolkit/TextGuard.h"
 #include "ui/wordlist/WordListModel.h"
 #include "ui/wordlist/WordListWindow.h"
 #include "wordfile/WordFile.h"

@@ -2,10 +2,10 @@
 
 #include "model/AppState.h"
 #include "ui/main/Form1.h"
-#include "ui/main/LongWords.h"
 #include "ui/main/ModeOwner.h"
 #include "ui/main/NoteAreas.h"
 #include "ui/main/OpenList.h"
+#include "ui/toolkit/LongWords.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

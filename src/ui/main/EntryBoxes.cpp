@@ -1,10 +1,10 @@
 #include "EntryBoxes.h"
 
-#include "FieldBoxes.h"
-#include "LongWords.h"
 #include "model/WordEntry.h"
 #include "ui/main/Form1.h"
 #include "ui/toolkit/AutoSizeLabel.h"
+#include "ui/toolkit/FieldBoxes.h"
+#include "ui/toolkit/LongWords.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

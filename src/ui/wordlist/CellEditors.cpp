@@ -2,9 +2,9 @@
 
 #include "WordListModel.h"
 #include "rules/ListEdits.h"
-#include "ui/main/FieldBoxes.h"
-#include "ui/main/LongWords.h"
+#include "ui/toolkit/FieldBoxes.h"
 #include "ui/toolkit/FilteredBoxes.h"
+#include "ui/toolkit/LongWords.h"
 
 #include <QKeyEvent>
 #include <QSpinBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/main/TextGuard.h"
 #include "ui/toolkit/NoteBubble.h"
 #include "ui/toolkit/TextDirection.h"
+#include "ui/toolkit/TextGuard.h"
 
 #include <QPointer>
 
