@@ -171,12 +171,15 @@ void CellEditors::noteBeside(const QWidget* widget, const QRect& area, const QSt
 {
     const QWidget* window = widget->window();
     const QRect inWindow(widget->mapTo(window, area.topLeft()), area.size());
-    const int width = std::max(inWindow.width(), window->fontMetrics().averageCharWidth() * 50);
+    // At least wide enough for a short sentence a line, inside the window.
+    const int width = std::min(
+        std::max(inWindow.width(), window->fontMetrics().averageCharWidth() * 50), window->width());
+    const int left = std::clamp(inWindow.left(), 0, window->width() - width);
     const auto global = [window](const QRect& r) {
         return QRect(window->mapToGlobal(r.topLeft()), r.size());
     };
-    const QRect below(inWindow.left(), inWindow.bottom() + 3, width,
+    const QRect below(left, inWindow.bottom() + 3, width,
                       std::max(0, window->height() - inWindow.bottom() - 3));
-    const QRect above(inWindow.left(), 0, width, std::max(0, inWindow.top() - 3));
+    const QRect above(left, 0, width, std::max(0, inWindow.top() - 3));
     m_note.showNote(message, {global(below), global(above)}, 4000);
 }
