@@ -18,9 +18,9 @@
 
 namespace {
 
-const AppState& vocabulary()
+AppState& vocabulary()
 {
-    static const AppState state = largeVocabulary();
+    static AppState state = largeVocabulary();
     return state;
 }
 
@@ -29,7 +29,7 @@ void BM_WordListOpens(benchmark::State& st)
 {
     programSettings()->clear();
     for (auto _ : st) {
-        WordListWindow window(vocabulary().mainList, [] { return true; });
+        WordListWindow window(vocabulary(), [] { return true; });
         window.show();
         QApplication::processEvents();
         window.repaint();
@@ -38,9 +38,9 @@ void BM_WordListOpens(benchmark::State& st)
 }
 BENCHMARK(BM_WordListOpens)->Unit(benchmark::kMillisecond);
 
-const AppState& userShaped()
+AppState& userShaped()
 {
-    static const AppState state = userShapedVocabulary();
+    static AppState state = userShapedVocabulary();
     return state;
 }
 
@@ -52,7 +52,7 @@ const AppState& userShaped()
 void BM_WordListKeystroke(benchmark::State& st)
 {
     programSettings()->clear();
-    WordListWindow window(userShaped().mainList, [] { return true; });
+    WordListWindow window(userShaped(), [] { return true; });
     if (st.range(0) >= 0)
         window.table()->sortByColumn(int(st.range(0)), Qt::AscendingOrder);
     window.show();
@@ -80,7 +80,7 @@ BENCHMARK(BM_WordListKeystroke)
 // field compared.
 void BM_WordListSearchFindsNothing(benchmark::State& st)
 {
-    WordListModel words(vocabulary().mainList);
+    WordListModel words(vocabulary(), [] { return false; });
     WordListFilter rows(words);
     int i = 0;
     for (auto _ : st) {
@@ -89,6 +89,36 @@ void BM_WordListSearchFindsNothing(benchmark::State& st)
     }
 }
 BENCHMARK(BM_WordListSearchFindsNothing)->Unit(benchmark::kMillisecond);
+
+// A word changed in its cell on the largest list, shown searched and
+// sorted by the column changed (-1: in the list's order): the row moves to
+// its new place and stays shown.
+void BM_WordListCellEdited(benchmark::State& st)
+{
+    programSettings()->clear();
+    AppState& state = userShaped();
+    WordListWindow window(state, [] { return true; });
+    if (st.range(0) >= 0)
+        window.table()->sortByColumn(int(st.range(0)), Qt::AscendingOrder);
+    window.show();
+    window.searchBox()->setText(QStringLiteral("st"));
+    QApplication::processEvents();
+    QAbstractItemModel* rows = window.table()->model();
+    const QPersistentModelIndex cell = rows->index(rows->rowCount() / 2, WordListModel::Foreign);
+    const QString word = cell.data().toString();
+    int i = 0;
+    for (auto _ : st) {
+        rows->setData(cell, i++ % 2 ? word : QStringLiteral("zz") + word);
+        window.repaint();
+    }
+    rows->setData(cell, word);
+    state.isSaved = true;
+}
+BENCHMARK(BM_WordListCellEdited)
+    ->Arg(-1)
+    ->Arg(WordListModel::Foreign)
+    ->ArgName("sortedBy")
+    ->Unit(benchmark::kMillisecond);
 
 // The learner's list with every letter a to z put into another script,
 // letter for letter: Cyrillic (e as ё, an accent folded away), Hangul
@@ -155,7 +185,7 @@ void BM_WordListMemory(benchmark::State& st)
     {
         // Qt's own first-window costs (fonts, style, the platform) are not
         // the table's either: an empty list's window takes them first.
-        const QList<WordEntry> none;
+        AppState none;
         WordListWindow warmUp(none, [] { return true; });
         warmUp.show();
         QApplication::processEvents();
@@ -164,7 +194,7 @@ void BM_WordListMemory(benchmark::State& st)
     }
     for (auto _ : st) {
         const double before = heapInUseMiB();
-        WordListWindow window(vocabulary().mainList, [] { return true; });
+        WordListWindow window(vocabulary(), [] { return true; });
         window.show();
         QApplication::processEvents();
         window.repaint();

@@ -6,8 +6,8 @@ Program::Program(const ProgramSeams& seams)
     : form(seams.tickers), window{form, state, seams.dialogs, seams.ui, sizer, modes, list},
       main(window, seams.tickers),
       wordList(
-          state.mainList,
-          [this] { return modes.current() == Mode::Idle || modes.current() == Mode::Enter; }, &form)
+          state, [this] { return modes.current() == Mode::Idle || modes.current() == Mode::Enter; },
+          &form)
 {
     connectWordList();
 }
@@ -21,6 +21,12 @@ void Program::connectWordList()
     QObject::connect(&list, &OpenList::entriesChanged, &wordList, [this] {
         if (wordList.isVisible())
             wordList.listChanged();
+    });
+    // An entry changed in its row (there, so far) shows its new texts and
+    // keeps its place in the search.
+    QObject::connect(&list, &OpenList::oneEntryChanged, &wordList, [this](int position) {
+        if (wordList.isVisible())
+            wordList.entryChanged(position);
     });
     // Its headers name the languages of the list.
     QObject::connect(&list, &OpenList::languagesChanged, &wordList,

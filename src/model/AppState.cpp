@@ -46,6 +46,12 @@ void announceListChanged(AppState& state)
         state.observer->listChanged();
 }
 
+void announceEntryChanged(AppState& state, int position)
+{
+    if (state.observer)
+        state.observer->entryChanged(position);
+}
+
 void setFilePath(AppState& state, const QString& path)
 {
     if (state.filePath == path)

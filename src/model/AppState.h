@@ -16,7 +16,10 @@ public:
     virtual ~ListObserver() = default;
     virtual void listReplaced() = 0; // another list comes: loaded, imported or new
     virtual void listChanged() = 0;  // entries came, went, changed or moved
-    virtual void fileChanged() = 0;  // the list is tied to another file, or to none
+    // The entry at `position` (1-based) changed in place; no entry came,
+    // went or moved. A view that keeps nothing finer takes it as any change.
+    virtual void entryChanged([[maybe_unused]] int position) { listChanged(); }
+    virtual void fileChanged() = 0; // the list is tied to another file, or to none
     // The languages of the list's texts changed (chosen, imported, read
     // with its file, or gone with the list).
     virtual void listLanguagesChanged() {}
@@ -70,6 +73,9 @@ inline void showFirstEntry(AppState& state)
 // Every change to mainList ends with this, and every change of filePath and
 // of languages goes through setFilePath and setLanguages: the observer is told.
 void announceListChanged(AppState& state);
+// A change to the entry at `position` alone (its texts or its priority) may
+// end with this instead.
+void announceEntryChanged(AppState& state, int position);
 void setFilePath(AppState& state, const QString& path);
 void setLanguages(AppState& state, const ListLanguages& languages);
 

@@ -43,6 +43,29 @@ void replaceTexts(AppState& state, int position, const WordEntry& texts)
     announceListChanged(state);
 }
 
+void changeText(AppState& state, int position, int field, const QString& text)
+{
+    QString& stored = entryAt(state.mainList, position).text(field);
+    if (stored == text)
+        return;
+    stored = text;
+    state.isSaved = false;
+    announceEntryChanged(state, position);
+}
+
+bool changePriority(AppState& state, int position, int priority)
+{
+    WordEntry& entry = entryAt(state.mainList, position);
+    if (priority < lowestPriority || priority > highestPriority)
+        return false;
+    if (entry.priority != priority) {
+        entry.priority = static_cast<qint16>(priority);
+        state.isSaved = false;
+        announceEntryChanged(state, position);
+    }
+    return true;
+}
+
 void removeEntry(AppState& state)
 {
     const int position = state.browsePos;

@@ -21,6 +21,22 @@ void appendEntry(AppState& state, const WordEntry& texts);
 // place stay.
 void replaceTexts(AppState& state, int position, const WordEntry& texts);
 
+// The priorities an entry can be given by hand, as the Question dialog
+// and learn mode choose them.
+inline constexpr int lowestPriority = 1;
+inline constexpr int highestPriority = 5;
+
+// Sets one text of the entry at `position` (`field` counts as
+// WordEntry::text does: the foreign word, the five translations, the
+// phrases). A new text marks the list unsaved and is announced as a change
+// of that entry alone; the text it already holds changes nothing. There is
+// no test of the text, as in correct mode: it may be empty.
+void changeText(AppState& state, int position, int field, const QString& text);
+
+// Gives the entry at `position` a priority from 1 to 5, as changeText does a
+// text. False, and nothing changed, for any other number.
+bool changePriority(AppState& state, int position, int priority);
+
 // Removes the entry at browsePos; the others keep their order. browsePos
 // then names the entry shown next: the one before the removed one, the new
 // first when the first was removed, the new last when the last was; 0 when

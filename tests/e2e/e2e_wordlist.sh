@@ -3,7 +3,9 @@
 # file named at start comes with the window; Ctrl+F opens the word list with
 # the keyboard in its search box; Enter on the entry found shows it in enter
 # mode; it is deleted, Ctrl+S saves and Ctrl+Q leaves; after a restart Open
-# Recent offers the file and opens it. The saved bytes are compared.
+# Recent offers the file and opens it; there a word is fixed in the word
+# list (F2, the new word, Enter) and Ctrl+S in that window saves it. The
+# saved bytes are compared.
 set -euo pipefail
 app="$1"
 data="$2"
@@ -57,6 +59,33 @@ wait_for_window '^Lexiprobe 2\.3:$' 10 >/dev/null || fail "no main window after 
 press alt+f
 xdotool key --clearmodifiers r 1
 wait_for_caption "Lexiprobe 2.3: three.dat"
-press ctrl+q
+
+# A word fixed where it is found: Ctrl+F, Down into the table (on the first
+# entry's number), F2 edits its foreign word; Enter takes it, and Ctrl+S in
+# the word list saves the list, now unsaved.
+press ctrl+f
+focus_window '^Word List'
+xdotool key --clearmodifiers Down F2 ctrl+a
+xdotool type --delay 20 "la casa"
+xdotool key --clearmodifiers Return
+sleep 0.3
+xdotool key --clearmodifiers ctrl+s
+saved_with_la_casa() {
+    python3 - "$data/three.dat" "$WORK/three.dat" <<'PY'
+import sys
+old = open(sys.argv[1], 'rb').read()
+new = open(sys.argv[2], 'rb').read()
+start = old.index(b'3,"perro"')
+end = old.index(b'\r\n', old.index(b'two lines')) + 2
+less_perro = old[:start] + old[end:]
+sys.exit(0 if new == less_perro.replace(b'"casa"', b'"la casa"') else 1)
+PY
+}
+deadline=$((SECONDS + 10))
+until saved_with_la_casa; do
+    [ $SECONDS -le $deadline ] || fail "the word fixed in the word list was not saved: $(od -c "$WORK/three.dat" | head -5)"
+    sleep 0.2
+done
+xdotool key --clearmodifiers ctrl+q
 expect_exit_within 5 "Ctrl+Q"
 echo "ok"

@@ -387,13 +387,65 @@ private slots:
 
     // Every change to the list is told to its observer, once, so that the
     // views of the list follow it; a change of its file is told apart.
+    // One text or the priority of one entry changed in place (the word
+    // list's cells): the list is unsaved and that entry is told; what the
+    // entry holds already changes nothing, and a priority outside 1..5 is
+    // refused.
+    void changeOneEntry_data()
+    {
+        QTest::addColumn<int>("field"); // -1: the priority
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("a translation") << 1 << "Haus" << true << true;
+        QTest::newRow("the foreign word emptied") << 0 << "" << true << true;
+        QTest::newRow("the same text") << 0 << "b" << true << false;
+        QTest::newRow("priority 1") << -1 << "1" << true << true;
+        QTest::newRow("priority 5") << -1 << "5" << true << true;
+        QTest::newRow("the same priority") << -1 << "3" << true << false;
+        QTest::newRow("priority 0") << -1 << "0" << false << false;
+        QTest::newRow("priority 6") << -1 << "6" << false << false;
+    }
+    void changeOneEntry()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        struct Told : ListObserver {
+            QList<int> entries;
+            void listReplaced() override {}
+            void listChanged() override { entries << 0; }
+            void fileChanged() override {}
+            void entryChanged(int position) override { entries << position; }
+        } told;
+        AppState state = stateWith({"a", "b", "c"});
+        state.observer = &told;
+        const QList<WordEntry> before = state.mainList;
+        bool taken = true;
+        if (field < 0)
+            taken = changePriority(state, 2, value.toInt());
+        else
+            changeText(state, 2, field, value);
+        QTEST(taken, "taken");
+        QFETCH(bool, changed);
+        QCOMPARE(state.isSaved, !changed);
+        QCOMPARE(told.entries, changed ? QList<int>{2} : QList<int>{});
+        WordEntry expected = before[1];
+        if (changed && field < 0)
+            expected.priority = qint16(value.toInt());
+        else if (changed)
+            expected.text(field) = value;
+        QCOMPARE(state.mainList[1], expected);
+        QCOMPARE(state.mainList[0], before[0]);
+        QCOMPARE(state.mainList[2], before[2]);
+    }
+
     void everyChangeIsAnnounced_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("listChanges");
         QTest::addColumn<int>("fileChanges");
-        for (const char* change :
-             {"append", "replace", "remove", "sort", "mix", "question run", "clear"})
+        for (const char* change : {"append", "replace", "remove", "sort", "mix", "question run",
+                                   "clear", "change a text", "change a priority"})
             QTest::newRow(change) << change << 1 << 0;
         QTest::newRow("another file") << "another file" << 0 << 1;
         QTest::newRow("the same file") << "the same file" << 0 << 0;
@@ -427,6 +479,10 @@ private slots:
             keepQuestionRun(state, startQuestionRun(state, AnswerLanguage::Foreign, 6));
         else if (change == "clear")
             clearList(state);
+        else if (change == "change a text")
+            changeText(state, 2, 6, QStringLiteral("phrases"));
+        else if (change == "change a priority")
+            QVERIFY(changePriority(state, 2, 1));
         else
             setFilePath(state, change == "another file" ? QStringLiteral("/other.dat")
                                                         : QStringLiteral("/words.dat"));

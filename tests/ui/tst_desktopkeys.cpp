@@ -1,6 +1,7 @@
 #include "TestData.h"
 #include "app/Program.h"
 #include "support/MainWindowFixture.h"
+#include "support/WholeProgram.h"
 #include "ui/editing/Editing.h"
 #include "ui/files/FileController.h"
 #include "ui/main/ModeOwner.h"
@@ -41,37 +42,6 @@ struct Fixture : MainWindowFixture {
         for (QAction* a : form.Recent->actions())
             texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(off)"));
         return texts;
-    }
-};
-
-// The recording seams, made before the program that uses them.
-struct RecordingSeams {
-    RecordingDialogs dialogs;
-    RecordingUi ui;
-    ManualTickers tickers;
-};
-
-// The program as main() builds it, on recording seams.
-struct WholeProgram : RecordingSeams, Program {
-    QTemporaryDir dir;
-
-    WholeProgram() : Program({dialogs, ui, tickers.factory()}) {}
-    void showWindow()
-    {
-        start(std::nullopt);
-        main.endStartupNotice();
-        QApplication::setActiveWindow(&form);
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-    }
-    QString copyOf(const QString& fixture) { return copyFixture(fixture, dir.path()); }
-    // The window shown with a copy of three.dat loaded.
-    void startWithThree()
-    {
-        const QString three = copyOf(QStringLiteral("three.dat"));
-        showWindow();
-        dialogs.chosenFiles = {three};
-        form.Load->trigger();
-        QCOMPARE(state.wordCount(), 3);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "support/MainWindowFixture.h"
-#include "ui/main/TextGuard.h"
 #include "ui/toolkit/Settings.h"
+#include "ui/toolkit/TextGuard.h"
 #include "ui/wordlist/WordListModel.h"
 #include "ui/wordlist/WordListWindow.h"
 
@@ -285,7 +285,9 @@ private slots:
         blank.foreign.clear();
         blank.translation1.clear();
         const auto cellInk = [](const QList<WordEntry>& list, int column) {
-            WordListWindow window(list, [] { return true; });
+            AppState state;
+            state.mainList = list;
+            WordListWindow window(state, [] { return true; });
             window.resize(900, 300);
             QTableView* table = window.table();
             table->horizontalHeader()->setStretchLastSection(false);

@@ -1,8 +1,11 @@
 #include "Editing.h"
 
+#include "model/AppState.h"
 #include "ui/main/Form1.h"
-#include "ui/main/LongWords.h"
+#include "ui/main/ModeOwner.h"
 #include "ui/main/NoteAreas.h"
+#include "ui/main/OpenList.h"
+#include "ui/toolkit/LongWords.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,4 +26,13 @@ Editing::Editing(const WindowContext& window)
                          if (box->isVisible())
                              note.showNote(message, noteAreas(form), 4000);
                      });
+    // An entry changed elsewhere (in the word list): enter mode shows its
+    // new texts if it is the entry on display, and the face sees the list
+    // unsaved (Save in idle mode).
+    QObject::connect(
+        &window.list, &OpenList::oneEntryChanged, &guard, [this, &window](int position) {
+            if (window.modes.current() == Mode::Enter && position == window.state.browsePos)
+                enter.showEntry();
+            window.modes.refresh();
+        });
 }

@@ -4,9 +4,9 @@
 #include "AddMode.h"
 #include "CorrectMode.h"
 #include "EnterMode.h"
-#include "ui/main/TextGuard.h"
 #include "ui/main/WindowContext.h"
 #include "ui/toolkit/NoteBubble.h"
+#include "ui/toolkit/TextGuard.h"
 
 // The modes that work on the open list, wired to the main window: enter mode
 // with delete, sort and mix, add mode, correct mode, the guard that keeps

@@ -22,6 +22,9 @@ signals:
     // such as a search, goes); its entries follow with entriesChanged().
     void replaced();
     void entriesChanged();
+    // The entry at `position` (1-based) changed in place: a view shows its
+    // new texts where they are; no other entry came, went or moved.
+    void oneEntryChanged(int position);
     void filePathChanged();
     // The languages of the list's texts changed.
     void languagesChanged();
@@ -29,6 +32,7 @@ signals:
 private:
     void listReplaced() override { emit replaced(); }
     void listChanged() override { emit entriesChanged(); }
+    void entryChanged(int position) override { emit oneEntryChanged(position); }
     void fileChanged() override { emit filePathChanged(); }
     void listLanguagesChanged() override { emit languagesChanged(); }
 

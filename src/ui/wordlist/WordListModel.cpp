@@ -2,6 +2,7 @@
 
 #include "model/LanguageNames.h"
 #include "rules/ListEdits.h"
+#include "wordfile/WordFile.h"
 
 #include <algorithm>
 #include <numeric>
@@ -55,8 +56,10 @@ const Language* languageOf(const ListLanguages& languages, int column)
 
 } // namespace
 
-WordListModel::WordListModel(const QList<WordEntry>& list, QObject* parent)
-    : QAbstractTableModel(parent), m_list(list), m_rows(int(list.size())), m_collator(foreignWordCollator(QLocale()))
+WordListModel::WordListModel(AppState& state, std::function<bool()> mayChange, QObject* parent)
+    : QAbstractTableModel(parent), m_state(state), m_list(state.mainList),
+      m_mayChange(std::move(mayChange)), m_rows(int(m_list.size())),
+      m_collator(foreignWordCollator(QLocale()))
 {
 }
 
@@ -105,6 +108,12 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && index.column() == Phrases)
         return e.phrases.isEmpty() ? QVariant() : QVariant(e.phrases);
+    if (role == Qt::EditRole && index.column() >= Priority) {
+        // As stored, for an editor to show and give back.
+        if (index.column() == Priority)
+            return int(e.priority);
+        return *textOf(e, index.column());
+    }
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -117,6 +126,56 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const
     default:
         return *textOf(e, index.column());
     }
+}
+
+Qt::ItemFlags WordListModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() != Number && positionOf(index.row()) >= 0 &&
+        m_mayChange())
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool WordListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const int place = positionOf(index.row());
+    if (role != Qt::EditRole || place < 0 || index.column() == Number || !m_mayChange())
+        return false;
+    const WordEntry before = m_list[place];
+    const int told = m_entryChanges;
+    if (index.column() == Priority) {
+        bool number = false;
+        const int priority = value.toInt(&number);
+        if (!number || !changePriority(m_state, place + 1, priority))
+            return false;
+    } else {
+        // What no word file can store never gets in, however it is given.
+        const QString text = value.toString();
+        if (firstUnstorable(text).index >= 0)
+            return false;
+        changeText(m_state, place + 1, index.column() - Foreign, text);
+    }
+    // Whoever shows the list was told of the change, and so were these rows
+    // where they follow the list; if not, they follow it here.
+    if (m_list[place] != before && m_entryChanges == told)
+        entryChanged(place);
+    return true;
+}
+
+void WordListModel::entryChanged(int place)
+{
+    ++m_entryChanges;
+    if (m_rows != m_list.size()) {
+        listChanged(); // the list changed in other ways the views were not told of
+        return;
+    }
+    const int row = rowOf(place);
+    if (row < 0 || row >= m_rows)
+        return;
+    emit dataChanged(index(row, 0), index(row, Columns - 1));
+    if (m_sortColumn > Number)
+        sort(m_sortColumn, m_sortOrder);
 }
 
 QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -257,6 +316,9 @@ WordListFilter::WordListFilter(WordListModel& words, QObject* parent)
         m_foldedList.reset();
         m_shown.reset();
     });
+    // A changed entry keeps the place in the search it had; its new texts
+    // are folded for the next search.
+    connect(&words, &QAbstractItemModel::dataChanged, this, [this] { m_foldedList.reset(); });
 }
 
 void WordListFilter::sort(int column, Qt::SortOrder order)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/ListLanguages.h"
-#include "model/WordEntry.h"
+#include "model/AppState.h"
 #include "rules/WordSearch.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>
 #include <QSortFilterProxyModel>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,17 +18,24 @@
 // listChanged() tells the views. Until then a row past the list's end shows
 // nothing, and the rows counted are those of the list as it was when last
 // told, as Qt's views expect: a model's rows change only inside its reset.
+//
+// A cell but the number can be changed while `mayChange` says so: a text
+// (the edit role gives it as stored) or a priority from 1 to 5. The change
+// goes to the list through its rules, which mark it unsaved and tell
+// whoever shows it; the rows stay where they are, but for the sort order.
 class WordListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     enum Column { Number, Priority, Foreign, Translation1, Phrases = Translation1 + 5, Columns };
 
-    explicit WordListModel(const QList<WordEntry>& list, QObject* parent = nullptr);
+    WordListModel(AppState& state, std::function<bool()> mayChange, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     // Sorts the rows by a column, on top of the order they had: rows equal
@@ -36,6 +43,9 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     const QList<WordEntry>& list() const { return m_list; }
+    // Whether a cell may be changed now (the main window lets the list be
+    // changed from here).
+    bool mayChange() const { return m_mayChange(); }
     // The 0-based place in the list of the entry a row shows, or -1 past
     // the list's end.
     int positionOf(int row) const;
@@ -45,6 +55,9 @@ public:
     const WordEntry* entry(int row) const;
 
     void listChanged();
+    // The entry at a place of the list (0-based) changed in place: its row
+    // shows it, and moves where the column sorted by puts it now.
+    void entryChanged(int place);
     // The languages of the list's texts: the headers of the foreign word
     // and the translations name theirs, "Foreign Word (Russian)".
     void setLanguages(const ListLanguages& languages);
@@ -56,9 +69,12 @@ private:
     // order of `places`.
     std::vector<int> sorted(std::vector<int> places, int column, Qt::SortOrder order) const;
 
+    AppState& m_state;
     const QList<WordEntry>& m_list;
+    std::function<bool()> m_mayChange;
+    int m_entryChanges = 0; // how often the rows were told of an entry's change
     ListLanguages m_languages;
-    int m_rows; // the list's size when last told
+    int m_rows;           // the list's size when last told
     QCollator m_collator; // the user's
     // The list's places in the order the rows show them; empty for the
     // list's own order. The last sort is applied again when the list changes.
@@ -68,7 +84,10 @@ private:
 };
 
 // The table as the word list window shows it: only the entries that hold
-// the search text (case and accents ignored), in the model's order. Sorting
+// the search text (case and accents ignored), in the model's order. An
+// entry changed in its row stays shown until the search text changes, even
+// if it no longer holds it, so that a word does not vanish as it is
+// corrected; the next key searches the new texts. Sorting
 // is the model's: this filter keeps the order it is given, so that a key
 // typed in the search box costs one pass over the list and no sort.
 class WordListFilter : public QSortFilterProxyModel {

@@ -1,25 +1,29 @@
 #include "WordListWindow.h"
 
+#include "CellEditors.h"
 #include "WordListModel.h"
 #include "ui/toolkit/Settings.h"
 #include "ui/toolkit/TallScripts.h"
 #include "ui/toolkit/TextDirection.h"
 
+#include <QAction>
+#include <QActionEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
-WordListWindow::WordListWindow(const QList<WordEntry>& list, std::function<bool()> canShowEntry,
+WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindowFree,
                                QWidget* parent)
-    : QWidget(parent, Qt::Window), m_words(new WordListModel(list, this)),
+    : QWidget(parent, Qt::Window), m_words(new WordListModel(state, mainWindowFree, this)),
       m_filter(new WordListFilter(*m_words, this)), m_search(new QLineEdit(this)),
-      m_count(new QLabel(this)), m_table(new QTableView(this)),
-      m_canShowEntry(std::move(canShowEntry))
+      m_count(new QLabel(this)), m_table(new QTableView(this)), m_cells(new CellEditors(m_table)),
+      m_canShowEntry(std::move(mainWindowFree))
 {
     setObjectName(QStringLiteral("WordList"));
     setWindowTitle(QStringLiteral("Word List - Lexiprobe 2.3"));
@@ -38,10 +42,14 @@ WordListWindow::WordListWindow(const QList<WordEntry>& list, std::function<bool(
     m_table->setObjectName(QStringLiteral("Words"));
     m_table->setAccessibleName(QStringLiteral("Words"));
     m_table->setModel(m_filter);
-    m_table->setItemDelegate(new TextDirectionDelegate(m_table));
+    m_table->setItemDelegate(m_cells);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // F2 (the platform's edit key) or a double-click; typing does not start
+    // an edit, so that a stray key never replaces a word.
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_table->installEventFilter(this);
+    m_table->viewport()->installEventFilter(this);
     m_table->setAlternatingRowColors(true);
     m_table->setWordWrap(false);
     m_table->setTabKeyNavigation(false);
@@ -131,6 +139,16 @@ void WordListWindow::listChanged()
     }
 }
 
+void WordListWindow::entryChanged(int position)
+{
+    m_words->entryChanged(position - 1);
+}
+
+void WordListWindow::finishEditing()
+{
+    m_cells->finishEditing();
+}
+
 void WordListWindow::anotherList()
 {
     m_search->clear();
@@ -180,14 +198,62 @@ void WordListWindow::remember() const
                        m_table->horizontalHeader()->saveState());
 }
 
+void WordListWindow::noteNotEditable(const QModelIndex& cell)
+{
+    m_cells->noteBeside(m_table->viewport(), m_table->visualRect(cell),
+                        QStringLiteral("The words can be changed here while the main window is "
+                                       "in idle or enter mode."));
+}
+
 void WordListWindow::hideEvent(QHideEvent* event)
 {
+    finishEditing();
     remember();
     QWidget::hideEvent(event);
 }
 
+void WordListWindow::actionEvent(QActionEvent* event)
+{
+    // The main window's file keys work here too: an edit still open is
+    // taken into the list before any of them acts on it (Save writes it,
+    // New and Exit ask about it).
+    if (event->type() == QEvent::ActionAdded)
+        event->action()->installEventFilter(this);
+    else if (event->type() == QEvent::ActionRemoved)
+        event->action()->removeEventFilter(this);
+    QWidget::actionEvent(event);
+}
+
 bool WordListWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Shortcut && qobject_cast<QAction*>(watched)) {
+        finishEditing();
+        return false;
+    }
+    // A cell that would be edited now but for the main window: it says why.
+    const bool editKey = watched == m_table && event->type() == QEvent::KeyPress &&
+                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2;
+    const bool doubleClick =
+        watched == m_table->viewport() && event->type() == QEvent::MouseButtonDblClick;
+    if ((editKey || doubleClick) && !m_cells->openEditor()) {
+        const QModelIndex cell =
+            editKey ? m_table->currentIndex()
+                    : m_table->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (!cell.isValid())
+            return false;
+        if (!m_canShowEntry()) {
+            if (cell.column() != WordListModel::Number)
+                noteNotEditable(cell);
+        } else if (editKey && cell.column() == WordListModel::Number) {
+            // The number is not edited: F2 there edits the foreign word.
+            const QModelIndex word = cell.siblingAtColumn(WordListModel::Foreign);
+            m_table->setCurrentIndex(word);
+            m_table->edit(word);
+            return true;
+        }
+        return false;
+    }
+
     // From the search box, Down goes into the table and Enter opens the row
     // that has the keyboard there, or the first one found.
     if (watched == m_search && event->type() == QEvent::KeyPress) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/ListLanguages.h"
-#include "model/WordEntry.h"
+#include "model/AppState.h"
 
 #include <QWidget>
 
 #include <functional>
 
+class CellEditors;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -14,16 +14,19 @@ class WordListFilter;
 class WordListModel;
 
 // The whole open list in a table, searched as you type and sorted by any
-// column without changing the list's own order. Enter or a double-click on a
-// row asks for that entry to be shown in the main window. Not modal; it
-// remembers its size and columns.
+// column without changing the list's own order. Enter on a row, or a
+// double-click on its number, asks for that entry to be shown in the main
+// window. F2 or a double-click on another cell edits it in place: Enter
+// takes the change into the list, Esc gives it up. Not modal; it remembers
+// its size and columns.
 class WordListWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // `list` is the open list the table shows; `canShowEntry` says whether
-    // the main window may show an entry now (in idle and enter mode).
-    WordListWindow(const QList<WordEntry>& list, std::function<bool()> canShowEntry,
+    // `state` holds the open list the table shows and changes; `mainWindowFree`
+    // says whether the main window may show an entry now and follows a
+    // change made here (in idle and enter mode): only then are cells edited.
+    WordListWindow(AppState& state, std::function<bool()> mainWindowFree,
                    QWidget* parent = nullptr);
     ~WordListWindow() override;
 
@@ -32,6 +35,11 @@ public:
     // The list changed under the table: rows come and go, the row that had
     // the keyboard keeps it where its entry is still there.
     void listChanged();
+    // The entry at `position` (1-based) changed in place: its row shows the
+    // new texts and stays shown in the search.
+    void entryChanged(int position);
+    // Takes what an open cell editor holds into the list, as Enter does.
+    void finishEditing();
     // Another list replaced the one shown: what was searched in the old one
     // is forgotten.
     void anotherList();
@@ -48,17 +56,21 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void choose(const QModelIndex& row);
     void showCount();
     void remember() const;
+    // A cell could not be edited: says why, beside it.
+    void noteNotEditable(const QModelIndex& cell);
 
     WordListModel* m_words;
     WordListFilter* m_filter;
     QLineEdit* m_search;
     QLabel* m_count;
     QTableView* m_table;
+    CellEditors* m_cells;
     std::function<bool()> m_canShowEntry;
 };
