@@ -97,8 +97,11 @@ __attribute__((target("ssse3"))) inline void gatherLanes(__m128i units, int keep
 __attribute__((target("ssse3"))) qsizetype decodeShortRunSsse3(const unsigned char* data,
                                                                 qsizetype size,
                                                                 qsizetype readable,
-                                                                char16_t*& out)
+                                                                char16_t*& output)
 {
+    // A copy the processor keeps in a register: stores through it could
+    // alias `output` itself, which would then be read back after each one.
+    char16_t* out = output;
     const __m128i zero = _mm_setzero_si128();
     alignas(16) std::array<unsigned char, 32> padded;
     qsizetype i = 0;
@@ -147,6 +150,7 @@ __attribute__((target("ssse3"))) qsizetype decodeShortRunSsse3(const unsigned ch
                     keep >> 8, out);
         i += leadLast ? length - 1 : length;
     }
+    output = out;
     return i;
 }
 
@@ -182,8 +186,9 @@ constexpr ByteGather byteGather = makeByteGather();
 // the caller leaves room for them. A last block of fewer than eight units
 // is copied aside, padded with zeros.
 __attribute__((target("ssse3"))) qsizetype encodeShortRunSsse3(const char16_t* text,
-                                                                qsizetype size, char*& out)
+                                                                qsizetype size, char*& output)
 {
+    char* out = output; // in a register, as above
     alignas(16) std::array<char16_t, 8> padded;
     qsizetype i = 0;
     while (i < size) {
@@ -222,6 +227,7 @@ __attribute__((target("ssse3"))) qsizetype encodeShortRunSsse3(const char16_t* t
         out += length + std::popcount(unsigned(~asciiLanes & 0xFF));
         i += length;
     }
+    output = out;
     return i;
 }
 
