@@ -57,3 +57,15 @@ press Return
 xdotool type --delay 20 "la ventana"
 xdotool key --clearmodifiers Return
 shot question
+
+# A mistake, in a new run on every word: a wrong answer shows what was typed
+# against what was expected, with "Count as Right" below.
+press alt+e
+press alt+q
+focus_window '^Question$'
+xdotool key --clearmodifiers Return
+wait_until_gone '^Question$' || fail "the Question dialog did not close"
+press alt+a
+xdotool type --delay 20 "la messa"
+xdotool key --clearmodifiers Return
+shot mistake
