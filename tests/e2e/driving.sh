@@ -82,6 +82,30 @@ wait_for_outer_size() {
     done
 }
 
+# eventually FILE WHAT COMMAND...: runs COMMAND until it succeeds, for up to
+# ten seconds (a save lands a moment after its key); then fails with WHAT
+# and the first bytes of FILE.
+eventually() {
+    local file="$1" what="$2"
+    shift 2
+    local deadline=$((SECONDS + 10))
+    until "$@"; do
+        [ $SECONDS -le $deadline ] || {
+            od -c "$file" | head -20 >&2
+            fail "$what"
+        }
+        sleep 0.2
+    done
+}
+
+# holds_records FILE RECORDS...: whether FILE holds exactly these records,
+# each ended by CR LF.
+holds_records() {
+    local file="$1"
+    shift
+    printf '%s\r\n' "$@" | cmp -s - "$file"
+}
+
 # save_new_entry_and_quit NAME BYTES WHAT: after the OK of an added entry,
 # back to idle mode, Save As NAME in the work folder, the file must hold
 # exactly BYTES (printf's format), then Alt+X ends the program.

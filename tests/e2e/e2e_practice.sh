@@ -37,24 +37,24 @@ saved_as() {
     press alt+e
     press alt+s
     xdotool key --clearmodifiers Return
-    local deadline=$((SECONDS + 10))
-    until printf '%s\r\n' "$@" | cmp -s - "$WORK/words.dat"; do
-        [ $SECONDS -le $deadline ] || {
-            od -c "$WORK/words.dat" | head -20 >&2
-            fail "the saved file does not hold the moved priorities"
-        }
-        sleep 0.2
-    done
+    eventually "$WORK/words.dat" "the saved file does not hold the moved priorities" \
+        holds_records "$WORK/words.dat" "$@"
 }
 
-# Priority 3 (up past the disabled 4), the native language, no mixing, and
-# Alt+I ticks lenient judging; Enter is OK.
-press alt+q
-focus_window '^Question$'
-xdotool key --clearmodifiers Up Tab Down Tab space alt+i
-sleep 0.3 # a button's Alt key presses it a moment later, as a click shows
-xdotool key --clearmodifiers Return
-wait_until_gone '^Question$' || fail "the Question dialog did not close"
+# toggle_lenient_and_ask: the Question dialog on priority 3 (up past the
+# disabled 4), the native language, no mixing, Alt+I toggles lenient
+# judging, and Enter is OK.
+toggle_lenient_and_ask() {
+    press alt+q
+    focus_window '^Question$'
+    xdotool key --clearmodifiers Up Tab Down Tab space alt+i
+    sleep 0.3 # a button's Alt key presses it a moment later, as a click shows
+    xdotool key --clearmodifiers Return
+    wait_until_gone '^Question$' || fail "the Question dialog did not close"
+}
+
+# Lenient judging ticked.
+toggle_lenient_and_ask
 marked '#f7c480' && fail "a mistake is marked before any answer"
 answer Dog  # perro: right, case forgiven: 3 -> 2
 marked '#f7c480' && fail "a right answer shows a mistake"
@@ -78,12 +78,7 @@ saved_as '5,"casa","house","home","","","","la casa"' \
     '2,"luna","moon","","","","",""'
 
 # The dialog remembers lenient judging; Alt+I clears it, and "Dog" is wrong again.
-press alt+q
-focus_window '^Question$'
-xdotool key --clearmodifiers Up Tab Down Tab space alt+i
-sleep 0.3 # a button's Alt key presses it a moment later, as a click shows
-xdotool key --clearmodifiers Return
-wait_until_gone '^Question$' || fail "the Question dialog did not close"
+toggle_lenient_and_ask
 answer Dog  # perro: wrong by case: 5
 answer cat  # gato: right: 1
 answer moon # luna: right: 1

@@ -35,21 +35,13 @@ press alt+e
 press alt+s
 xdotool key --clearmodifiers Return
 
-expected() {
-    printf '5,"casa","house","home","","","","la casa"\r\n'
-    printf '2,"perro","dog","","","","",""\r\n'
-    printf '2,"gato","cat","tomcat","kitty","","",""\r\n'
-    printf '1,"sol","sun","","","","",""\r\n'
-    printf '5,"luna","moon","","","","",""\r\n'
-}
-deadline=$((SECONDS + 10))
-until expected | cmp -s - "$WORK/words.dat"; do
-    [ $SECONDS -le $deadline ] || {
-        od -c "$WORK/words.dat" | head -20 >&2
-        fail "the saved file does not hold the moved priorities"
-    }
-    sleep 0.2
-done
+eventually "$WORK/words.dat" "the saved file does not hold the moved priorities" \
+    holds_records "$WORK/words.dat" \
+    '5,"casa","house","home","","","","la casa"' \
+    '2,"perro","dog","","","","",""' \
+    '2,"gato","cat","tomcat","kitty","","",""' \
+    '1,"sol","sun","","","","",""' \
+    '5,"luna","moon","","","","",""'
 
 # Nothing is unsaved now: Alt+X leaves without a question.
 press alt+x

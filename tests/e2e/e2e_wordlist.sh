@@ -33,22 +33,22 @@ cmp -s "$data/three.dat" "$WORK/three.dat" || fail "Ctrl+S saved in enter mode"
 press Escape # OK: idle mode
 sleep 0.5
 press ctrl+s
-# three.dat less its second record (perro, two lines of phrases), once saved
+# saved_less_perro [OLD NEW]: whether three.dat was saved less its second
+# record (perro, two lines of phrases), with the text OLD made NEW.
 saved_less_perro() {
-    python3 - "$data/three.dat" "$WORK/three.dat" <<'PY'
+    python3 - "$data/three.dat" "$WORK/three.dat" "${1:-}" "${2:-}" <<'PY'
 import sys
 old = open(sys.argv[1], 'rb').read()
 new = open(sys.argv[2], 'rb').read()
 start = old.index(b'3,"perro"')
 end = old.index(b'\r\n', old.index(b'two lines')) + 2
-sys.exit(0 if new == old[:start] + old[end:] else 1)
+less_perro = old[:start] + old[end:]
+if sys.argv[3]:
+    less_perro = less_perro.replace(sys.argv[3].encode(), sys.argv[4].encode())
+sys.exit(0 if new == less_perro else 1)
 PY
 }
-deadline=$((SECONDS + 10))
-until saved_less_perro; do
-    [ $SECONDS -le $deadline ] || fail "the saved file is not three.dat less perro: $(od -c "$WORK/three.dat" | head -5)"
-    sleep 0.2
-done
+eventually "$WORK/three.dat" "the saved file is not three.dat less perro" saved_less_perro
 press ctrl+q
 expect_exit_within 5 "Ctrl+Q"
 
@@ -70,22 +70,8 @@ xdotool type --delay 20 "la casa"
 xdotool key --clearmodifiers Return
 sleep 0.3
 xdotool key --clearmodifiers ctrl+s
-saved_with_la_casa() {
-    python3 - "$data/three.dat" "$WORK/three.dat" <<'PY'
-import sys
-old = open(sys.argv[1], 'rb').read()
-new = open(sys.argv[2], 'rb').read()
-start = old.index(b'3,"perro"')
-end = old.index(b'\r\n', old.index(b'two lines')) + 2
-less_perro = old[:start] + old[end:]
-sys.exit(0 if new == less_perro.replace(b'"casa"', b'"la casa"') else 1)
-PY
-}
-deadline=$((SECONDS + 10))
-until saved_with_la_casa; do
-    [ $SECONDS -le $deadline ] || fail "the word fixed in the word list was not saved: $(od -c "$WORK/three.dat" | head -5)"
-    sleep 0.2
-done
+eventually "$WORK/three.dat" "the word fixed in the word list was not saved" \
+    saved_less_perro '"casa"' '"la casa"'
 xdotool key --clearmodifiers ctrl+q
 expect_exit_within 5 "Ctrl+Q"
 echo "ok"
