@@ -82,6 +82,14 @@ wait_for_outer_size() {
     done
 }
 
+# open_by_alt_l NAME: Alt+L (Load) opens NAME from the work folder into the
+# running program.
+open_by_alt_l() {
+    press alt+l
+    answer_file_dialog '^Open$' "$WORK/$1"
+    wait_for_caption "Lexiprobe 2.3: $1"
+}
+
 # eventually FILE WHAT COMMAND...: runs COMMAND until it succeeds, for up to
 # ten seconds (a save lands a moment after its key); then fails with WHAT
 # and the first bytes of FILE.

@@ -51,9 +51,7 @@ wait_for_shot() {
     done
 }
 
-press alt+l
-answer_file_dialog '^Open$' "$WORK/learn.dat"
-wait_for_caption "Lexiprobe 2.3: learn.dat"
+open_by_alt_l learn.dat
 
 # Enter has the focus; two back in the rows is Learn.
 press shift+Tab

@@ -10,9 +10,7 @@ source "$(dirname "$0")/driving.sh"
 cp "$data/question.dat" "$WORK/words.dat"
 start_program "$app"
 
-press alt+l
-answer_file_dialog '^Open$' "$WORK/words.dat"
-wait_for_caption "Lexiprobe 2.3: words.dat"
+open_by_alt_l words.dat
 
 press alt+q
 focus_window '^Question$'
