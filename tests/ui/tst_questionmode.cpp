@@ -602,6 +602,9 @@ private slots:
             doubleClick(f.form.Image2);
         QCOMPARE(f.run().words[0].foreign, QStringLiteral("casa"));
         QCOMPARE(f.run().words[0].priority, 5); // as judged
+        // The mistake on display is against the corrected word.
+        QCOMPARE(f.mistake().view->toPlainText(),
+                 QStringLiteral("Expected:\ncasa\nYou typed:\nP5-1"));
         QCOMPARE(f.run().words[0].phrases, QStringLiteral("p5-1 phrases"));
         QVERIFY(!f.entryLocked()); // stays open for another correction
 

@@ -676,9 +676,13 @@ private slots:
         window.resize(900, 500);
         showActive(window);
         hideNotes();
-        QCOMPARE(pressF2On(window, 0, WordListModel::Foreign), window.table());
-        QCOMPARE(noteShown(), QStringLiteral("The words can be changed here while the main "
-                                             "window is in idle or enter mode."));
+        // Also F2 on the number, which edits the foreign word when it can.
+        for (const int column : {int(WordListModel::Foreign), int(WordListModel::Number)}) {
+            hideNotes();
+            QCOMPARE(pressF2On(window, 0, column), window.table());
+            QCOMPARE(noteShown(), QStringLiteral("The words can be changed here while the main "
+                                                 "window is in idle or enter mode."));
+        }
         QAbstractItemModel* rows = window.table()->model();
         QVERIFY(!rows->setData(rows->index(0, WordListModel::Foreign), QStringLiteral("x")));
         QCOMPARE(state.mainList, fruit());
@@ -834,6 +838,43 @@ private slots:
         QCOMPARE(saved[2].translation1, QStringLiteral("summertime"));
         QCOMPARE(saved[1].phrases, QStringLiteral("el perro, la perra\r\ntwo lines"));
         QCOMPARE(saved, p.state.mainList);
+    }
+
+    // Save is off while the list is saved, so Ctrl+S does not reach it; with
+    // an edit open, the key takes the edit, which turns Save on, and saves.
+    // Whatever the editor, nothing typed is left behind.
+    void ctrlSSavesAnOpenEditOfASavedList_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a word") << int(WordListModel::Foreign) << QStringLiteral("el perro");
+        QTest::newRow("the phrases") << int(WordListModel::Phrases) << QStringLiteral("un perro");
+        QTest::newRow("the priority") << int(WordListModel::Priority) << QStringLiteral("1");
+    }
+
+    void ctrlSSavesAnOpenEditOfASavedList()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        WholeProgram p;
+        p.startWithThree();
+        QVERIFY(p.state.isSaved);
+        WordListWindow& list = p.wordList;
+        list.showForSearch();
+        QApplication::setActiveWindow(&list);
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        QWidget* editor = pressF2On(list, 1, column);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(p.state.isSaved);
+        QList<WordEntry> saved;
+        QVERIFY(readWordFile(p.state.filePath, saved).ok());
+        QCOMPARE(saved, p.state.mainList);
+        const QString text = column == WordListModel::Priority
+                                 ? QString::number(saved[1].priority)
+                                 : saved[1].text(column - WordListModel::Foreign);
+        QCOMPARE(text, typed);
     }
 };
 

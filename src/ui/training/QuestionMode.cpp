@@ -218,6 +218,9 @@ void QuestionController::storeCorrection()
         return;
     const WordEntry shown = *judged;
     correctJudgedEntry(m_run, entryTexts(m_form, &shown));
+    // The mistake on display is measured against the corrected texts.
+    if (m_mistake->isShown())
+        m_mistake->show(lastMistake(m_run));
     QToolTip::showText(m_form.Image2->mapToGlobal(QPoint(0, m_form.Image2->height())),
                        QStringLiteral("The correction is stored."), m_form.Image2, {}, 3000);
 }

@@ -230,6 +230,21 @@ bool WordListWindow::eventFilter(QObject* watched, QEvent* event)
         finishEditing();
         return false;
     }
+    // A file key whose action is off (Save, while the list is saved) never
+    // reaches it: the key goes to the open editor, which passes it up to the
+    // table. Taking the edit may turn the action on (Save, now that the list
+    // has changed), and then the key does what it says.
+    if (watched == m_table && event->type() == QEvent::KeyPress && m_cells->openEditor()) {
+        const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (QAction* action : actions()) {
+            if (action->isEnabled() || !action->shortcuts().contains(keys))
+                continue;
+            finishEditing();
+            if (action->isEnabled())
+                action->trigger();
+            return true;
+        }
+    }
     // A cell that would be edited now but for the main window: it says why.
     const bool editKey = watched == m_table && event->type() == QEvent::KeyPress &&
                          static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2;
@@ -242,7 +257,9 @@ bool WordListWindow::eventFilter(QObject* watched, QEvent* event)
         if (!cell.isValid())
             return false;
         if (!m_canShowEntry()) {
-            if (cell.column() != WordListModel::Number)
+            // A double-click on the number asks to show the entry, which
+            // the main window answers for itself.
+            if (editKey || cell.column() != WordListModel::Number)
                 noteNotEditable(cell);
         } else if (editKey && cell.column() == WordListModel::Number) {
             // The number is not edited: F2 there edits the foreign word.
