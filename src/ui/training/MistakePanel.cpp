@@ -184,10 +184,12 @@ void MistakePanel::place()
     // column's lower right corner.
     const QPushButton* sample = m_form.Command23;
     countAsRight->setFont(sample->font());
-    // Wider where the caption needs it, as far as the column goes.
-    const QSize button(
-        std::min(std::max(sample->width(), countAsRight->sizeHint().width()), column.width()),
-        sample->height());
+    // Wider where the caption needs it, with a letter's room at either
+    // end as the other captions have, as far as the column goes.
+    const int captionWidth =
+        countAsRight->sizeHint().width() + 2 * countAsRight->fontMetrics().averageCharWidth();
+    const QSize button(std::min(std::max(sample->width(), captionWidth), column.width()),
+                       sample->height());
     const int gap = std::max(4, column.height() / 60);
     countAsRight->setGeometry(column.right() + 1 - button.width(),
                               column.bottom() + 1 - button.height(), button.width(),
