@@ -762,9 +762,10 @@ private slots:
         QCOMPARE(rows->headerData(WordListModel::Phrases, Qt::Horizontal).toString(),
                  QStringLiteral("Phrases and Information"));
         // Each header, longer now, shows whole: its column is as wide as the
-        // header's text takes.
+        // header's text takes. So does the phrases', which fills the rest of
+        // the width but is scrolled to where the columns are wider.
         const QHeaderView* columns = window.table()->horizontalHeader();
-        for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column) {
+        for (int column = WordListModel::Foreign; column <= WordListModel::Phrases; ++column) {
             const QString text = rows->headerData(column, Qt::Horizontal).toString();
             QVERIFY2(columns->sectionSize(column) >= columns->fontMetrics().horizontalAdvance(text),
                      qPrintable(text));

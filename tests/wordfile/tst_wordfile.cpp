@@ -333,8 +333,10 @@ private slots:
         QFETCH(QByteArray, piece);
         for (const QByteArray& before : {QByteArray("a"), QByteArray("\xD0\xB6")}) {
             for (int count = 0; count <= 20; ++count) {
-                for (const QByteArray& after : {QByteArray(), QByteArray("a"), QByteArray("\xD0\xB6"),
-                                                QByteArray("\xD0\xB6").repeated(20)}) {
+                // The last is longer than the decoder's kept buffer.
+                for (const QByteArray& after :
+                     {QByteArray(), QByteArray("a"), QByteArray("\xD0\xB6"),
+                      QByteArray("\xD0\xB6").repeated(20), QByteArray("\xD0\xB6").repeated(9000)}) {
                     const QByteArray bytes = before.repeated(count) + piece + after;
                     QStringDecoder qt(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
                     const QString expected = qt.decode(bytes);

@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindowFree,
                                QWidget* parent)
     : QWidget(parent, Qt::Window), m_words(new WordListModel(state, mainWindowFree, this)),
@@ -73,6 +75,11 @@ WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindow
                           fontMetrics().horizontalAdvance(QStringLiteral("Priority 00")));
     for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column)
         header->resizeSection(column, fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12);
+    // The phrases fill what is left of the width, but never less than their
+    // header: scrolled to the right, it shows whole.
+    header->resizeSection(WordListModel::Phrases,
+                          std::max(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12,
+                                   header->sectionSizeHint(WordListModel::Phrases)));
 
     auto* top = new QHBoxLayout;
     top->addWidget(searchCaption);
