@@ -158,10 +158,13 @@ void reportUnsyncedSave(Dialogs& dialogs)
 
 namespace {
 
-// The first character of the list that Windows-1252 has no byte for.
-QString firstBeyondWindows1252(const QList<WordEntry>& list)
+// The first character of the written entries (those of priority `filter`,
+// or all) that Windows-1252 has no byte for.
+QString firstBeyondWindows1252(const QList<WordEntry>& list, int filter)
 {
     for (const WordEntry& entry : list) {
+        if (filter != allEntries && entry.priority != filter)
+            continue;
         for (int field = 0; field < WordEntry::textCount; ++field) {
             const QString& text = entry.text(field);
             const qsizetype at = CodePage::firstUnencodable(text);
@@ -184,10 +187,11 @@ QString firstBeyondWindows1252(const QList<WordEntry>& list)
 
 // Told once, on the save that turns a Windows-1252 word file into a UTF-8
 // one: from then on the file is UTF-8, and later saves have nothing to tell.
-void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>& list)
+void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>& list,
+                   int filter)
 {
     const QString name = QFileInfo(path).fileName();
-    const QString beyond = firstBeyondWindows1252(list);
+    const QString beyond = firstBeyondWindows1252(list, filter);
     // Without such a character, the list's Windows-1252 bytes would have
     // read back as UTF-8.
     const QString text =

@@ -32,8 +32,10 @@ bool reportWordFileFailure(const WordFileResult& result, AppState& state, Dialog
 void reportUnsyncedSave(Dialogs& dialogs);
 
 // Says, once, that the save to `path` turned a Windows-1252 word file into a
-// UTF-8 one, naming the first character of `list` that made it so.
-void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>& list);
+// UTF-8 one, naming the first character of the written entries of `list`
+// (those of priority `filter`, or all) that made it so.
+void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>& list,
+                   int filter = allEntries);
 
 // The message and buttons of a code, or nothing for a code without a message.
 struct DiskErrorMessage {

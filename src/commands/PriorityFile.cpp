@@ -55,7 +55,7 @@ CommandOutcome savePriorityFile(AppState& state, int priority, Dialogs& dialogs,
         state.isSaved = false;
         if (written.encoding != state.encoding) {
             if (state.encoding == TextEncoding::Windows1252)
-                reportNowUtf8(dialogs, *choice.path, state.mainList);
+                reportNowUtf8(dialogs, *choice.path, state.mainList, priority);
             state.encoding = written.encoding;
         }
     }

@@ -45,6 +45,29 @@ private slots:
         QVERIFY(dialogs.messageTexts().constFirst().startsWith(QStringLiteral("\"words.dat\"")));
     }
 
+    // Save Priority writes one priority: the message is about its words
+    // alone, not about another priority's letters that stayed in the list.
+    void changeToUtf8ByOnePriorityNamesItsWords_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("its own letter") << QStringLiteral(u"\u0451\u0436")
+                                        << QStringLiteral(u"such as \"\u0451\"");
+        QTest::newRow("its bytes would have read as UTF-8")
+            << QStringLiteral(u"\u00cc\u20ac") << QStringLiteral(u"would read back as other letters");
+    }
+    void changeToUtf8ByOnePriorityNamesItsWords()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, named);
+        RecordingDialogs dialogs;
+        dialogs.answers = {Dialogs::Answer::Ok};
+        reportNowUtf8(dialogs, QStringLiteral("/tmp/words.dat"),
+                      {wordEntry(3, QStringLiteral(u"\u03ba")), wordEntry(4, written)}, 4);
+        QVERIFY2(dialogs.messageTexts().constFirst().contains(named),
+                 qPrintable(dialogs.messageTexts().constFirst()));
+    }
+
     void table_data()
     {
         QTest::addColumn<int>("code");
