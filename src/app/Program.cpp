@@ -22,12 +22,6 @@ void Program::connectWordList()
         if (wordList.isVisible())
             wordList.listChanged();
     });
-    // An entry changed in its row (there, so far) shows its new texts and
-    // keeps its place in the search.
-    QObject::connect(&list, &OpenList::oneEntryChanged, &wordList, [this](int position) {
-        if (wordList.isVisible())
-            wordList.entryChanged(position);
-    });
     // Its headers name the languages of the list.
     QObject::connect(&list, &OpenList::languagesChanged, &wordList,
                      [this] { wordList.setLanguages(state.languages); });

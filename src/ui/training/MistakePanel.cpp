@@ -6,7 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -85,8 +85,12 @@ void writeRuns(QTextCursor& cursor, const QList<DiffRun>& runs)
         cursor.insertText(run.text, markFormat(run.mark));
 }
 
-} // namespace
-
+// The mistake written into `document`: "Expected:" above each text expected,
+// "You typed:" above the typed text (that of the nearest diff), each text
+// a paragraph in its own reading direction. A character expected but not
+// typed is bold on blue and underlined; one typed but not expected bold on
+// orange with a wavy line below, as spelling mistakes are marked; so the
+// marks tell apart without colour too.
 void writeMistake(QTextDocument& document, const Mistake& mistake)
 {
     document.clear();
@@ -100,6 +104,8 @@ void writeMistake(QTextDocument& document, const Mistake& mistake)
     writeRuns(cursor, mistake.diffs[mistake.nearest].typed);
 }
 
+// The mistake as a screen reader reads it: "expected: la mesa; you typed:
+// la messa", the texts expected joined by ", or ".
 QString mistakeSentence(const Mistake& mistake)
 {
     if (mistake.isEmpty())
@@ -113,6 +119,8 @@ QString mistakeSentence(const Mistake& mistake)
         .arg(said.isEmpty() ? QStringLiteral("nothing") : said,
              typed.isEmpty() ? QStringLiteral("nothing") : typed);
 }
+
+} // namespace
 
 MistakePanel::MistakePanel(Form1& form, MainWindowSizer& sizer)
     : QObject(&form), view(new QTextEdit(form.clientArea())),

@@ -40,15 +40,3 @@ private:
     bool m_shown = false;
     QRect m_column; // the phrases box as the window last laid it out
 };
-
-// The mistake written into `document`: "Expected:" above each text expected,
-// "You typed:" above the typed text (that of the nearest diff), each text
-// a paragraph in its own reading direction. A character expected but not
-// typed is bold on blue and underlined; one typed but not expected bold on
-// orange with a wavy line below, as spelling mistakes are marked; so the
-// marks tell apart without colour too.
-void writeMistake(QTextDocument& document, const Mistake& mistake);
-
-// The mistake as a screen reader reads it: "expected: la mesa; you typed:
-// la messa", the texts expected joined by ", or ".
-QString mistakeSentence(const Mistake& mistake);

@@ -119,8 +119,7 @@ void QuestionController::acceptQuestionDialog(Form2& dialog)
                              lenient ? Judging::Lenient : Judging::Exact);
     dialog.accept();
 
-    setCountText(m_form.Label2, rightAnswers, QString());
-    setCountText(m_form.Label3, wrongAnswers, QString());
+    showCounts(); // none yet: both empty
     setLabelText(m_form.Label14, QString());
     m_form.Text8->clear();
     m_modes.switchTo(Mode::Asking); // Ask is disabled when no word is to be asked

@@ -143,7 +143,6 @@ bool WordListModel::setData(const QModelIndex& index, const QVariant& value, int
     if (role != Qt::EditRole || place < 0 || index.column() == Number || !m_mayChange())
         return false;
     const WordEntry before = m_list[place];
-    const int told = m_entryChanges;
     if (index.column() == Priority) {
         bool number = false;
         const int priority = value.toInt(&number);
@@ -156,16 +155,15 @@ bool WordListModel::setData(const QModelIndex& index, const QVariant& value, int
             return false;
         changeText(m_state, place + 1, index.column() - Foreign, text);
     }
-    // Whoever shows the list was told of the change, and so were these rows
-    // where they follow the list; if not, they follow it here.
-    if (m_list[place] != before && m_entryChanges == told)
+    // Every change of one entry in place starts here: these rows follow it
+    // (the main window hears of it from the list).
+    if (m_list[place] != before)
         entryChanged(place);
     return true;
 }
 
 void WordListModel::entryChanged(int place)
 {
-    ++m_entryChanges;
     if (m_rows != m_list.size()) {
         listChanged(); // the list changed in other ways the views were not told of
         return;

@@ -55,14 +55,14 @@ public:
     const WordEntry* entry(int row) const;
 
     void listChanged();
-    // The entry at a place of the list (0-based) changed in place: its row
-    // shows it, and moves where the column sorted by puts it now.
-    void entryChanged(int place);
     // The languages of the list's texts: the headers of the foreign word
     // and the translations name theirs, "Foreign Word (Russian)".
     void setLanguages(const ListLanguages& languages);
 
 private:
+    // The entry at a place of the list (0-based) changed in place: its row
+    // shows it, and moves where the column sorted by puts it now.
+    void entryChanged(int place);
     QCollator collatorOf(int column) const;
 
     // The list's places in the order of `column`, rows equal in it in the
@@ -72,7 +72,6 @@ private:
     AppState& m_state;
     const QList<WordEntry>& m_list;
     std::function<bool()> m_mayChange;
-    int m_entryChanges = 0; // how often the rows were told of an entry's change
     ListLanguages m_languages;
     int m_rows;           // the list's size when last told
     QCollator m_collator; // the user's

@@ -22,10 +22,10 @@
 
 WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindowFree,
                                QWidget* parent)
-    : QWidget(parent, Qt::Window), m_words(new WordListModel(state, mainWindowFree, this)),
+    : QWidget(parent, Qt::Window),
+      m_words(new WordListModel(state, std::move(mainWindowFree), this)),
       m_filter(new WordListFilter(*m_words, this)), m_search(new QLineEdit(this)),
-      m_count(new QLabel(this)), m_table(new QTableView(this)), m_cells(new CellEditors(m_table)),
-      m_canShowEntry(std::move(mainWindowFree))
+      m_count(new QLabel(this)), m_table(new QTableView(this)), m_cells(new CellEditors(m_table))
 {
     setObjectName(QStringLiteral("WordList"));
     setWindowTitle(QStringLiteral("Word List - Lexiprobe 2.3"));
@@ -146,11 +146,6 @@ void WordListWindow::listChanged()
     }
 }
 
-void WordListWindow::entryChanged(int position)
-{
-    m_words->entryChanged(position - 1);
-}
-
 void WordListWindow::finishEditing()
 {
     m_cells->finishEditing();
@@ -179,7 +174,7 @@ void WordListWindow::choose(const QModelIndex& row)
 {
     const QModelIndex source = m_filter->mapToSource(row);
     const int position = source.isValid() ? m_words->positionOf(source.row()) : -1;
-    if (position < 0 || !m_canShowEntry())
+    if (position < 0 || !m_words->mayChange())
         return;
     emit entryChosen(position + 1);
 }
@@ -263,7 +258,7 @@ bool WordListWindow::eventFilter(QObject* watched, QEvent* event)
                     : m_table->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (!cell.isValid())
             return false;
-        if (!m_canShowEntry()) {
+        if (!m_words->mayChange()) {
             // A double-click on the number asks to show the entry, which
             // the main window answers for itself.
             if (editKey || cell.column() != WordListModel::Number)

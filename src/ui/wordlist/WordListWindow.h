@@ -35,9 +35,6 @@ public:
     // The list changed under the table: rows come and go, the row that had
     // the keyboard keeps it where its entry is still there.
     void listChanged();
-    // The entry at `position` (1-based) changed in place: its row shows the
-    // new texts and stays shown in the search.
-    void entryChanged(int position);
     // Takes what an open cell editor holds into the list, as Enter does.
     void finishEditing();
     // Another list replaced the one shown: what was searched in the old one
@@ -72,5 +69,4 @@ private:
     QLabel* m_count;
     QTableView* m_table;
     CellEditors* m_cells;
-    std::function<bool()> m_canShowEntry;
 };
