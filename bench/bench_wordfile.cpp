@@ -84,6 +84,22 @@ void BM_ReadTranslatedList(benchmark::State& st)
 }
 BENCHMARK(BM_ReadTranslatedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same lists decoded from memory: the reading of records and texts
+// alone, without the file system or the heap's state between rounds.
+void BM_DecodeTranslatedList(benchmark::State& st)
+{
+    QByteArray bytes;
+    encodeWordFile(translatedVocabulary(st.range(0) == 1).mainList, allEntries, bytes);
+    for (auto _ : st) {
+        QList<WordEntry> entries;
+        if (!decodeWordFile(bytes, entries).ok() || entries.size() != maxWords)
+            st.SkipWithError("decoding failed");
+    }
+    st.SetLabel(st.range(0) == 1 ? "Cyrillic, UTF-8" : "Latin, Windows-1252");
+    st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+BENCHMARK(BM_DecodeTranslatedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_EncodeTranslatedList(benchmark::State& st)
 {
     const AppState state = translatedVocabulary(st.range(0) == 1);

@@ -1,6 +1,7 @@
 #include "FuzzTargets.h"
 
 #include "wordfile/CodePage.h"
+#include "wordfile/Utf8Blocks.h"
 #include "wordfile/Utf8Text.h"
 #include "wordfile/WordFile.h"
 
@@ -85,6 +86,27 @@ void fuzzReader(const uint8_t* data, size_t size)
     QByteArray encoded(utf8Room(text.size()), '\0');
     encoded.truncate(encodeUtf8(text, encoded.data()));
     check(encoded == text.toUtf8(), "the word file's UTF-8 encoder writes Qt's bytes");
+    // A text up to its quote reads as the bytes before the quote read alone.
+    const qsizetype quoteAt = bytes.indexOf('"');
+    const QByteArray beforeQuote = quoteAt < 0 ? bytes : bytes.first(quoteAt);
+    QString alone;
+    const bool aloneStrict = decodeStrictUtf8(beforeQuote, alone);
+    QString upToQuote;
+    const qsizetype length = decodeStrictUtf8UpTo(bytes, '"', upToQuote);
+    check(length == (!aloneStrict ? notStrictUtf8 : quoteAt < 0 ? noStopByte : quoteAt),
+          "a text ends at its quote, and only strict UTF-8 before it is read");
+    check(length < 0 || upToQuote == alone, "a text up to its quote decodes as it does alone");
+    // Each width of block the processor runs decodes and encodes alike.
+    for (const Utf8Blocks blocks : {Utf8Blocks::None, Utf8Blocks::Ssse3}) {
+        useUtf8Blocks(blocks);
+        QString narrower;
+        check(decodeStrictUtf8(bytes, narrower) == strict && (!strict || narrower == text),
+              "every width of block decodes alike");
+        QByteArray narrowerBytes(utf8Room(text.size()), '\0');
+        narrowerBytes.truncate(encodeUtf8(text, narrowerBytes.data()));
+        check(narrowerBytes == encoded, "every width of block encodes alike");
+    }
+    useUtf8Blocks(widestUtf8Blocks());
 
     QList<WordEntry> entries;
     const WordFileResult read = decodeWordFile(bytes, entries);

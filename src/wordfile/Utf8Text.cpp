@@ -93,40 +93,62 @@ bool isStrictUtf8(QByteArrayView bytes)
     return true;
 }
 
-bool decodeStrictUtf8(QByteArrayView bytes, QString& text, qsizetype readableAfter)
+namespace {
+
+// The byte that stops no text: UTF-8 never holds it.
+constexpr unsigned char noStop = 0xFF;
+
+// Decodes the strict UTF-8 at the start of `data` up to `size` bytes, or to
+// the first `stop` byte before them, into `text`: how many bytes it took
+// (the stop byte not counted), or -1 for bytes that are not strict UTF-8.
+// The `readableAfter` bytes after `data + size` may be read.
+qsizetype decodeUpTo(const unsigned char* data, qsizetype size, qsizetype readableAfter,
+                     unsigned char stop, QString& text)
 {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype size = bytes.size();
     // UTF-16 never takes more units than UTF-8 takes bytes. A word or a
     // phrase is decoded into a buffer kept from call to call and then copied
     // into a string of its own length: one allocation, none given back. A
-    // longer text gets a buffer of its own, let go at once.
-    // Sixteen units more than the text may take: the decoder stores whole
-    // blocks.
+    // longer text goes on in a buffer of its own, let go at once. Each
+    // buffer has room for more units than it is given bytes to decode: the
+    // decoder stores whole blocks, and a last character may reach past them.
     constexpr qsizetype kept = 16 * 1024;
-    constexpr qsizetype slack = 16;
+    constexpr qsizetype slack = utf8DecodeSlack + 4;
     thread_local std::array<char16_t, kept + slack> buffer;
     std::vector<char16_t> large;
-    if (size > kept)
-        large.resize(size_t(size + slack));
-    char16_t* const start = size > kept ? large.data() : buffer.data();
+    char16_t* start = buffer.data();
+    qsizetype room = kept;
     char16_t* out = start;
     qsizetype i = 0;
     while (i < size) {
-        i += decodeShortRuns(data + i, size - i, readableAfter, out);
+        // A last character of a stretch may reach a few units past it.
+        if (out - start >= room) {
+            // A text longer than the buffer: twice the room, up to what the
+            // bytes left can take.
+            const qsizetype used = out - start;
+            room = std::min(2 * room, used + (size - i));
+            std::vector<char16_t> larger(size_t(room + slack));
+            std::copy(start, out, larger.data());
+            large = std::move(larger);
+            start = large.data();
+            out = start + used;
+        }
+        const qsizetype end = i + std::min(size - i, room - (out - start));
+        i += decodeShortRuns(data + i, end - i, readableAfter + (size - end), stop, out);
         // Up to sixteen bytes one character at a time, then back to the
-        // sixteen at a time above.
-        const qsizetype stop = std::min(size, i + 16);
-        while (i < stop) {
+        // blocks above.
+        const qsizetype carefulEnd = std::min(end, i + 16);
+        while (i < carefulEnd) {
             const unsigned char byte = data[i];
             if (byte < 0x80) {
+                if (byte == stop)
+                    break;
                 *out++ = byte;
                 ++i;
                 continue;
             }
             const Sequence sequence = sequenceAt(data + i, size - i);
             if (sequence.length == 0)
-                return false;
+                return -1;
             if (sequence.code >= 0x10000) {
                 *out++ = char16_t(0xD800 + ((sequence.code - 0x10000) >> 10));
                 *out++ = char16_t(0xDC00 + ((sequence.code - 0x10000) & 0x3FF));
@@ -135,9 +157,54 @@ bool decodeStrictUtf8(QByteArrayView bytes, QString& text, qsizetype readableAft
             }
             i += sequence.length;
         }
+        if (stop != noStop && i < size && data[i] == stop)
+            break;
     }
     text = QString(reinterpret_cast<const QChar*>(start), out - start);
+    return i;
+}
+
+} // namespace
+
+bool decodeStrictUtf8(QByteArrayView bytes, QString& text, qsizetype readableAfter)
+{
+    QString decoded;
+    if (decodeUpTo(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                   readableAfter, noStop, decoded) < 0)
+        return false;
+    text = std::move(decoded);
     return true;
+}
+
+qsizetype decodeStrictUtf8UpTo(QByteArrayView bytes, char stop, QString& text)
+{
+    Q_ASSERT(static_cast<unsigned char>(stop) < 0x80);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    // Most words end within a few blocks. Their end is found first, so that
+    // the next text need not wait for this one's decoding, and their
+    // letters are decoded on the stack; any other text is decoded by the
+    // full decoder, which finds its end as it goes.
+    constexpr qsizetype shortText = 128;
+    const qsizetype within = std::min(bytes.size(), shortText);
+    if (const void* found = std::memchr(data, stop, size_t(within))) {
+        const qsizetype length = static_cast<const unsigned char*>(found) - data;
+        std::array<char16_t, shortText + utf8DecodeSlack> units;
+        char16_t* out = units.data();
+        if (decodeShortRuns(data, length, bytes.size() - length, static_cast<unsigned char>(stop),
+                            out) == length) {
+            text = QString(reinterpret_cast<const QChar*>(units.data()), out - units.data());
+            return length;
+        }
+    }
+    QString decoded;
+    const qsizetype length = decodeUpTo(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        bytes.size(), 0, static_cast<unsigned char>(stop), decoded);
+    if (length < 0)
+        return notStrictUtf8;
+    if (length == bytes.size())
+        return noStopByte;
+    text = std::move(decoded);
+    return length;
 }
 
 bool holdsNonAscii(QByteArrayView bytes)

@@ -20,6 +20,16 @@ bool isStrictUtf8(QByteArrayView bytes);
 // without being copied first.
 bool decodeStrictUtf8(QByteArrayView bytes, QString& text, qsizetype readableAfter = 0);
 
+// Decodes the strict UTF-8 text at the start of `bytes` up to the first
+// `stop` byte (an ASCII byte, such as the quote that closes a text), in the
+// same pass that looks for it: how many bytes the text takes. Fails with
+// `noStopByte` when `bytes` hold no `stop` byte and with `notStrictUtf8`
+// when the bytes before it are not strict UTF-8, and leaves `text`
+// unchanged then.
+inline constexpr qsizetype noStopByte = -1;
+inline constexpr qsizetype notStrictUtf8 = -2;
+qsizetype decodeStrictUtf8UpTo(QByteArrayView bytes, char stop, QString& text);
+
 // Whether `bytes` hold any byte outside ASCII.
 bool holdsNonAscii(QByteArrayView bytes);
 

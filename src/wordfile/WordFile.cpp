@@ -32,9 +32,10 @@ constexpr char lf = '\n';
 // its line end.
 class RecordReader {
 public:
-    // Decodes one text; false for bytes that are not text of the encoding.
-    // The count is of the bytes after the text that may be read.
-    using Decode = bool (*)(QByteArrayView, QString&, qsizetype);
+    // Decodes the text at the start of the bytes up to its closing quote:
+    // how many bytes it takes; `noStopByte` when no quote closes it,
+    // `notStrictUtf8` for bytes that are not text of the encoding.
+    using Decode = qsizetype (*)(QByteArrayView, char, QString&);
 
     RecordReader(QByteArrayView bytes, Decode decode)
         : m_data(bytes.constData()), m_size(bytes.size()), m_decode(decode)
@@ -94,13 +95,10 @@ private:
     {
         if (!readByte(quote))
             return false;
-        const char* start = m_data + m_pos;
-        const void* end = memchr(start, quote, static_cast<size_t>(m_size - m_pos));
-        if (!end)
-            return false;
-        const qsizetype length = static_cast<const char*>(end) - start;
-        if (!m_decode(QByteArrayView(start, length), text, m_size - m_pos - length)) {
-            m_badText = true;
+        const qsizetype length =
+            m_decode(QByteArrayView(m_data + m_pos, m_size - m_pos), quote, text);
+        if (length < 0) {
+            m_badText = length == notStrictUtf8;
             return false;
         }
         m_pos += length + 1;
@@ -125,10 +123,14 @@ private:
     bool m_badText = false;
 };
 
-bool decodeWindows1252(QByteArrayView bytes, QString& text, qsizetype /*readableAfter*/)
+qsizetype decodeWindows1252UpTo(QByteArrayView bytes, char stop, QString& text)
 {
-    text = CodePage::decode(bytes);
-    return true;
+    const void* end = memchr(bytes.data(), stop, static_cast<size_t>(bytes.size()));
+    if (!end)
+        return noStopByte;
+    const qsizetype length = static_cast<const char*>(end) - bytes.data();
+    text = CodePage::decode(bytes.first(length));
+    return length;
 }
 
 // The records of `bytes` in one encoding. Fails with DamagedFile, and with
@@ -141,7 +143,7 @@ WordFileResult decodeRecords(QByteArrayView bytes, TextEncoding encoding, QList<
     // from growing in steps on large files.
     read.reserve(std::min<qsizetype>(bytes.size() / 24 + 1, maxWords));
     const bool windows1252 = encoding == TextEncoding::Windows1252;
-    RecordReader reader(bytes, windows1252 ? &decodeWindows1252 : &decodeStrictUtf8);
+    RecordReader reader(bytes, windows1252 ? &decodeWindows1252UpTo : &decodeStrictUtf8UpTo);
     while (!reader.atEnd()) {
         if (read.size() == maxWords)
             return {FailureCode::TooManyWords};

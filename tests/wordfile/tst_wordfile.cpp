@@ -3,6 +3,7 @@
 #include "support/ScriptSamples.h"
 #include "support/WordLists.h"
 #include "wordfile/FileName.h"
+#include "wordfile/Utf8Blocks.h"
 #include "wordfile/Utf8Text.h"
 #include "wordfile/WordFile.h"
 
@@ -46,6 +47,22 @@ QByteArray record(const QByteArray& foreign)
 {
     return "5,\"" + foreign + "\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
 }
+
+// Every width of block this processor converts UTF-8 with, narrowest first.
+QList<Utf8Blocks> blockWidths()
+{
+    QList<Utf8Blocks> widths;
+    for (const Utf8Blocks blocks : {Utf8Blocks::None, Utf8Blocks::Ssse3, Utf8Blocks::Avx2}) {
+        if (blocks <= widestUtf8Blocks())
+            widths << blocks;
+    }
+    return widths;
+}
+
+// Puts the widest blocks back when a test that tried each width ends.
+struct WidestBlocksAfter {
+    ~WidestBlocksAfter() { useUtf8Blocks(widestUtf8Blocks()); }
+};
 
 } // namespace
 
@@ -306,10 +323,11 @@ private slots:
         QVERIFY(entries.isEmpty());
     }
 
-    // Texts are decoded in blocks of sixteen bytes that read past the text
-    // where they may: whatever stands at a block's edge or after the text,
-    // it is read as Qt's own decoder reads it, and bytes Qt holds not UTF-8
-    // are refused.
+    // Texts are decoded in blocks of sixteen or thirty-two bytes that read
+    // past the text where they may: whatever stands at a block's edge or
+    // after the text, it is read as Qt's own decoder reads it, and bytes Qt
+    // holds not UTF-8 are refused. So is a text up to its closing quote,
+    // which the same pass finds.
     void utf8DecodingAtEveryOffset_data()
     {
         QTest::addColumn<QByteArray>("piece");
@@ -326,32 +344,81 @@ private slots:
         QTest::newRow("a surrogate half") << QByteArray("\xED\xA0\x80");
         QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
         QTest::newRow("a Windows-1252 letter") << QByteArray("\xE9");
+        QTest::newRow("a byte UTF-8 never holds") << QByteArray("\xFF");
+        // Sixteen bytes after the three-byte letter, where the careful
+        // decoding that took it gives way to blocks again.
+        QTest::newRow("a byte UTF-8 never holds after a three-byte letter")
+            << QByteArray("\xE4\xB8\xAD" + QByteArray(13, 'a') + "\xFF");
     }
 
     void utf8DecodingAtEveryOffset()
     {
         QFETCH(QByteArray, piece);
-        for (const QByteArray& before : {QByteArray("a"), QByteArray("\xD0\xB6")}) {
-            for (int count = 0; count <= 20; ++count) {
-                // The last is longer than the decoder's kept buffer.
-                for (const QByteArray& after :
-                     {QByteArray(), QByteArray("a"), QByteArray("\xD0\xB6"),
-                      QByteArray("\xD0\xB6").repeated(20), QByteArray("\xD0\xB6").repeated(9000)}) {
-                    const QByteArray bytes = before.repeated(count) + piece + after;
-                    QStringDecoder qt(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-                    const QString expected = qt.decode(bytes);
-                    QCOMPARE(isStrictUtf8(bytes), !qt.hasError());
-                    // Alone, and inside a buffer whose bytes after it may
-                    // be read: they would complete a cut letter, or hold
-                    // leads the text does not have.
-                    const QByteArray buffer = bytes + QByteArray("\xB6\xD0\xE4\xB8").repeated(5);
-                    for (const qsizetype readable : {0, 1, 16, 17}) {
-                        QString text(QStringLiteral("untouched"));
-                        const QByteArrayView view = QByteArrayView(buffer).first(bytes.size());
-                        const bool decoded = decodeStrictUtf8(view, text, readable);
-                        QCOMPARE(decoded, !qt.hasError());
-                        QCOMPARE(text, decoded ? expected : QStringLiteral("untouched"));
+        const WidestBlocksAfter restore;
+        // What a buffer may hold after a text: bytes that would complete a
+        // cut letter, or leads the text does not have.
+        const QByteArray tail = QByteArray("\xB6\xD0\xE4\xB8").repeated(10);
+        for (const Utf8Blocks blocks : blockWidths()) {
+            useUtf8Blocks(blocks);
+            for (const QByteArray& before : {QByteArray("a"), QByteArray("\xD0\xB6")}) {
+                for (int count = 0; count <= 36; ++count) {
+                    // The last is longer than the decoder's kept buffer.
+                    for (const QByteArray& after :
+                         {QByteArray(), QByteArray("a"), QByteArray("\xD0\xB6"),
+                          QByteArray("\xD0\xB6").repeated(40),
+                          QByteArray("\xD0\xB6").repeated(17000)}) {
+                        const QByteArray bytes = before.repeated(count) + piece + after;
+                        QStringDecoder qt(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+                        const QString expected = qt.decode(bytes);
+                        const bool utf8 = !qt.hasError();
+                        QCOMPARE(isStrictUtf8(bytes), utf8);
+                        const QByteArray buffer = bytes + tail;
+                        for (const qsizetype readable : {0, 1, 16, 17, 32, 33}) {
+                            QString text(QStringLiteral("untouched"));
+                            const QByteArrayView view = QByteArrayView(buffer).first(bytes.size());
+                            const bool decoded = decodeStrictUtf8(view, text, readable);
+                            QCOMPARE(decoded, utf8);
+                            QCOMPARE(text, decoded ? expected : QStringLiteral("untouched"));
+                        }
+                        if (bytes.contains('"'))
+                            continue;
+                        // Closed by a quote, with more bytes after it, or
+                        // never closed.
+                        for (const QByteArray& closing : {QByteArray("\""), "\"" + tail}) {
+                            QString text(QStringLiteral("untouched"));
+                            const qsizetype length =
+                                decodeStrictUtf8UpTo(bytes + closing, '"', text);
+                            QCOMPARE(length, utf8 ? bytes.size() : notStrictUtf8);
+                            QCOMPARE(text, utf8 ? expected : QStringLiteral("untouched"));
+                        }
+                        QString unclosed(QStringLiteral("untouched"));
+                        QCOMPARE(decodeStrictUtf8UpTo(bytes, '"', unclosed),
+                                 utf8 ? noStopByte : notStrictUtf8);
+                        QCOMPARE(unclosed, QStringLiteral("untouched"));
                     }
+                }
+            }
+        }
+    }
+
+    // A text longer than the decoder's kept buffer goes on in a larger one:
+    // a character across the edge of the kept buffer's stretch comes out
+    // whole, and the text still ends at its quote.
+    void utf8TextAcrossTheKeptBuffer()
+    {
+        const WidestBlocksAfter restore;
+        for (const Utf8Blocks blocks : blockWidths()) {
+            useUtf8Blocks(blocks);
+            for (const QByteArray& piece :
+                 {QByteArray("\xD0\xB6"), QByteArray("\xE4\xB8\xAD"), QByteArray("\xF0\x9F\x98\x80")}) {
+                for (int count = 16 * 1024 - 40; count <= 16 * 1024 + 8; ++count) {
+                    const QByteArray bytes = QByteArray(count, 'a') + piece.repeated(3) + "z";
+                    const QString expected = QString::fromUtf8(bytes);
+                    QString text;
+                    QCOMPARE(decodeStrictUtf8UpTo(bytes + "\"x", '"', text), bytes.size());
+                    QCOMPARE(text, expected);
+                    QVERIFY(decodeStrictUtf8(bytes, text));
+                    QCOMPARE(text, expected);
                 }
             }
         }
@@ -376,14 +443,18 @@ private slots:
     void utf8EncodingAtEveryOffset()
     {
         QFETCH(QString, piece);
-        for (const QString& before : {QStringLiteral("a"), QStringLiteral("ж")}) {
-            for (int count = 0; count <= 12; ++count) {
-                for (const QString& after : {QString(), QStringLiteral("a"), QStringLiteral("ж"),
-                                             QStringLiteral("ж a").repeated(8)}) {
-                    const QString text = before.repeated(count) + piece + after;
-                    QByteArray bytes(utf8Room(text.size()), '\0');
-                    bytes.truncate(encodeUtf8(text, bytes.data()));
-                    QCOMPARE(bytes, text.toUtf8());
+        const WidestBlocksAfter restore;
+        for (const Utf8Blocks blocks : blockWidths()) {
+            useUtf8Blocks(blocks);
+            for (const QString& before : {QStringLiteral("a"), QStringLiteral("ж")}) {
+                for (int count = 0; count <= 12; ++count) {
+                    for (const QString& after : {QString(), QStringLiteral("a"), QStringLiteral("ж"),
+                                                 QStringLiteral("ж a").repeated(8)}) {
+                        const QString text = before.repeated(count) + piece + after;
+                        QByteArray bytes(utf8Room(text.size()), '\0');
+                        bytes.truncate(encodeUtf8(text, bytes.data()));
+                        QCOMPARE(bytes, text.toUtf8());
+                    }
                 }
             }
         }
