@@ -1,6 +1,7 @@
 #include "BenchData.h"
 #include "wordfile/SafeSave.h"
 #include "wordfile/UnfinishedSave.h"
+#include "wordfile/Utf8Blocks.h"
 #include "wordfile/WordFile.h"
 
 #include <QFile>
@@ -11,6 +12,16 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// LEXIPROBE_BENCH_UTF8_BLOCKS=none|ssse3|avx2 times UTF-8 as a processor
+// with narrower blocks than this one converts it.
+const bool narrowerBlocks = [] {
+    const QByteArray chosen = qgetenv("LEXIPROBE_BENCH_UTF8_BLOCKS");
+    const QList<QByteArray> names{"none", "ssse3", "avx2", "avx512"};
+    if (names.contains(chosen))
+        useUtf8Blocks(Utf8Blocks(names.indexOf(chosen)));
+    return names.contains(chosen);
+}();
 
 QByteArray largeFileBytes()
 {

@@ -97,7 +97,7 @@ void fuzzReader(const uint8_t* data, size_t size)
           "a text ends at its quote, and only strict UTF-8 before it is read");
     check(length < 0 || upToQuote == alone, "a text up to its quote decodes as it does alone");
     // Each width of block the processor runs decodes and encodes alike.
-    for (const Utf8Blocks blocks : {Utf8Blocks::None, Utf8Blocks::Ssse3}) {
+    for (const Utf8Blocks blocks : {Utf8Blocks::None, Utf8Blocks::Ssse3, Utf8Blocks::Avx2}) {
         useUtf8Blocks(blocks);
         QString narrower;
         check(decodeStrictUtf8(bytes, narrower) == strict && (!strict || narrower == text),

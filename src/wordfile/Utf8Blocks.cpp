@@ -65,8 +65,10 @@ inline BlockPlan planBlock(std::uint32_t high, std::uint32_t fromC0, std::uint32
     // as likely as not in a block of two-byte letters, so it is worked in
     // without a branch.
     const std::uint32_t continuation = high & ~fromC0;
+    if (fromC0 != lead || continuation != ((lead << 1) & inBlock))
+        return {};
     const std::uint32_t leadLast = (lead >> (length - 1)) & 1;
-    if ((fromC0 != lead) | (continuation != ((lead << 1) & inBlock)) | ((leadLast != 0) & textEnds))
+    if (leadLast & std::uint32_t(textEnds))
         return {};
     return {~continuation & (inBlock >> leadLast), length - int(leadLast)};
 }
@@ -284,6 +286,94 @@ __attribute__((target("avx2,bmi,bmi2"))) qsizetype decodeShortRunAvx2(const unsi
     return i;
 }
 
+// GCC 12 warns inside its own AVX-512 headers, whose intrinsics start from an
+// undefined register, that it may be used uninitialized; it is not.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+// Sixteen characters, one a 32-bit lane, with AVX-512: the byte of each lane
+// in `first` and the byte after it in `second`, decoded as ASCII (the lanes
+// set in `ascii`) or as the lead of two bytes; the lanes set in `keep`
+// (those that start a character) are packed to the front and stored at
+// `out` as sixteen units whatever their count. Packing in the register takes
+// no table, which is what makes these blocks cheaper than those above.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline char16_t*
+compressLanes(__m512i first, __m512i second, __mmask16 ascii, __mmask16 keep, char16_t* out)
+{
+    const __m512i pair =
+        _mm512_or_si512(_mm512_slli_epi32(_mm512_and_si512(first, _mm512_set1_epi32(0x1F)), 6),
+                        _mm512_and_si512(second, _mm512_set1_epi32(0x3F)));
+    const __m512i units = _mm512_mask_blend_epi32(ascii, pair, first);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        _mm512_cvtepi32_epi16(_mm512_maskz_compress_epi32(keep, units)));
+    return out + std::popcount(unsigned(keep));
+}
+
+// The same as `decodeShortRunAvx2`, with the lanes packed by AVX-512.
+__attribute__((target("avx512f,avx512bw,avx512vl,bmi,bmi2,popcnt"))) qsizetype
+decodeShortRunAvx512(const unsigned char* data, qsizetype size, qsizetype readable,
+                     unsigned char stop, char16_t*& output)
+{
+    char16_t* out = output; // in a register, as above
+    const __m256i stops = _mm256_set1_epi8(char(stop));
+    qsizetype i = 0;
+    while (i < size) {
+        const qsizetype left = size - i;
+        int length = int(std::min<qsizetype>(left, 32));
+        if (left + readable < 33)
+            break; // for `decodeShortRuns` to copy
+        const unsigned char* block = data + i;
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
+        bool textEnds = left == length;
+        if (const std::uint32_t stopAt =
+                _mm256_cmpeq_epi8_mask(bytes, stops) & _bzhi_u32(~0u, unsigned(length))) {
+            length = int(_tzcnt_u32(stopAt));
+            textEnds = true;
+        }
+        const std::uint32_t inBlock = _bzhi_u32(~0u, unsigned(length));
+        const std::uint32_t high = _mm256_movepi8_mask(bytes) & inBlock;
+        const __m128i firstHalf = _mm256_castsi256_si128(bytes);
+        const __m128i secondHalf = _mm256_extracti128_si256(bytes, 1);
+        if (high == 0) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu8_epi16(firstHalf));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16),
+                                _mm256_cvtepu8_epi16(secondHalf));
+            out += length;
+            i += length;
+            if (textEnds)
+                break;
+            continue;
+        }
+        const std::uint32_t fromC0 =
+            _mm256_cmpge_epu8_mask(bytes, _mm256_set1_epi8(char(0xC0))) & inBlock;
+        const std::uint32_t lead =
+            _mm256_cmple_epu8_mask(_mm256_sub_epi8(bytes, _mm256_set1_epi8(char(0xC2))),
+                                   _mm256_set1_epi8(0x1D)) &
+            inBlock;
+        const BlockPlan plan = planBlock(high, fromC0, lead, inBlock, length, textEnds);
+        if (plan.bytes == 0)
+            break;
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 1));
+        out = compressLanes(_mm512_cvtepu8_epi32(firstHalf),
+                            _mm512_cvtepu8_epi32(_mm256_castsi256_si128(next)),
+                            __mmask16(~high & 0xFFFF), __mmask16(plan.keep & 0xFFFF), out);
+        out = compressLanes(_mm512_cvtepu8_epi32(secondHalf),
+                            _mm512_cvtepu8_epi32(_mm256_extracti128_si256(next, 1)),
+                            __mmask16(~high >> 16), __mmask16(plan.keep >> 16), out);
+        i += plan.bytes;
+        if (textEnds)
+            break;
+    }
+    output = out;
+    return i;
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 // For each set of ASCII lanes among eight 16-bit lanes that each hold a
 // character as [first byte, second byte], the shuffle that keeps the first
 // byte of every lane and the second of the lanes that are not ASCII, in
@@ -424,11 +514,12 @@ Utf8Blocks widestUtf8Blocks()
 #ifdef LEXIPROBE_SIMD_RUNS
     static const Utf8Blocks widest = [] {
         __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2"))
-            return Utf8Blocks::Avx2;
-        if (__builtin_cpu_supports("ssse3"))
-            return Utf8Blocks::Ssse3;
-        return Utf8Blocks::None;
+        if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("bmi2"))
+            return __builtin_cpu_supports("ssse3") ? Utf8Blocks::Ssse3 : Utf8Blocks::None;
+        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+            __builtin_cpu_supports("avx512vl"))
+            return Utf8Blocks::Avx512;
+        return Utf8Blocks::Avx2;
     }();
     return widest;
 #else
@@ -443,7 +534,9 @@ void useUtf8Blocks(Utf8Blocks blocks)
     EncodeRuns encode = &encodeNoRuns;
 #ifdef LEXIPROBE_SIMD_RUNS
     if (blocks >= Utf8Blocks::Ssse3) {
-        decode = blocks == Utf8Blocks::Avx2 ? &decodeShortRunAvx2 : &decodeShortRunSsse3;
+        decode = blocks == Utf8Blocks::Avx512 ? &decodeShortRunAvx512
+                 : blocks == Utf8Blocks::Avx2 ? &decodeShortRunAvx2
+                                              : &decodeShortRunSsse3;
         encode = &encodeShortRunSsse3;
     }
 #endif

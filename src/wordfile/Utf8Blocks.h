@@ -5,7 +5,8 @@
 // The two-byte letters of Cyrillic, Greek, Armenian, Hebrew, Arabic and
 // Latin with accents, and ASCII between them, make up most of a list in
 // those scripts. These convert such runs a block at a time where the
-// processor can (SSSE3, or AVX2 for twice the bytes), and stop before
+// processor can (SSSE3; AVX2 for twice the bytes; AVX-512 to pack the
+// letters without a table), and stop before
 // anything else; the caller converts and checks the rest one character at a
 // time, then comes back.
 
@@ -34,7 +35,7 @@ qsizetype encodeShortRuns(const char16_t* text, qsizetype size, char*& out);
 
 // The block widths, narrowest first. Every processor runs `None` (one
 // character at a time); the others where it has the instructions.
-enum class Utf8Blocks { None, Ssse3, Avx2 };
+enum class Utf8Blocks { None, Ssse3, Avx2, Avx512 };
 
 // The widest blocks this processor runs, which are used unless told
 // otherwise.

@@ -52,7 +52,8 @@ QByteArray record(const QByteArray& foreign)
 QList<Utf8Blocks> blockWidths()
 {
     QList<Utf8Blocks> widths;
-    for (const Utf8Blocks blocks : {Utf8Blocks::None, Utf8Blocks::Ssse3, Utf8Blocks::Avx2}) {
+    for (const Utf8Blocks blocks : {Utf8Blocks::None, Utf8Blocks::Ssse3, Utf8Blocks::Avx2,
+                                     Utf8Blocks::Avx512}) {
         if (blocks <= widestUtf8Blocks())
             widths << blocks;
     }
