@@ -4,6 +4,7 @@
 #include "Utf8Writer.h"
 #include "model/LanguageNames.h"
 #include "wordfile/CodePage.h"
+#include "wordfile/Utf8Text.h"
 #include "wordfile/WordFile.h"
 
 #include <QHash>
@@ -375,12 +376,14 @@ void appendUtf8(QByteArray& out, char32_t c)
 
 enum class Raw { Text, Attribute, CData };
 
+// A stretch of text, where a U+FEFF (a zero-width no-break space) at its
+// start is a character like any other.
 void appendUtf8Text(QString& out, const char* text, qsizetype size)
 {
     if (out.isEmpty())
-        out = QString::fromUtf8(text, size);
+        out = utf8Characters(QByteArrayView(text, size));
     else
-        out += QString::fromUtf8(text, size);
+        out += utf8Characters(QByteArrayView(text, size));
 }
 
 // Appends raw XML text as its characters, with XML's rules: references

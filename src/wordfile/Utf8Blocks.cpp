@@ -225,12 +225,13 @@ __attribute__((target("avx2"))) inline void gatherLanes16(__m256i units, unsigne
 }
 
 // The same as `decodeShortRunSsse3`, thirty-two bytes at a time: most words
-// and many phrases take one block.
-__attribute__((target("avx2,bmi,bmi2"))) qsizetype decodeShortRunAvx2(const unsigned char* data,
-                                                                       qsizetype size,
-                                                                       qsizetype readable,
-                                                                       unsigned char stop,
-                                                                       char16_t*& output)
+// and many phrases take one block. `Letters` decodes a block's letters, and
+// is the one part that differs between processors; it is inlined here when
+// this is inlined into a function built for its instructions.
+template <class Letters>
+__attribute__((target("avx2,bmi,bmi2"), always_inline)) inline qsizetype
+decodeBlocks32(const unsigned char* data, qsizetype size, qsizetype readable, unsigned char stop,
+               char16_t*& output)
 {
     char16_t* out = output; // in a register, as above
     const __m256i stops = _mm256_set1_epi8(char(stop));
@@ -272,18 +273,39 @@ __attribute__((target("avx2,bmi,bmi2"))) qsizetype decodeShortRunAvx2(const unsi
         if (plan.bytes == 0)
             break;
         const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 1));
-        gatherLanes16(twoByteLanes16(_mm256_cvtepu8_epi16(firstHalf),
-                                     _mm256_cvtepu8_epi16(_mm256_castsi256_si128(next))),
-                      plan.keep & 0xFFFF, out);
-        gatherLanes16(twoByteLanes16(_mm256_cvtepu8_epi16(secondHalf),
-                                     _mm256_cvtepu8_epi16(_mm256_extracti128_si256(next, 1))),
-                      plan.keep >> 16, out);
+        out = Letters::decode(firstHalf, secondHalf, next, high, plan.keep, out);
         i += plan.bytes;
         if (textEnds)
             break;
     }
     output = out;
     return i;
+}
+
+// The letters of a block of thirty-two bytes, as `decodeShortRunSsse3`
+// decodes them: in 16-bit lanes, gathered by table.
+struct GatheredLetters {
+    __attribute__((target("avx2"))) static char16_t* decode(__m128i firstHalf, __m128i secondHalf,
+                                                            __m256i next, std::uint32_t /*high*/,
+                                                            std::uint32_t keep, char16_t* out)
+    {
+        gatherLanes16(twoByteLanes16(_mm256_cvtepu8_epi16(firstHalf),
+                                     _mm256_cvtepu8_epi16(_mm256_castsi256_si128(next))),
+                      keep & 0xFFFF, out);
+        gatherLanes16(twoByteLanes16(_mm256_cvtepu8_epi16(secondHalf),
+                                     _mm256_cvtepu8_epi16(_mm256_extracti128_si256(next, 1))),
+                      keep >> 16, out);
+        return out;
+    }
+};
+
+__attribute__((target("avx2,bmi,bmi2"))) qsizetype decodeShortRunAvx2(const unsigned char* data,
+                                                                       qsizetype size,
+                                                                       qsizetype readable,
+                                                                       unsigned char stop,
+                                                                       char16_t*& output)
+{
+    return decodeBlocks32<GatheredLetters>(data, size, readable, stop, output);
 }
 
 // GCC 12 warns inside its own AVX-512 headers, whose intrinsics start from an
@@ -299,7 +321,7 @@ __attribute__((target("avx2,bmi,bmi2"))) qsizetype decodeShortRunAvx2(const unsi
 // (those that start a character) are packed to the front and stored at
 // `out` as sixteen units whatever their count. Packing in the register takes
 // no table, which is what makes these blocks cheaper than those above.
-__attribute__((target("avx512f,avx512bw,avx512vl"))) inline char16_t*
+__attribute__((target("avx512f,avx512bw,avx512vl,popcnt"))) inline char16_t*
 compressLanes(__m512i first, __m512i second, __mmask16 ascii, __mmask16 keep, char16_t* out)
 {
     const __m512i pair =
@@ -311,68 +333,31 @@ compressLanes(__m512i first, __m512i second, __mmask16 ascii, __mmask16 keep, ch
     return out + std::popcount(unsigned(keep));
 }
 
-// The same as `decodeShortRunAvx2`, with the lanes packed by AVX-512.
-__attribute__((target("avx512f,avx512bw,avx512vl,bmi,bmi2,popcnt"))) qsizetype
-decodeShortRunAvx512(const unsigned char* data, qsizetype size, qsizetype readable,
-                     unsigned char stop, char16_t*& output)
-{
-    char16_t* out = output; // in a register, as above
-    const __m256i stops = _mm256_set1_epi8(char(stop));
-    qsizetype i = 0;
-    while (i < size) {
-        const qsizetype left = size - i;
-        int length = int(std::min<qsizetype>(left, 32));
-        if (left + readable < 33)
-            break; // for `decodeShortRuns` to copy
-        const unsigned char* block = data + i;
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
-        bool textEnds = left == length;
-        if (const std::uint32_t stopAt =
-                _mm256_cmpeq_epi8_mask(bytes, stops) & _bzhi_u32(~0u, unsigned(length))) {
-            length = int(_tzcnt_u32(stopAt));
-            textEnds = true;
-        }
-        const std::uint32_t inBlock = _bzhi_u32(~0u, unsigned(length));
-        const std::uint32_t high = _mm256_movepi8_mask(bytes) & inBlock;
-        const __m128i firstHalf = _mm256_castsi256_si128(bytes);
-        const __m128i secondHalf = _mm256_extracti128_si256(bytes, 1);
-        if (high == 0) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu8_epi16(firstHalf));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16),
-                                _mm256_cvtepu8_epi16(secondHalf));
-            out += length;
-            i += length;
-            if (textEnds)
-                break;
-            continue;
-        }
-        const std::uint32_t fromC0 =
-            _mm256_cmpge_epu8_mask(bytes, _mm256_set1_epi8(char(0xC0))) & inBlock;
-        const std::uint32_t lead =
-            _mm256_cmple_epu8_mask(_mm256_sub_epi8(bytes, _mm256_set1_epi8(char(0xC2))),
-                                   _mm256_set1_epi8(0x1D)) &
-            inBlock;
-        const BlockPlan plan = planBlock(high, fromC0, lead, inBlock, length, textEnds);
-        if (plan.bytes == 0)
-            break;
-        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 1));
+// The letters of a block of thirty-two bytes, packed by AVX-512.
+struct PackedLetters {
+    __attribute__((target("avx512f,avx512bw,avx512vl,popcnt"))) static char16_t*
+    decode(__m128i firstHalf, __m128i secondHalf, __m256i next, std::uint32_t high,
+           std::uint32_t keep, char16_t* out)
+    {
         out = compressLanes(_mm512_cvtepu8_epi32(firstHalf),
                             _mm512_cvtepu8_epi32(_mm256_castsi256_si128(next)),
-                            __mmask16(~high & 0xFFFF), __mmask16(plan.keep & 0xFFFF), out);
-        out = compressLanes(_mm512_cvtepu8_epi32(secondHalf),
-                            _mm512_cvtepu8_epi32(_mm256_extracti128_si256(next, 1)),
-                            __mmask16(~high >> 16), __mmask16(plan.keep >> 16), out);
-        i += plan.bytes;
-        if (textEnds)
-            break;
+                            __mmask16(~high & 0xFFFF), __mmask16(keep & 0xFFFF), out);
+        return compressLanes(_mm512_cvtepu8_epi32(secondHalf),
+                             _mm512_cvtepu8_epi32(_mm256_extracti128_si256(next, 1)),
+                             __mmask16(~high >> 16), __mmask16(keep >> 16), out);
     }
-    output = out;
-    return i;
-}
+};
 
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+
+__attribute__((target("avx512f,avx512bw,avx512vl,avx2,bmi,bmi2,popcnt"))) qsizetype
+decodeShortRunAvx512(const unsigned char* data, qsizetype size, qsizetype readable,
+                     unsigned char stop, char16_t*& output)
+{
+    return decodeBlocks32<PackedLetters>(data, size, readable, stop, output);
+}
 
 // For each set of ASCII lanes among eight 16-bit lanes that each hold a
 // character as [first byte, second byte], the shuffle that keeps the first

@@ -6,9 +6,8 @@
 // Latin with accents, and ASCII between them, make up most of a list in
 // those scripts. These convert such runs a block at a time where the
 // processor can (SSSE3; AVX2 for twice the bytes; AVX-512 to pack the
-// letters without a table), and stop before
-// anything else; the caller converts and checks the rest one character at a
-// time, then comes back.
+// letters without a table), and stop before anything else; the caller
+// converts and checks the rest one character at a time, then comes back.
 
 // Whether `byte` continues a UTF-8 character rather than starting one.
 constexpr bool isContinuation(unsigned char byte)
@@ -29,8 +28,8 @@ qsizetype decodeShortRuns(const unsigned char* data, qsizetype size, qsizetype r
                           unsigned char stop, char16_t*& out);
 
 // Encodes the runs of characters below U+0800 at the start of `text` to
-// `out`, which has room for sixteen bytes more than they take: how
-// many units they take (none where the processor lacks the blocks).
+// `out`, which has room for sixteen bytes more than they take: how many
+// units they take (none where the processor lacks the blocks).
 qsizetype encodeShortRuns(const char16_t* text, qsizetype size, char*& out);
 
 // The block widths, narrowest first. Every processor runs `None` (one

@@ -2,6 +2,8 @@
 
 #include "Utf8Blocks.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -180,10 +182,11 @@ qsizetype decodeStrictUtf8UpTo(QByteArrayView bytes, char stop, QString& text)
 {
     Q_ASSERT(static_cast<unsigned char>(stop) < 0x80);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    // Most words end within a few blocks. Their end is found first, so that
-    // the next text need not wait for this one's decoding, and their
-    // letters are decoded on the stack; any other text is decoded by the
-    // full decoder, which finds its end as it goes.
+    // Most words end within a few blocks: their end is found first and their
+    // letters are decoded on the stack, with no buffer to look after. Any
+    // other text (a longer one, or one with letters the blocks leave to the
+    // careful loop) is decoded from its start by the full decoder, which
+    // finds its end as it goes.
     constexpr qsizetype shortText = 128;
     const qsizetype within = std::min(bytes.size(), shortText);
     if (const void* found = std::memchr(data, stop, size_t(within))) {
@@ -205,6 +208,16 @@ qsizetype decodeStrictUtf8UpTo(QByteArrayView bytes, char stop, QString& text)
         return noStopByte;
     text = std::move(decoded);
     return length;
+}
+
+QString utf8Characters(QByteArrayView bytes)
+{
+    QString text;
+    if (decodeStrictUtf8(bytes, text))
+        return text;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 bool holdsNonAscii(QByteArrayView bytes)

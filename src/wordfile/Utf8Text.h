@@ -21,14 +21,20 @@ bool isStrictUtf8(QByteArrayView bytes);
 bool decodeStrictUtf8(QByteArrayView bytes, QString& text, qsizetype readableAfter = 0);
 
 // Decodes the strict UTF-8 text at the start of `bytes` up to the first
-// `stop` byte (an ASCII byte, such as the quote that closes a text), in the
-// same pass that looks for it: how many bytes the text takes. Fails with
-// `noStopByte` when `bytes` hold no `stop` byte and with `notStrictUtf8`
-// when the bytes before it are not strict UTF-8, and leaves `text`
-// unchanged then.
+// `stop` byte (an ASCII byte, such as the quote that closes a text): how
+// many bytes the text takes. A long text is searched for the stop byte as
+// it is decoded, in one pass. Fails with `noStopByte` when `bytes` hold no
+// `stop` byte and with `notStrictUtf8` when the bytes before it are not
+// strict UTF-8, and leaves `text` unchanged then.
 inline constexpr qsizetype noStopByte = -1;
 inline constexpr qsizetype notStrictUtf8 = -2;
 qsizetype decodeStrictUtf8UpTo(QByteArrayView bytes, char stop, QString& text);
+
+// `bytes` read as UTF-8 the way Qt reads it (a sequence that is not UTF-8
+// as U+FFFD), except that a U+FEFF at the start stays: Qt's own
+// QString::fromUtf8 takes it for a byte order mark and drops it, which is
+// right only at the start of a file.
+QString utf8Characters(QByteArrayView bytes);
 
 // Whether `bytes` hold any byte outside ASCII.
 bool holdsNonAscii(QByteArrayView bytes);

@@ -504,6 +504,11 @@ private slots:
         }()};
         QTest::newRow("an entry of empty texts")
             << QList<WordEntry>{wordEntry(3, ""), wordEntry(5, "word")};
+        // Right after CSV's byte order mark, and after a reference in KVTML:
+        // a zero-width no-break space there is no second mark.
+        QTest::newRow("a zero-width no-break space starting a text")
+            << QList<WordEntry>{wordEntry(5, QChar(0xFEFF) + QStringLiteral("word"),
+                                          QStringLiteral("a&") + QChar(0xFEFF) + "b")};
         QTest::newRow("empty list") << QList<WordEntry>{};
     }
     void roundTrips()
@@ -649,6 +654,9 @@ private slots:
             << utf16(QStringConverter::Utf16BE) << words;
         QTest::newRow("UTF-16 BE with its byte order mark")
             << "\xFE\xFF" + utf16(QStringConverter::Utf16BE) << words;
+        QTest::newRow("UTF-8 whose first text starts with U+FEFF after the mark")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFword,meaning\n")
+            << QList<WordEntry>{wordEntry(5, QChar(0xFEFF) + QStringLiteral("word"), "meaning")};
         QTest::newRow("tabs win over commas")
             << QByteArray("a, b\tc, d\n") << QList<WordEntry>{wordEntry(5, "a, b", "c, d")};
         QTest::newRow("separators inside quotes do not count")
@@ -703,10 +711,13 @@ private slots:
             << QByteArray("<kvtml><x:entries><entry id=\"0\"><translation id=\"0\"><text>w</text>"
                           "</translation></entry></x:entries></kvtml>")
             << QList<WordEntry>{} << QList<ImportLoss>{};
-        // U+FEFF starting a text marks no content, and goes.
-        QTest::newRow("a byte order mark starting a text")
+        // Inside a document, U+FEFF is a character (a zero-width no-break
+        // space) like any other, and stays: only the file's first bytes can
+        // be a byte order mark.
+        QTest::newRow("U+FEFF starting a text")
             << "<kvtml>" + entry + "\xEF\xBB\xBFword" + end
-            << QList<WordEntry>{wordEntry(5, "word")} << QList<ImportLoss>{};
+            << QList<WordEntry>{wordEntry(5, QChar(0xFEFF) + QStringLiteral("word"))}
+            << QList<ImportLoss>{};
         // An element name that a line break ends, and CR LF, lone CR and LF
         // line ends: every loss names the line its entry starts on.
         QTest::newRow("losses on lines far down")
@@ -859,6 +870,8 @@ private slots:
                                                        << "a" + control << false;
         QTest::newRow("U+FFFF in a word") << "t"
                                           << "a" + QString(QChar(0xFFFF)) << false;
+        QTest::newRow("a zero-width no-break space starting a word")
+            << "t" << QString(QChar(0xFEFF)) + "a" << true;
     }
     void exportsWhatReadsBack()
     {
