@@ -96,12 +96,18 @@ void fuzzReader(const uint8_t* data, size_t size)
     check(length == (!aloneStrict ? notStrictUtf8 : quoteAt < 0 ? noStopByte : quoteAt),
           "a text ends at its quote, and only strict UTF-8 before it is read");
     check(length < 0 || upToQuote == alone, "a text up to its quote decodes as it does alone");
-    // Each width of block the processor runs decodes and encodes alike.
-    for (const Utf8Blocks blocks : {Utf8Blocks::None, Utf8Blocks::Ssse3, Utf8Blocks::Avx2}) {
+    // Each width of block the processor runs decodes and encodes alike, and
+    // ends a text at its quote alike.
+    for (const Utf8Blocks blocks :
+         {Utf8Blocks::None, Utf8Blocks::Ssse3, Utf8Blocks::Avx2, Utf8Blocks::Avx512}) {
         useUtf8Blocks(blocks);
         QString narrower;
         check(decodeStrictUtf8(bytes, narrower) == strict && (!strict || narrower == text),
               "every width of block decodes alike");
+        QString narrowerUpToQuote;
+        const qsizetype narrowerLength = decodeStrictUtf8UpTo(bytes, '"', narrowerUpToQuote);
+        check(narrowerLength == length && (length < 0 || narrowerUpToQuote == upToQuote),
+              "every width of block ends a text at its quote alike");
         QByteArray narrowerBytes(utf8Room(text.size()), '\0');
         narrowerBytes.truncate(encodeUtf8(text, narrowerBytes.data()));
         check(narrowerBytes == encoded, "every width of block encodes alike");

@@ -206,7 +206,9 @@ QString decodeText(QByteArrayView bytes)
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const auto encoding =
             bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
-        QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+        // The mark is gone; a U+FEFF after it is a character of the text.
+        QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless |
+                                             QStringConverter::Flag::ConvertInitialBom);
         return decoder(bytes.sliced(2));
     }
     if (const auto utf16 = utf16WithoutMark(bytes)) {

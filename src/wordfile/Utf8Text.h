@@ -16,16 +16,17 @@ bool isStrictUtf8(QByteArrayView bytes);
 // The text of strict UTF-8 `bytes`, in one pass that checks and decodes;
 // false (and `text` unchanged) for bytes that are not strict UTF-8. When
 // `bytes` are part of a larger buffer, `readableAfter` tells how many bytes
-// after them may be read (never used): a word then takes the fast path
-// without being copied first.
+// after them may be read (never used): the last block of the text is then
+// read in place rather than copied aside.
 bool decodeStrictUtf8(QByteArrayView bytes, QString& text, qsizetype readableAfter = 0);
 
 // Decodes the strict UTF-8 text at the start of `bytes` up to the first
 // `stop` byte (an ASCII byte, such as the quote that closes a text): how
 // many bytes the text takes. A long text is searched for the stop byte as
-// it is decoded, in one pass. Fails with `noStopByte` when `bytes` hold no
-// `stop` byte and with `notStrictUtf8` when the bytes before it are not
-// strict UTF-8, and leaves `text` unchanged then.
+// it is decoded, in one pass. Fails with `notStrictUtf8` at the first
+// bytes that are not strict UTF-8 before any `stop` byte (so also when no
+// stop byte comes after them), with `noStopByte` when all of `bytes` are
+// strict UTF-8 without one, and leaves `text` unchanged then.
 inline constexpr qsizetype noStopByte = -1;
 inline constexpr qsizetype notStrictUtf8 = -2;
 qsizetype decodeStrictUtf8UpTo(QByteArrayView bytes, char stop, QString& text);

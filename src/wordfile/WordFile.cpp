@@ -33,8 +33,10 @@ constexpr char lf = '\n';
 class RecordReader {
 public:
     // Decodes the text at the start of the bytes up to its closing quote:
-    // how many bytes it takes; `noStopByte` when no quote closes it,
-    // `notStrictUtf8` for bytes that are not text of the encoding.
+    // how many bytes it takes; `notStrictUtf8` for bytes before any quote
+    // that are not text of the encoding, else `noStopByte` when no quote
+    // closes it. Either way the file is damaged; the first also sends a
+    // file without the mark back to be read in Windows-1252.
     using Decode = qsizetype (*)(QByteArrayView, char, QString&);
 
     RecordReader(QByteArrayView bytes, Decode decode)

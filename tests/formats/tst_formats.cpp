@@ -504,7 +504,7 @@ private slots:
         }()};
         QTest::newRow("an entry of empty texts")
             << QList<WordEntry>{wordEntry(3, ""), wordEntry(5, "word")};
-        // Right after CSV's byte order mark, and after a reference in KVTML:
+        // At a text's start, in KVTML and right after CSV's byte order mark:
         // a zero-width no-break space there is no second mark.
         QTest::newRow("a zero-width no-break space starting a text")
             << QList<WordEntry>{wordEntry(5, QChar(0xFEFF) + QStringLiteral("word"),
@@ -657,6 +657,11 @@ private slots:
         QTest::newRow("UTF-8 whose first text starts with U+FEFF after the mark")
             << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFword,meaning\n")
             << QList<WordEntry>{wordEntry(5, QChar(0xFEFF) + QStringLiteral("word"), "meaning")};
+        QTest::newRow("UTF-16 whose first text starts with U+FEFF after the mark")
+            << QByteArray("\xFF\xFE\xFF\xFE"
+                          "w\0o\0,\0m\0\n\0",
+                          14)
+            << QList<WordEntry>{wordEntry(5, QChar(0xFEFF) + QStringLiteral("wo"), "m")};
         QTest::newRow("tabs win over commas")
             << QByteArray("a, b\tc, d\n") << QList<WordEntry>{wordEntry(5, "a, b", "c, d")};
         QTest::newRow("separators inside quotes do not count")
@@ -717,6 +722,10 @@ private slots:
         QTest::newRow("U+FEFF starting a text")
             << "<kvtml>" + entry + "\xEF\xBB\xBFword" + end
             << QList<WordEntry>{wordEntry(5, QChar(0xFEFF) + QStringLiteral("word"))}
+            << QList<ImportLoss>{};
+        QTest::newRow("U+FEFF starting the text after a comment")
+            << "<kvtml>" + entry + "a<!-- c -->\xEF\xBB\xBF" "b" + end
+            << QList<WordEntry>{wordEntry(5, QStringLiteral("a") + QChar(0xFEFF) + "b")}
             << QList<ImportLoss>{};
         // An element name that a line break ends, and CR LF, lone CR and LF
         // line ends: every loss names the line its entry starts on.
