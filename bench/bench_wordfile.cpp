@@ -148,7 +148,10 @@ BENCHMARK(BM_WriteTranslatedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 //    of it is read twice, once in each encoding;
 // 1: one text of two-byte letters that fills the file, after the mark;
 // 2: a text whose closing quote never comes, after a letter of UTF-8;
-// 3: records of a word of two-byte letters each, after the mark.
+// 3: records of a word of two-byte letters each, after the mark;
+// 4: records of a phrase of three-byte letters each, after the mark: the
+//    blocks give each up, so it is decoded again from its start by the
+//    careful loop.
 // The records are long enough for 2 MB of them to stay under the word limit.
 QByteArray hostileWordFile(int shape, qsizetype size)
 {
@@ -164,9 +167,15 @@ QByteArray hostileWordFile(int shape, qsizetype size)
                letter.repeated(size / 2) + "\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
     case 2:
         return "5,\"" + letter + QByteArray(size, 'x');
-    default:
+    case 3:
         return "\xEF\xBB\xBF" +
                record.repeated(std::min<qsizetype>(size / record.size(), maxWords));
+    default: {
+        const QByteArray phrase = "5,\"\",\"\",\"\",\"\",\"\",\"\",\"" +
+                                  QByteArray("\xE4\xB8\xAD").repeated(40) + "\"\r\n";
+        return "\xEF\xBB\xBF" +
+               phrase.repeated(std::min<qsizetype>(size / phrase.size(), maxWords));
+    }
     }
 }
 
@@ -180,7 +189,7 @@ void BM_ReadHostileWordFile(benchmark::State& st)
     st.SetBytesProcessed(st.iterations() * bytes.size());
 }
 BENCHMARK(BM_ReadHostileWordFile)
-    ->ArgsProduct({{0, 1, 2, 3}, {1, 2}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 // Finding the record of a save cut off half way through a file of the
