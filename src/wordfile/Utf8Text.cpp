@@ -103,9 +103,8 @@ constexpr unsigned char noStop = 0xFF;
 // Decodes the strict UTF-8 at the start of `data` up to `size` bytes, or to
 // the first `stop` byte before them, into `text`: how many bytes it took
 // (the stop byte not counted), or -1 for bytes that are not strict UTF-8.
-// The `readableAfter` bytes after `data + size` may be read.
-qsizetype decodeUpTo(const unsigned char* data, qsizetype size, qsizetype readableAfter,
-                     unsigned char stop, QString& text)
+qsizetype decodeUpTo(const unsigned char* data, qsizetype size, unsigned char stop,
+                     QString& text)
 {
     // UTF-16 never takes more units than UTF-8 takes bytes. A word or a
     // phrase is decoded into a buffer kept from call to call and then copied
@@ -135,7 +134,7 @@ qsizetype decodeUpTo(const unsigned char* data, qsizetype size, qsizetype readab
             out = start + used;
         }
         const qsizetype end = i + std::min(size - i, room - (out - start));
-        i += decodeShortRuns(data + i, end - i, readableAfter + (size - end), stop, out);
+        i += decodeShortRuns(data + i, end - i, size - end, stop, out);
         // Up to sixteen bytes one character at a time, then back to the
         // blocks above.
         const qsizetype carefulEnd = std::min(end, i + 16);
@@ -168,11 +167,11 @@ qsizetype decodeUpTo(const unsigned char* data, qsizetype size, qsizetype readab
 
 } // namespace
 
-bool decodeStrictUtf8(QByteArrayView bytes, QString& text, qsizetype readableAfter)
+bool decodeStrictUtf8(QByteArrayView bytes, QString& text)
 {
     QString decoded;
-    if (decodeUpTo(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                   readableAfter, noStop, decoded) < 0)
+    if (decodeUpTo(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), noStop,
+                   decoded) < 0)
         return false;
     text = std::move(decoded);
     return true;
@@ -200,8 +199,8 @@ qsizetype decodeStrictUtf8UpTo(QByteArrayView bytes, char stop, QString& text)
         }
     }
     QString decoded;
-    const qsizetype length = decodeUpTo(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                        bytes.size(), 0, static_cast<unsigned char>(stop), decoded);
+    const qsizetype length = decodeUpTo(data, bytes.size(), static_cast<unsigned char>(stop),
+                                        decoded);
     if (length < 0)
         return notStrictUtf8;
     if (length == bytes.size())

@@ -14,11 +14,8 @@ inline constexpr QByteArrayView utf8Mark("\xEF\xBB\xBF", 3);
 bool isStrictUtf8(QByteArrayView bytes);
 
 // The text of strict UTF-8 `bytes`, in one pass that checks and decodes;
-// false (and `text` unchanged) for bytes that are not strict UTF-8. When
-// `bytes` are part of a larger buffer, `readableAfter` tells how many bytes
-// after them may be read (never used): the last block of the text is then
-// read in place rather than copied aside.
-bool decodeStrictUtf8(QByteArrayView bytes, QString& text, qsizetype readableAfter = 0);
+// false (and `text` unchanged) for bytes that are not strict UTF-8.
+bool decodeStrictUtf8(QByteArrayView bytes, QString& text);
 
 // Decodes the strict UTF-8 text at the start of `bytes` up to the first
 // `stop` byte (an ASCII byte, such as the quote that closes a text): how

@@ -373,14 +373,10 @@ private slots:
                         const QString expected = qt.decode(bytes);
                         const bool utf8 = !qt.hasError();
                         QCOMPARE(isStrictUtf8(bytes), utf8);
-                        const QByteArray buffer = bytes + tail;
-                        for (const qsizetype readable : {0, 1, 16, 17, 32, 33}) {
-                            QString text(QStringLiteral("untouched"));
-                            const QByteArrayView view = QByteArrayView(buffer).first(bytes.size());
-                            const bool decoded = decodeStrictUtf8(view, text, readable);
-                            QCOMPARE(decoded, utf8);
-                            QCOMPARE(text, decoded ? expected : QStringLiteral("untouched"));
-                        }
+                        QString text(QStringLiteral("untouched"));
+                        const bool decoded = decodeStrictUtf8(bytes, text);
+                        QCOMPARE(decoded, utf8);
+                        QCOMPARE(text, decoded ? expected : QStringLiteral("untouched"));
                         if (bytes.contains('"'))
                             continue;
                         // Closed by a quote, with more bytes after it, or
