@@ -21,9 +21,9 @@ answer_file_dialog '^Import$' "$work/travel.kvtml"
 answer_message '^Lexiprobe 2\.3$' Return
 wait_for_caption "Lexiprobe 2.3: "
 
-# Export as CSV: the File menu, then its P; the ending picks the format.
+# Export as CSV: the File menu, then its E; the ending picks the format.
 press alt+f
-xdotool key --clearmodifiers p
+xdotool key --clearmodifiers e
 answer_file_dialog '^Export$' "$work/travel.csv"
 printf '\357\273\277Foreign word,Translation 1,Translation 2,Translation 3,Translation 4,Translation 5,Phrases,Priority\r\n' >"$work/expected.csv"
 printf "l'h\303\264tel,,das Hotel,,,,,5\r\n" >>"$work/expected.csv"
@@ -45,7 +45,7 @@ answer_message '^Languages$' Return
 
 # Export as KVTML: the languages are the file's, and the one chosen.
 press alt+f
-xdotool key --clearmodifiers p
+xdotool key --clearmodifiers e
 answer_file_dialog '^Export$' "$work/again.kvtml"
 for _ in $(seq 50); do [ -s "$work/again.kvtml" ] && break; sleep 0.1; done
 [ "$(grep -c '<entry id="[0-9]*">' "$work/again.kvtml")" = 4 ] ||

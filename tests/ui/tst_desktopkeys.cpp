@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -62,6 +63,41 @@ private slots:
             {f.form.SaveAs, "Ctrl+Shift+S"}, {f.form.WordList, "Ctrl+F"}, {f.form.Exit, "Ctrl+Q"}};
         for (const auto& [item, key] : keys)
             QCOMPARE(item->shortcut().toString(), key);
+    }
+
+    // Alt and a menu's letter, then an item's letter, reaches exactly one
+    // item: Alt+F, E is Export, and Exit is Alt+F, X as on the window's
+    // Exit button.
+    void menuItemsHaveLettersOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("File") << "File";
+        QTest::newRow("Priority") << "Priority";
+        QTest::newRow("Help") << "Help";
+    }
+    void menuItemsHaveLettersOfTheirOwn()
+    {
+        QFETCH(QString, menu);
+        Fixture f;
+        const auto* shown = f.form.findChild<QMenu*>(menu);
+        QVERIFY(shown);
+        QHash<QChar, QString> taken;
+        for (QAction* item : shown->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QString text = item->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text + " has no letter"));
+            const QChar letter = text.at(amp + 1).toLower();
+            QVERIFY2(!taken.contains(letter),
+                     qPrintable(text + " shares its letter with " + taken.value(letter)));
+            taken.insert(letter, text);
+        }
+        if (menu == QLatin1String("File")) {
+            QCOMPARE(f.form.Exit->text(), QStringLiteral("E&xit"));
+            QCOMPARE(f.form.Export->text(), QStringLiteral("&Export…"));
+            QCOMPARE(f.form.Exit->text(), f.form.Command1->text());
+        }
     }
 
     // Load, Save and Save As in the menu, and their keys, are there exactly

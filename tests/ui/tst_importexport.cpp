@@ -104,7 +104,7 @@ private slots:
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(items.join(QLatin1Char('|')),
                  QStringLiteral("&New|&Load…|Open &Recent|&Save|Save "
-                                "&As…|-|&Import…|Ex&port…|-|&Word List…|Lan&guages…|-|&Exit"));
+                                "&As…|-|&Import…|&Export…|-|&Word List…|Lan&guages…|-|E&xit"));
         QCOMPARE(f.form.Import->objectName(), QStringLiteral("Import"));
         QCOMPARE(f.form.Export->objectName(), QStringLiteral("Export"));
     }
@@ -313,11 +313,11 @@ private slots:
         f.modes.switchTo(Mode::Idle);
         f.addWord("alt");
         f.addWord("older");
-        const QString csv = f.write(
-            "losses.csv",
-            QString::fromUtf8("a,b\nquote \"\"x\"\",y\n\n\u4e2d \"\"x\"\",z,1,2,3,4,5,6\n"
-                              "\"\"\"\",\"\"\"\"\n\u6587,\u5b57\n")
-                .toUtf8());
+        const QString csv =
+            f.write("losses.csv",
+                    QString::fromUtf8("a,b\nquote \"\"x\"\",y\n\n\u4e2d \"\"x\"\",z,1,2,3,4,5,6\n"
+                                      "\"\"\"\",\"\"\"\"\n\u6587,\u5b57\n")
+                        .toUtf8());
         const QString expected = QString::fromUtf8(
             "Not everything in \"losses.csv\" can be taken into the list as it is:\n"
             "\n• 2 entries hold double quotes, which a word file cannot store (entries 4, 5). "
@@ -337,9 +337,9 @@ private slots:
         f.dialogs.answers = {A::Yes, A::Yes, A::Ok};
         f.dialogs.chosenFiles = {csv};
         f.choose(f.form.Import);
-        QCOMPARE(f.foreignWords(), QStringList({"alt", "older", "a", "quote x",
-                                                QStringLiteral(u"\u4e2d x"),
-                                                QStringLiteral(u"\u6587")}));
+        QCOMPARE(f.foreignWords(),
+                 QStringList({"alt", "older", "a", "quote x", QStringLiteral(u"\u4e2d x"),
+                              QStringLiteral(u"\u6587")}));
         QCOMPARE(f.state.mainList[4].translation5, QStringLiteral("4"));
         QCOMPARE(f.state.mainList.last().translation1, QStringLiteral(u"\u5b57"));
         QCOMPARE(

@@ -238,12 +238,12 @@ void Form1::createMenus()
     SaveAs = action(File, "SaveAs", QStringLiteral("Save &As…"));
     File->addSeparator();
     Import = action(File, "Import", QStringLiteral("&Import…"));
-    Export = action(File, "Export", QStringLiteral("Ex&port…"));
+    Export = action(File, "Export", QStringLiteral("&Export…"));
     File->addSeparator();
     WordList = action(File, "WordList", QStringLiteral("&Word List…"));
     Languages = action(File, "Languages", QStringLiteral("Lan&guages…"));
     File->addSeparator();
-    Exit = action(File, "Exit", QStringLiteral("&Exit"));
+    Exit = action(File, "Exit", QStringLiteral("E&xit"));
     // The keys every desktop program has. Each works exactly while its item
     // is enabled, and the items follow the buttons they stand for.
     New->setShortcut(QKeySequence::New);
