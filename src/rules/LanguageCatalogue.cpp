@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 
@@ -41,15 +42,44 @@ QList<KnownLanguage> makeCatalogue()
         if (locale.language() != QLocale::C)
             byLanguage[locale.language()].append(locale);
     QList<KnownLanguage> languages;
-    for (auto it = byLanguage.cbegin(); it != byLanguage.cend(); ++it)
-        languages.append({QLocale::languageToString(it.key()), nativeNameOf(it.value()),
-                          QLocale::languageToCode(it.key())});
+    for (auto it = byLanguage.cbegin(); it != byLanguage.cend(); ++it) {
+        const QString englishName = QLocale::languageToString(it.key());
+        const QString code = QLocale::languageToCode(it.key());
+        // The scripts a language is written in by default in some country
+        // (Serbian: Cyrillic in Serbia, Latin in Montenegro); not those of
+        // a rare locale alone, such as English in the Deseret alphabet.
+        QSet<QLocale::Script> usedScripts;
+        for (const QLocale& locale : it.value())
+            usedScripts.insert(QLocale(it.key(), QLocale::AnyScript, locale.territory()).script());
+        QHash<QLocale::Script, QList<QLocale>> byScript;
+        for (const QLocale& locale : it.value())
+            if (usedScripts.contains(locale.script()))
+                byScript[locale.script()].append(locale);
+        if (byScript.size() <= 1) {
+            languages.append({englishName, nativeNameOf(it.value()), code, {}});
+            continue;
+        }
+        // The language's usual script, as a locale of the language alone
+        // has it, comes first.
+        const QLocale::Script usual = QLocale(it.key()).script();
+        QList<QLocale::Script> scripts = byScript.keys();
+        std::sort(scripts.begin(), scripts.end(), [usual](QLocale::Script a, QLocale::Script b) {
+            if ((a == usual) != (b == usual))
+                return a == usual;
+            return QLocale::scriptToString(a) < QLocale::scriptToString(b);
+        });
+        for (QLocale::Script script : scripts)
+            languages.append({englishName, nativeNameOf(byScript.value(script)),
+                              code + QLatin1Char('-') + QLocale::scriptToCode(script),
+                              QLocale::scriptToString(script)});
+    }
     QCollator collator{QLocale(QLocale::English)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(languages.begin(), languages.end(),
-              [&collator](const KnownLanguage& a, const KnownLanguage& b) {
-                  return collator.compare(a.englishName, b.englishName) < 0;
-              });
+    // Stable: the scripts of one language keep their order.
+    std::stable_sort(languages.begin(), languages.end(),
+                     [&collator](const KnownLanguage& a, const KnownLanguage& b) {
+                         return collator.compare(a.englishName, b.englishName) < 0;
+                     });
     return languages;
 }
 
@@ -58,20 +88,13 @@ bool same(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-const KnownLanguage* knownByCode(const QString& code)
-{
-    for (const KnownLanguage& known : knownLanguages())
-        if (known.code == code)
-            return &known;
-    return nullptr;
-}
-
 // The language a locale names, when the text reads as one: "de", "pt_BR",
-// "de-AT", "sr@latin". Qt reads a name it does not know as the C locale, and
-// "english" as English, so the text must also start with the code.
+// "de-AT", "sr@latin", "sr-Latn". Qt reads a name it does not know as the
+// C locale, and "english" as English, so the text must also start with the
+// code. Of a language with several scripts, the one the locale is written in.
 const KnownLanguage* knownByLocale(const QString& text)
 {
-    const QLocale locale(text);
+    const QLocale locale = localeOfTag(text);
     if (locale.language() == QLocale::C)
         return nullptr;
     const QString code = QLocale::languageToCode(locale.language());
@@ -79,14 +102,26 @@ const KnownLanguage* knownByLocale(const QString& text)
     if (lower != code && !lower.startsWith(code + QLatin1Char('_')) &&
         !lower.startsWith(code + QLatin1Char('-')) && !lower.startsWith(code + QLatin1Char('@')))
         return nullptr;
-    return knownByCode(code);
+    const QString withScript = code + QLatin1Char('-') + QLocale::scriptToCode(locale.script());
+    const KnownLanguage* first = nullptr;
+    for (const KnownLanguage& known : knownLanguages()) {
+        if (known.code == code || known.code == withScript)
+            return &known;
+        if (!first && known.code.startsWith(code + QLatin1Char('-')))
+            first = &known;
+    }
+    return first;
 }
 
 } // namespace
 
 QString KnownLanguage::label() const
 {
-    if (nativeName.isEmpty() || same(nativeName, englishName))
+    const bool ownName = !nativeName.isEmpty() && !same(nativeName, englishName);
+    if (!scriptName.isEmpty())
+        return ownName ? QStringLiteral("%1 (%2, %3)").arg(englishName, scriptName, nativeName)
+                       : QStringLiteral("%1 (%2)").arg(englishName, scriptName);
+    if (!ownName)
         return englishName;
     return QStringLiteral("%1 (%2)").arg(englishName, nativeName);
 }
@@ -102,10 +137,16 @@ Language languageFromText(const QString& typed)
     const QString text = typed.simplified();
     if (text.isEmpty())
         return {};
-    for (const KnownLanguage& known : knownLanguages())
-        if (same(text, known.label()) || same(text, known.englishName) ||
-            (!known.nativeName.isEmpty() && same(text, known.nativeName)))
+    for (const KnownLanguage& known : knownLanguages()) {
+        if (same(text, known.label()) ||
+            (!known.nativeName.isEmpty() && same(text, known.nativeName)) ||
+            (!known.scriptName.isEmpty() &&
+             same(text, QStringLiteral("%1 (%2)").arg(known.englishName, known.scriptName))))
             return {known.englishName, known.code};
+        // A language of several scripts named alone is in its usual script.
+        if (same(text, known.englishName))
+            return {known.englishName, known.code.section(QLatin1Char('-'), 0, 0)};
+    }
     if (const KnownLanguage* known = knownByLocale(text))
         return {known->englishName, same(text, known->code) ? known->code : text};
     return {text, {}};

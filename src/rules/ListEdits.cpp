@@ -1,5 +1,7 @@
 #include "ListEdits.h"
 
+#include "model/LanguageNames.h"
+
 #include <QDateTime>
 #include <QRandomGenerator>
 
@@ -114,7 +116,7 @@ QCollator collatorFor(const Language& language, const QCollator& otherwise)
     if (language.locale.isEmpty())
         return otherwise;
     // A name Qt cannot read ("xx", "und") gives the C locale.
-    const QLocale locale(language.locale);
+    const QLocale locale = localeOfTag(language.locale);
     if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
         return otherwise;
     QCollator collator{locale};

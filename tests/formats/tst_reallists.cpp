@@ -1,11 +1,13 @@
 #include "TestData.h"
 #include "formats/EntryCollector.h"
 #include "formats/Import.h"
+#include "model/LanguageNames.h"
 #include "wordfile/Utf8Text.h"
 #include "wordfile/WordFile.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QLocale>
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -118,6 +120,25 @@ private slots:
         if (bytes.contains("<kvtml version=\"2"))
             for (const QString& word : wordsOf(bytes, unreadable))
                 QVERIFY2(holdsWord(texts, result.entries, word), qPrintable(word));
+
+        // Each language's locale, in whatever form the list writes it
+        // ("sr@ijekavianlatin", "en_gb", "nds"), reads as its language, in
+        // the script a POSIX modifier names, so sort and the column headers
+        // follow it.
+        for (const Language* language :
+             {&result.languages.foreign, &result.languages.translations[0],
+              &result.languages.translations[1], &result.languages.translations[2],
+              &result.languages.translations[3], &result.languages.translations[4]}) {
+            if (language->locale.isEmpty())
+                continue;
+            const QLocale locale = localeOfTag(language->locale);
+            QVERIFY2(locale.language() != QLocale::C, qPrintable(language->locale));
+            const QString tag = language->locale.toLower();
+            QVERIFY2(tag.startsWith(QLocale::languageToCode(locale.language())),
+                     qPrintable(language->locale));
+            if (tag.contains(QLatin1String("latin")))
+                QCOMPARE(locale.script(), QLocale::LatinScript);
+        }
 
         QByteArray saved;
         QVERIFY(encodeWordFile(result.entries, allEntries, saved).ok());

@@ -1,3 +1,4 @@
+#include "model/LanguageNames.h"
 #include "rules/ListEdits.h"
 #include "rules/PrioritySelection.h"
 #include "rules/Questioning.h"
@@ -141,6 +142,24 @@ private slots:
         QTest::newRow("Chinese, simplified script named")
             << "zh-Hans" << QStringList{"中国", "北京", "上海", "广州"}
             << QStringList{"北京", "广州", "上海", "中国"};
+        // Serbian in Latin letters: c, č, ć and d, dž, đ are letters of their
+        // own; the generic order puts š and ž beside s and z.
+        const QStringList serbian{"salamander", "školjka", "slon",  "svitac",
+                                  "žaba",       "zebra",   "žirafa"};
+        const QStringList serbianSorted{"salamander", "slon", "svitac", "školjka",
+                                        "zebra",      "žaba", "žirafa"};
+        for (const char* tag :
+             {"sr@latin", "sr@ijekavianlatin", "sr_RS@latin", "sr_Latn", "sr-Latn", "sr-Latn-RS"})
+            QTest::addRow("Serbian in Latin letters as %s", tag) << tag << serbian << serbianSorted;
+        QTest::newRow("Serbian in Latin letters: c, č, d, đ")
+            << "sr@latin" << QStringList{"Čačak", "čaj", "Cetinje", "cev", "đak", "Đakovo", "dan"}
+            << QStringList{"Cetinje", "cev", "Čačak", "čaj", "dan", "đak", "Đakovo"};
+        QTest::newRow("Serbian in Cyrillic as sr@ijekavian: dje after de, dzhe before sha")
+            << "sr@ijekavian" << QStringList{"шума", "џем", "жаба", "ђак", "дан"}
+            << QStringList{"дан", "ђак", "жаба", "џем", "шума"};
+        QTest::newRow("Hungarian: cs after c, sz after s")
+            << "hu" << QStringList{"szép", "csak", "cukor", "sör", "zsák", "zebra"}
+            << QStringList{"cukor", "csak", "sör", "szép", "zebra", "zsák"};
         QTest::newRow("Japanese: kana by sound, hiragana and katakana together")
             << "ja" << QStringList{"さくら", "カメラ", "あめ", "ラジオ", "かめら", "えき"}
             << QStringList{"あめ", "えき", "カメラ", "かめら", "さくら", "ラジオ"};
@@ -159,6 +178,48 @@ private slots:
         QStringList byCodePoint = words;
         std::sort(byCodePoint.begin(), byCodePoint.end());
         QVERIFY(foreignWords(list) != byCodePoint);
+    }
+
+    // Every form of locale that real lists carry reads as the language, the
+    // script and the country its speakers mean.
+    void listLocalesReadAsTheirSpeakersMeanThem_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("meant");
+        const auto row = [](const char* tag, const char* meant) {
+            QTest::newRow(tag) << QString::fromLatin1(tag) << QString::fromLatin1(meant);
+        };
+        row("sr", "Serbian, Cyrillic, Serbia");
+        row("sr@latin", "Serbian, Latin, Serbia");
+        row("sr@ijekavian", "Serbian, Cyrillic, Serbia");
+        row("sr@ijekavianlatin", "Serbian, Latin, Serbia");
+        row("sr_RS@latin", "Serbian, Latin, Serbia");
+        row("sr_Latn", "Serbian, Latin, Serbia");
+        row("sr-Latn", "Serbian, Latin, Serbia");
+        row("sr-Cyrl-BA", "Serbian, Cyrillic, Bosnia And Herzegovina");
+        row("uz@cyrillic", "Uzbek, Cyrillic, Uzbekistan");
+        row("en_GB", "English, Latin, United Kingdom");
+        row("en_gb", "English, Latin, United Kingdom");
+        row("en_GB.UTF-8", "English, Latin, United Kingdom");
+        row("pt_BR", "Portuguese, Latin, Brazil");
+        row("pt", "Portuguese, Latin, Brazil");
+        row("ca@valencia", "Catalan, Latin, Spain");
+        row("nds", "Low German, Latin, Germany");
+        row("tg", "Tajik, Cyrillic, Tajikistan");
+        row("pa", "Punjabi, Gurmukhi, India");
+        row("nn", "Norwegian Nynorsk, Latin, Norway");
+        row("zh_TW", "Chinese, Traditional Han, Taiwan");
+        row("xx", "C, Default, Default"); // not a locale: none
+    }
+    void listLocalesReadAsTheirSpeakersMeanThem()
+    {
+        QFETCH(QString, tag);
+        const QLocale locale = localeOfTag(tag);
+        QTEST(QStringLiteral("%1, %2, %3")
+                  .arg(QLocale::languageToString(locale.language()),
+                       QLocale::scriptToString(locale.script()),
+                       QLocale::territoryToString(locale.territory())),
+              "meant");
     }
 
     // The language's collation, not the user's, where the two differ; the

@@ -220,18 +220,42 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("locale");
-        QTest::newRow("a language by its own name")
-            << 1 << int(Qt::Key_1) << "deutsch" << "German" << "de";
+        QTest::newRow("a language by its own name") << 1 << int(Qt::Key_1) << "deutsch"
+                                                    << "German"
+                                                    << "de";
         QTest::newRow("by its English name") << 0 << int(Qt::Key_F) << "RUSSIAN"
-                                             << "Russian" << "ru";
+                                             << "Russian"
+                                             << "ru";
         QTest::newRow("by the name the list shows")
-            << 2 << int(Qt::Key_2) << QString::fromUtf8("Greek (Ελληνικά)") << "Greek" << "el";
+            << 2 << int(Qt::Key_2) << QString::fromUtf8("Greek (Ελληνικά)") << "Greek"
+            << "el";
         QTest::newRow("by a locale") << 5 << int(Qt::Key_5) << "pt_BR"
-                                     << "Portuguese" << "pt_BR";
+                                     << "Portuguese"
+                                     << "pt_BR";
+        // A language of two scripts is offered in each; named alone it is
+        // in its usual script.
+        QTest::newRow("Serbian in Latin letters, as the list offers it")
+            << 4 << int(Qt::Key_4) << "Serbian (Latin, srpski)"
+            << "Serbian"
+            << "sr-Latn";
+        QTest::newRow("by its English name and script") << 4 << int(Qt::Key_4) << "serbian (latin)"
+                                                        << "Serbian"
+                                                        << "sr-Latn";
+        QTest::newRow("by its own name in one script")
+            << 4 << int(Qt::Key_4) << QString::fromUtf8("српски") << "Serbian"
+            << "sr-Cyrl";
+        QTest::newRow("Serbian alone") << 4 << int(Qt::Key_4) << "Serbian"
+                                       << "Serbian"
+                                       << "sr";
+        QTest::newRow("by a locale naming the script") << 4 << int(Qt::Key_4) << "sr@latin"
+                                                       << "Serbian"
+                                                       << "sr@latin";
         QTest::newRow("a name Qt does not know") << 3 << int(Qt::Key_3) << " Klingon "
-                                                 << "Klingon" << "";
+                                                 << "Klingon"
+                                                 << "";
         QTest::newRow("emptied: not known") << 0 << int(Qt::Key_F) << ""
-                                            << "" << "";
+                                            << ""
+                                            << "";
     }
     void languagesDialogByKeyboard()
     {
