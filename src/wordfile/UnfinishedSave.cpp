@@ -322,6 +322,25 @@ Descriptor lockRecord(const QByteArray& path)
     return fd;
 }
 
+// Syncs and closes a file of the state folder written so far with `error`,
+// and syncs the folder; on any failure the file goes. 0 or the errno.
+int finishStateFile(LockedTemporary& file, const QByteArray& folder, int error,
+                    const SaveCalls& calls)
+{
+    errno = 0;
+    if (!error && calls.sync(file.fd.get()) != 0)
+        error = lastError();
+    errno = 0;
+    if (!error && calls.close(file.fd.release()) != 0)
+        error = lastError();
+    errno = 0;
+    if (!error && !syncFolder(folder, calls))
+        error = lastError();
+    if (error)
+        file.remove();
+    return error;
+}
+
 // A record or a mark is done with.
 void removeStateFile(const QByteArray& path)
 {
@@ -376,19 +395,8 @@ FailureCode SaveRecord::make(const QByteArray& target, const struct stat& info,
         error = writeAll(calls, file.fd.get(), oldContents);
     if (!error)
         error = writeAll(calls, file.fd.get(), newContents);
-    errno = 0;
-    if (!error && calls.sync(file.fd.get()) != 0)
-        error = lastError();
-    errno = 0;
-    if (!error && calls.close(file.fd.release()) != 0)
-        error = lastError();
-    errno = 0;
-    if (!error && !syncFolder(folder, calls))
-        error = lastError();
-    if (error) {
-        file.remove();
-        return failureFromErrno(error);
-    }
+    if (const int failed = finishStateFile(file, folder, error, calls))
+        return failureFromErrno(failed);
     m_path = file.path;
     m_lock = file.lock.release();
     return FailureCode::None;
@@ -599,19 +607,8 @@ FailureCode markFileCut(const UnfinishedSave& save, const QString& oldContentsCo
                             digest(save.contentsNow) + "\ncopy " +
                             fileNameBytes(oldContentsCopy).toHex() + "\n\n";
     int error = writeAll(calls, file.fd.get(), mark);
-    errno = 0;
-    if (!error && calls.sync(file.fd.get()) != 0)
-        error = lastError();
-    errno = 0;
-    if (!error && calls.close(file.fd.release()) != 0)
-        error = lastError();
-    errno = 0;
-    if (!error && !syncFolder(folder, calls))
-        error = lastError();
-    if (error) {
-        file.remove();
-        return failureFromErrno(error);
-    }
+    if (const int failed = finishStateFile(file, folder, error, calls))
+        return failureFromErrno(failed);
     return FailureCode::None;
 }
 
