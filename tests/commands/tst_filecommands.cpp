@@ -12,6 +12,7 @@
 #include "wordfile/UnfinishedSave.h"
 #include "wordfile/WordFile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <QTest>
@@ -825,9 +826,18 @@ private slots:
 
     // After No, the file the cut left may read as a list. Each Load of it,
     // at any later start, says it is cut and offers Save; once a save has
-    // written it whole, even with the same bytes, it loads as any file.
+    // written it whole, even with the same bytes, or another program has
+    // rewritten it, it loads as any file.
+    void cutFileIsSaidToBeCutUntilSavedWhole_data()
+    {
+        QTest::addColumn<bool>("savedHere");
+        QTest::newRow("saved by Save") << true;
+        QTest::newRow("rewritten by another program") << false;
+    }
+
     void cutFileIsSaidToBeCutUntilSavedWhole()
     {
+        QFETCH(bool, savedHere);
         Fixture f;
         const QString path = f.dir.filePath("words.dat");
         const QString oldCopy = f.dir.filePath("words (before cut-off save).dat");
@@ -861,10 +871,15 @@ private slots:
             QCOMPARE(s.state.isSaved, false);
             // Opening it at start goes the way of the report too.
             QVERIFY(!s.commands.openWithoutQuestions(path));
-            if (start == 2) {
+            if (start == 2 && savedHere) {
                 QCOMPARE(s.commands.save(), O::Ended);
                 QCOMPARE(readBytes(path), cut); // the words as read, written whole
             }
+        }
+        if (!savedHere) {
+            QFile file(path); // in place, as a copy over it writes it
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(old), old.size());
         }
 
         Session saved;
@@ -874,6 +889,8 @@ private slots:
         QCOMPARE(saved.state.wordCount(), 40);
         QCOMPARE(saved.state.isSaved, true);
         QCOMPARE(readBytes(oldCopy), old); // the old words stay where they were kept
+        QCOMPARE(QDir(f.stateHome.filePath("lexiprobe")).entryList(QDir::Files),
+                 QStringList{}); // nothing left to remember
     }
 
     // After a save was cut off, the file was replaced by a newer one (a
