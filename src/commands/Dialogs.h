@@ -46,6 +46,22 @@ public:
 
     virtual ~Dialogs() = default;
 
+    // What closing a box by Esc or its close box counts as: the cancelling
+    // button where there is one, else the button that changes least.
+    static constexpr Answer escapeAnswer(Buttons buttons)
+    {
+        switch (buttons) {
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::YesNoCancel:
+        case Buttons::RetryCancel:
+            return Answer::Cancel;
+        }
+        return Answer::Ok;
+    }
+
     // While a message box or a file dialog is open the user sees the normal
     // pointer, whatever busy work surrounds it.
     virtual Answer showMessage(const Message& message) = 0;

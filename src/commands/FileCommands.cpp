@@ -8,6 +8,8 @@
 #include "wordfile/UnfinishedSave.h"
 #include "wordfile/WordFile.h"
 
+#include <QFile>
+
 using Answer = Dialogs::Answer;
 
 FileCommands::FileCommands(AppState& state, Dialogs& dialogs, WindowCaption& caption)
@@ -58,7 +60,7 @@ CommandOutcome FileCommands::open(const QString& path)
 
 bool FileCommands::openWithoutQuestions(const QString& path)
 {
-    if (!findUnfinishedSaves(path).isEmpty())
+    if (!findUnfinishedSaves(path).isEmpty() || findCutFile(path))
         return false;
     QList<WordEntry> read;
     const WordFileResult result = readWordFile(path, read);
@@ -96,30 +98,39 @@ FileCommands::OldContents FileCommands::offerOldContents(UnfinishedSave save)
 {
     if (save.fileNow != UnfinishedSave::FileNow::Damaged)
         return setOldContentsAside(save);
-    // Nothing the file holds is written over without a copy, and the
-    // question names it.
-    const std::optional<QString> copy = keepCopy(copyDamagedFile, save);
-    if (!copy)
+    // Nothing is written over or deleted without a copy, whatever the
+    // answer, and the question names both copies.
+    const std::optional<QString> damagedCopy = keepCopy(copyDamagedFile, save);
+    if (!damagedCopy)
+        return OldContents::Kept;
+    const std::optional<QString> oldCopy = keepCopy(copyOldContents, save);
+    if (!oldCopy)
         return OldContents::Kept;
     const QString question =
         QStringLiteral("A save of %1 was cut off before it was finished, so the file may be "
                        "damaged: it may miss words or hold some twice. Its words from before "
                        "that save were kept. Do you want to put them back into the file? Yes "
-                       "keeps what the file holds now in %2. No leaves the file as it is and "
-                       "deletes the words from before that save.")
-            .arg(displayedFileName(save.filePath), displayedFileName(*copy));
-    if (!Messages::askYes(m_dialogs, question, Answer::Yes)) {
-        removeDamagedCopy(save, *copy);
-        discardUnfinishedSave(save);
-        return OldContents::Deleted;
-    }
+                       "puts them back and keeps what the file holds now in %2. No leaves the "
+                       "file as it is and keeps the words from before that save in %3. Cancel "
+                       "changes nothing for now: Lexiprobe asks again when it next starts or "
+                       "opens this file.")
+            .arg(displayedFileName(save.filePath), displayedFileName(*damagedCopy),
+                 displayedFileName(*oldCopy));
+    const Answer answer = m_dialogs.showMessage({question, programTitle(), Dialogs::Icon::Question,
+                                                 Dialogs::Buttons::YesNoCancel, Answer::Yes});
+    if (answer == Answer::No)
+        return leaveFileCut(save, *damagedCopy, *oldCopy);
+    if (answer != Answer::Yes)
+        return OldContents::PutOff; // both copies and the record stay, for the next time
     PutBack putBack;
     {
         BusyPointer busy(m_dialogs);
         putBack = restoreUnfinishedSave(save, *m_saveCalls);
     }
-    if (putBack.ok())
+    if (putBack.ok()) {
+        removeCopy(*oldCopy, save.oldContents); // the file holds them again
         return OldContents::PutBack;
+    }
     if (putBack.fileNow != UnfinishedSave::FileNow::Damaged) {
         // Replaced while the question was open: that file is left alone.
         save.fileNow = putBack.fileNow;
@@ -127,6 +138,26 @@ FileCommands::OldContents FileCommands::offerOldContents(UnfinishedSave save)
     }
     reportDiskError(putBack.code, m_state, m_dialogs, m_caption);
     return OldContents::Kept;
+}
+
+FileCommands::OldContents FileCommands::leaveFileCut(const UnfinishedSave& save,
+                                                     const QString& damagedCopy,
+                                                     const QString& oldCopy)
+{
+    FailureCode marked = FailureCode::None;
+    {
+        BusyPointer busy(m_dialogs);
+        marked = markFileCut(save, oldCopy, *m_saveCalls);
+    }
+    if (marked != FailureCode::None) {
+        // Not known as cut, the file would load as if whole: the record
+        // stays, and the question comes again.
+        reportDiskError(marked, m_state, m_dialogs, m_caption);
+        return OldContents::Kept;
+    }
+    discardUnfinishedSave(save);
+    removeCopy(damagedCopy, save.contentsNow); // the file itself holds the same
+    return OldContents::LeftCut;
 }
 
 std::optional<QString> FileCommands::keepCopy(KeptCopy (*make)(const UnfinishedSave&,
@@ -161,6 +192,20 @@ FileCommands::OldContents FileCommands::setOldContentsAside(const UnfinishedSave
     return OldContents::SetAside;
 }
 
+void FileCommands::reportCutFile(const CutFile& cut)
+{
+    QString text = QStringLiteral("%1 was damaged when a save of it was cut off before it was "
+                                  "finished, and was left as it is: it may miss words or hold "
+                                  "some twice.")
+                       .arg(displayedFileName(cut.filePath));
+    if (QFile::exists(cut.oldContentsCopy))
+        text += QStringLiteral(" Its words from before that save are in %1.")
+                    .arg(displayedFileName(cut.oldContentsCopy));
+    text += QStringLiteral(" Check the words, then save the list to make the file whole again.");
+    m_dialogs.showMessage(
+        {text, programTitle(), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok, Answer::Ok});
+}
+
 CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
 {
     // The open dialog proposes this file next.
@@ -168,10 +213,18 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
 
     // A save of this file that was cut off (by another instance, since this
     // one started) is offered back before the file is read.
+    bool toldCut = false;
     for (const UnfinishedSave& save : findUnfinishedSaves(path)) {
-        if (offerOldContents(save) == OldContents::Kept)
-            return CommandOutcome::Ended; // could not be put back: reported, still offered
+        const OldContents answered = offerOldContents(save);
+        if (answered == OldContents::Kept || answered == OldContents::PutOff)
+            return CommandOutcome::Ended; // not read: offered again
+        toldCut = toldCut || answered == OldContents::LeftCut;
     }
+    // A file kept as a cut left it is read, and said to be cut each time
+    // until it is saved whole.
+    const std::optional<CutFile> cut = findCutFile(path);
+    if (cut && !toldCut)
+        reportCutFile(*cut);
 
     BusyPointer busy(m_dialogs);
     if (merge) {
@@ -202,6 +255,9 @@ CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
     // tied to nothing, and is no recent file.
     setFilePath(m_state, path);
     recallLanguages(path);
+    // Saving makes the cut file whole: Save is offered.
+    if (cut)
+        m_state.isSaved = false;
 
     updateCaption();
     showFirstEntry(m_state);

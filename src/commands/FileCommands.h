@@ -10,6 +10,7 @@
 #include <optional>
 
 struct AppState;
+struct CutFile;
 struct KeptCopy;
 struct UnfinishedSave;
 class Dialogs;
@@ -58,7 +59,8 @@ public:
 
     // At start: each save that was cut off and left its file damaged is
     // reported, and its old contents offered back into the file; the first
-    // file put back is opened when no list is open. Ended when one was.
+    // file put back is opened when no list is open. Ended when one was. A
+    // question the user cancels is asked again at the next start.
     CommandOutcome offerUnfinishedSaves();
 
     // Save Priority shares the save dialog and its proposed name.
@@ -82,11 +84,17 @@ private:
     // or gone since, keeps them in a copy and says so.
     enum class OldContents {
         PutBack,
-        Deleted,  // the user did not want them
+        LeftCut,  // the user kept the file as it is: they went into a copy beside it
         SetAside, // the file was replaced: they went into a copy beside it
+        PutOff,   // the user cancelled: offered again later
         Kept,     // a failure was reported; offered again later
     };
     OldContents offerOldContents(UnfinishedSave save);
+    // No to the question: the file stays as the cut left it, known as cut.
+    OldContents leaveFileCut(const UnfinishedSave& save, const QString& damagedCopy,
+                             const QString& oldCopy);
+    // Load's word on a file known to be cut.
+    void reportCutFile(const CutFile& cut);
     OldContents setOldContentsAside(const UnfinishedSave& save);
     // Makes a copy under the busy pointer: its path, or nothing when it
     // failed, which is reported.

@@ -51,11 +51,14 @@ bool copyExtendedAttributes(int from, int to)
 // The largest old file written over in place: that of a word file.
 constexpr qint64 maxInPlaceBytes = 64 * 1024 * 1024;
 
-// The file is whole again: what killed saves left beside it can go.
-SaveOutcome finished(SaveOutcome outcome, const QByteArray& folder, const SaveCalls& calls)
+// The file is whole again: what killed saves left beside it can go, and a
+// file kept as a cut left it is no longer known as cut.
+SaveOutcome finished(SaveOutcome outcome, const QByteArray& target, const QByteArray& folder,
+                     const SaveCalls& calls)
 {
     outcome.folderUnsynced = !syncFolder(folder, calls);
     removeStaleFiles(folder);
+    forgetCutFile(target);
     return outcome;
 }
 
@@ -98,7 +101,7 @@ SaveOutcome saveInPlace(const QString& path, const QByteArray& target, const QBy
     if (calls.close(file.release()) != 0)
         return {failureFromErrno(lastError()), SaveMethod::InPlace};
     record.remove(calls);
-    return finished({FailureCode::None, SaveMethod::InPlace}, folder, calls);
+    return finished({FailureCode::None, SaveMethod::InPlace}, target, folder, calls);
 }
 
 } // namespace
@@ -172,5 +175,5 @@ SaveOutcome saveFileSafely(const QString& path, const QByteArray& bytes, const S
         temp.remove();
         return {failureFromErrno(error)};
     }
-    return finished({}, folder, calls);
+    return finished({}, target, folder, calls);
 }

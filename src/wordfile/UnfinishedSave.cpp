@@ -25,6 +25,10 @@ const QByteArray recordPrefix = "unfinished-save-";
 // one that replaced it.
 const QByteArray recordMagicV1 = "Lexiprobe unfinished save 1";
 const QByteArray recordMagic = "Lexiprobe unfinished save 2";
+// A file kept as a cut left it, at the user's word: known as cut until it
+// is saved whole or changes.
+const QByteArray cutMarkPrefix = "cut-file-";
+const QByteArray cutMarkMagic = "Lexiprobe cut file 1";
 
 QByteArray digest(const QByteArray& bytes)
 {
@@ -53,29 +57,44 @@ struct Record {
     std::optional<QByteArray> newContents; // not in version 1 records
 };
 
+// The header lines of a file of the state folder, up to the blank line that
+// ends them, and a reader of its "name value..." fields that notes any
+// line not as expected.
+struct Header {
+    QList<QByteArray> lines;
+    qsizetype end = -1; // where the blank line starts
+    bool ok = true;
+
+    explicit Header(const QByteArray& bytes) : end(bytes.indexOf("\n\n"))
+    {
+        if (end >= 0)
+            lines = bytes.left(end).split('\n');
+    }
+    QList<QByteArray> field(int line, const char* name, qsizetype words)
+    {
+        QList<QByteArray> found =
+            line < lines.size() ? lines[line].split(' ') : QList<QByteArray>();
+        ok = ok && found.size() == words && found.first() == name;
+        return found;
+    }
+};
+
 // The record as written, or nothing for one cut short or not ours.
 std::optional<Record> parseRecord(const QByteArray& bytes)
 {
-    const qsizetype end = bytes.indexOf("\n\n");
-    if (end < 0)
-        return std::nullopt;
-    const QList<QByteArray> lines = bytes.left(end).split('\n');
-    if (lines.size() != 6 || (lines[0] != recordMagic && lines[0] != recordMagicV1))
+    Header header(bytes);
+    const qsizetype end = header.end;
+    const QList<QByteArray>& lines = header.lines;
+    if (end < 0 || lines.size() != 6 || (lines[0] != recordMagic && lines[0] != recordMagicV1))
         return std::nullopt;
     Record record;
-    bool ok = true;
-    const auto field = [&](int line, const char* name) {
-        const QList<QByteArray> words = lines[line].split(' ');
-        ok = ok && !words.isEmpty() && words.first() == name;
-        return words;
-    };
-    const QList<QByteArray> file = field(1, "file");
-    const QList<QByteArray> device = field(2, "device");
-    const QList<QByteArray> inode = field(3, "inode");
-    const QList<QByteArray> old = field(4, "old");
-    const QList<QByteArray> fresh = field(5, "new");
-    if (!ok || file.size() != 2 || device.size() != 2 || inode.size() != 2 || old.size() != 3 ||
-        fresh.size() != 3)
+    const QList<QByteArray> file = header.field(1, "file", 2);
+    const QList<QByteArray> device = header.field(2, "device", 2);
+    const QList<QByteArray> inode = header.field(3, "inode", 2);
+    const QList<QByteArray> old = header.field(4, "old", 3);
+    const QList<QByteArray> fresh = header.field(5, "new", 3);
+    bool ok = header.ok;
+    if (!ok)
         return std::nullopt;
     bool numbers[4] = {};
     record.target = QByteArray::fromHex(file[1]);
@@ -164,6 +183,8 @@ std::optional<UnfinishedSave> judgeFile(const Record& record)
     if (sameFile && cutShape) {
         save.fileNow = UnfinishedSave::FileNow::Damaged;
         save.contentsNow = std::move(now);
+        save.device = file.device;
+        save.inode = file.inode;
     }
     return save;
 }
@@ -176,6 +197,16 @@ QByteArray copyName(const QByteArray& fileName, const QByteArray& what, int numb
     return fileName.left(stemEnd) + " (" + what +
            (number > 1 ? ' ' + QByteArray::number(number) : QByteArray()) + ')' +
            fileName.mid(stemEnd);
+}
+
+// Whether the regular file at `path` holds `contents`, no more, no less.
+bool holds(const QByteArray& path, const QByteArray& contents)
+{
+    Descriptor fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    QByteArray held;
+    return fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_size == contents.size() && readAll(fd.get(), held) && held == contents;
 }
 
 // Writes `contents` into a new file named after `target` (see KeptCopy),
@@ -195,8 +226,13 @@ KeptCopy writeCopy(const QByteArray& target, const QByteArray& what, const QByte
             Descriptor fd(::open(path.constData(),
                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                  permissions));
-            if (fd.get() < 0 && errno == EEXIST)
+            if (fd.get() < 0 && errno == EEXIST) {
+                // Made for the same cut before (the question was put off):
+                // that copy is the one, not a second of it.
+                if (holds(path, contents))
+                    return {FailureCode::None, fileNameFromBytes(path)};
                 continue;
+            }
             if (fd.get() < 0) {
                 error = lastError();
                 break; // this folder takes no new file: the next one may
@@ -220,16 +256,57 @@ KeptCopy writeCopy(const QByteArray& target, const QByteArray& what, const QByte
     return {failureFromErrno(error)};
 }
 
-// "unfinished-save-XXXXXX" as mkostemp fills it; not a copy kept in the
-// same folder, such as "unfinished-save-notes (damaged).dat".
-bool isRecordName(QByteArrayView name)
+// "<prefix>XXXXXX" as mkostemp fills it; not a copy kept in the same
+// folder, such as "unfinished-save-notes (damaged).dat".
+bool isStateFileName(QByteArrayView name, const QByteArray& prefix)
 {
-    if (!name.startsWith(recordPrefix) || name.size() != recordPrefix.size() + 6)
+    if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
         return false;
-    return std::all_of(name.begin() + recordPrefix.size(), name.end(), [](char c) {
+    return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     });
 }
+
+// The paths of the state folder's files made with `prefix`, in the order
+// of their names.
+QList<QByteArray> stateFiles(const QByteArray& prefix)
+{
+    const QByteArray folder = unfinishedSaveFolder();
+    QList<QByteArray> paths;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return paths;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (isStateFileName(entry->d_name, prefix))
+            paths << folder + '/' + entry->d_name;
+    }
+    ::closedir(dir);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// The file a search asks about, under any of its names: its final target
+// and what the system knows of it, when it exists.
+struct WantedFile {
+    QByteArray target;
+    struct stat info {};
+    bool exists = false;
+
+    static std::optional<WantedFile> of(const QByteArray& path)
+    {
+        const std::optional<QByteArray> target = finalTarget(path);
+        if (!target)
+            return std::nullopt;
+        WantedFile wanted;
+        wanted.target = *target;
+        wanted.exists = ::stat(target->constData(), &wanted.info) == 0;
+        return wanted;
+    }
+    bool is(const QByteArray& path, dev_t device, ino_t inode) const
+    {
+        return path == target || (exists && info.st_dev == device && info.st_ino == inode);
+    }
+};
 
 // The record at `path`, opened and locked; nothing when a running save holds it.
 Descriptor lockRecord(const QByteArray& path)
@@ -245,7 +322,27 @@ Descriptor lockRecord(const QByteArray& path)
     return fd;
 }
 
-void removeRecord(const QByteArray& path)
+// Syncs and closes a file of the state folder written so far with `error`,
+// and syncs the folder; on any failure the file goes. 0 or the errno.
+int finishStateFile(LockedTemporary& file, const QByteArray& folder, int error,
+                    const SaveCalls& calls)
+{
+    errno = 0;
+    if (!error && calls.sync(file.fd.get()) != 0)
+        error = lastError();
+    errno = 0;
+    if (!error && calls.close(file.fd.release()) != 0)
+        error = lastError();
+    errno = 0;
+    if (!error && !syncFolder(folder, calls))
+        error = lastError();
+    if (error)
+        file.remove();
+    return error;
+}
+
+// A record or a mark is done with.
+void removeStateFile(const QByteArray& path)
 {
     ::unlink(path.constData());
     syncFolder(folderOf(path), SaveCalls::system());
@@ -298,19 +395,8 @@ FailureCode SaveRecord::make(const QByteArray& target, const struct stat& info,
         error = writeAll(calls, file.fd.get(), oldContents);
     if (!error)
         error = writeAll(calls, file.fd.get(), newContents);
-    errno = 0;
-    if (!error && calls.sync(file.fd.get()) != 0)
-        error = lastError();
-    errno = 0;
-    if (!error && calls.close(file.fd.release()) != 0)
-        error = lastError();
-    errno = 0;
-    if (!error && !syncFolder(folder, calls))
-        error = lastError();
-    if (error) {
-        file.remove();
-        return failureFromErrno(error);
-    }
+    if (const int failed = finishStateFile(file, folder, error, calls))
+        return failureFromErrno(failed);
     m_path = file.path;
     m_lock = file.lock.release();
     return FailureCode::None;
@@ -330,31 +416,14 @@ void SaveRecord::remove(const SaveCalls& calls)
 QList<UnfinishedSave> findUnfinishedSaves(const QString& filePath)
 {
     QList<UnfinishedSave> found;
-    const QByteArray folder = unfinishedSaveFolder();
-    // The file asked about, under any of its names.
-    std::optional<QByteArray> wanted;
-    struct stat wantedInfo {};
-    bool wantedExists = false;
+    std::optional<WantedFile> wanted;
     if (!filePath.isEmpty()) {
-        wanted = finalTarget(fileNameBytes(absoluteFileName(filePath)));
+        wanted = WantedFile::of(fileNameBytes(absoluteFileName(filePath)));
         if (!wanted)
             return found;
-        wantedExists = ::stat(wanted->constData(), &wantedInfo) == 0;
     }
 
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return found;
-    QList<QByteArray> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (isRecordName(entry->d_name))
-            names << QByteArray(entry->d_name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-
-    for (const QByteArray& name : std::as_const(names)) {
-        const QByteArray path = folder + '/' + name;
+    for (const QByteArray& path : stateFiles(recordPrefix)) {
         const Descriptor fd = lockRecord(path);
         if (fd.get() < 0)
             continue;
@@ -364,16 +433,14 @@ QList<UnfinishedSave> findUnfinishedSaves(const QString& filePath)
         const std::optional<Record> record = parseRecord(bytes);
         if (!record) {
             // Cut off while it was written, before its file was touched.
-            removeRecord(path);
+            removeStateFile(path);
             continue;
         }
-        if (wanted && record->target != *wanted &&
-            !(wantedExists && wantedInfo.st_dev == record->device &&
-              wantedInfo.st_ino == record->inode))
+        if (wanted && !wanted->is(record->target, record->device, record->inode))
             continue;
         std::optional<UnfinishedSave> save = judgeFile(*record);
         if (!save) {
-            removeRecord(path);
+            removeStateFile(path);
             continue;
         }
         save->recordPath = fileNameFromBytes(path);
@@ -390,12 +457,16 @@ KeptCopy copyDamagedFile(const UnfinishedSave& save, const SaveCalls& calls)
                      calls);
 }
 
-void removeDamagedCopy(const UnfinishedSave& save, const QString& copyPath)
+KeptCopy copyOldContents(const UnfinishedSave& save, const SaveCalls& calls)
+{
+    return writeCopy(fileNameBytes(save.filePath), "before cut-off save", save.oldContents,
+                     save.permissions, calls);
+}
+
+void removeCopy(const QString& copyPath, const QByteArray& contents)
 {
     const QByteArray path = fileNameBytes(copyPath);
-    Descriptor fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    QByteArray held;
-    if (fd.get() >= 0 && readAll(fd.get(), held) && held == save.contentsNow) {
+    if (holds(path, contents)) {
         ::unlink(path.constData());
         syncFolder(folderOf(path), SaveCalls::system());
     }
@@ -438,7 +509,7 @@ PutBack restoreUnfinishedSave(const UnfinishedSave& save, const SaveCalls& calls
     errno = 0;
     if (calls.close(file.release()) != 0)
         return {failureFromErrno(lastError())};
-    removeRecord(recordPath);
+    removeStateFile(recordPath);
     return {};
 }
 
@@ -448,10 +519,9 @@ KeptCopy keepOldContentsAside(const UnfinishedSave& save, const SaveCalls& calls
     const Descriptor lock = lockRecord(recordPath);
     if (lock.get() < 0)
         return {FailureCode::AlreadyOpen};
-    const KeptCopy copy = writeCopy(fileNameBytes(save.filePath), "before cut-off save",
-                                    save.oldContents, save.permissions, calls);
+    const KeptCopy copy = copyOldContents(save, calls);
     if (copy.ok())
-        removeRecord(recordPath);
+        removeStateFile(recordPath);
     return copy;
 }
 
@@ -459,5 +529,119 @@ void discardUnfinishedSave(const UnfinishedSave& save)
 {
     const QByteArray recordPath = fileNameBytes(save.recordPath);
     if (lockRecord(recordPath).get() >= 0)
-        removeRecord(recordPath);
+        removeStateFile(recordPath);
+}
+
+namespace {
+
+// What a mark says: the file as the cut left it, and where its words from
+// before that save were kept.
+struct CutMark {
+    QByteArray target;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = -1;
+    QByteArray digest;
+    QByteArray oldContentsCopy;
+};
+
+std::optional<CutMark> parseCutMark(const QByteArray& bytes)
+{
+    Header header(bytes);
+    if (header.end < 0 || header.end + 2 != bytes.size() || header.lines.size() != 6 ||
+        header.lines[0] != cutMarkMagic)
+        return std::nullopt;
+    const QList<QByteArray> file = header.field(1, "file", 2);
+    const QList<QByteArray> device = header.field(2, "device", 2);
+    const QList<QByteArray> inode = header.field(3, "inode", 2);
+    const QList<QByteArray> size = header.field(4, "size", 3);
+    const QList<QByteArray> copy = header.field(5, "copy", 2);
+    if (!header.ok)
+        return std::nullopt;
+    CutMark mark;
+    bool numbers[3] = {};
+    mark.target = QByteArray::fromHex(file[1]);
+    mark.device = device[1].toULongLong(&numbers[0]);
+    mark.inode = inode[1].toULongLong(&numbers[1]);
+    mark.size = size[1].toLongLong(&numbers[2]);
+    mark.digest = size[2];
+    mark.oldContentsCopy = QByteArray::fromHex(copy[1]);
+    if (!numbers[0] || !numbers[1] || !numbers[2] || mark.target.isEmpty())
+        return std::nullopt;
+    return mark;
+}
+
+// Each mark of the file `wanted` names, as `visit` takes it with its own
+// path; marks that cannot be read are removed on the way.
+template <typename Visit> void forEachCutMark(const WantedFile& wanted, Visit visit)
+{
+    for (const QByteArray& path : stateFiles(cutMarkPrefix)) {
+        // Locked while another instance writes it.
+        const Descriptor fd = lockRecord(path);
+        QByteArray bytes;
+        if (fd.get() < 0 || !readAll(fd.get(), bytes))
+            continue;
+        const std::optional<CutMark> mark = parseCutMark(bytes);
+        if (!mark)
+            removeStateFile(path); // cut off while it was written: the record it follows stays
+        else if (wanted.is(mark->target, mark->device, mark->inode))
+            visit(*mark, path);
+    }
+}
+
+} // namespace
+
+FailureCode markFileCut(const UnfinishedSave& save, const QString& oldContentsCopy,
+                        const SaveCalls& calls)
+{
+    const QByteArray folder = unfinishedSaveFolder();
+    if (const int error = makeFolder(folder))
+        return failureFromErrno(error);
+    LockedTemporary file(folder, cutMarkPrefix.constData(), calls);
+    if (!file.made())
+        return failureFromErrno(file.error);
+    const QByteArray mark = cutMarkMagic + "\nfile " + fileNameBytes(save.filePath).toHex() +
+                            "\ndevice " + QByteArray::number(quint64(save.device)) + "\ninode " +
+                            QByteArray::number(quint64(save.inode)) + "\nsize " +
+                            QByteArray::number(save.contentsNow.size()) + ' ' +
+                            digest(save.contentsNow) + "\ncopy " +
+                            fileNameBytes(oldContentsCopy).toHex() + "\n\n";
+    int error = writeAll(calls, file.fd.get(), mark);
+    if (const int failed = finishStateFile(file, folder, error, calls))
+        return failureFromErrno(failed);
+    return FailureCode::None;
+}
+
+std::optional<CutFile> findCutFile(const QString& filePath)
+{
+    const std::optional<WantedFile> wanted =
+        WantedFile::of(fileNameBytes(absoluteFileName(filePath)));
+    if (!wanted)
+        return std::nullopt;
+    std::optional<CutFile> found;
+    forEachCutMark(*wanted, [&](const CutMark& mark, const QByteArray& path) {
+        // Still the file the cut left, holding what it left: anything else
+        // was written since, and the mark is done with.
+        const FileContents now = readFileBytes(fileNameFromBytes(mark.target));
+        const bool unreadable =
+            !now.ok() && !now.missing && !now.special && now.code != FailureCode::FileTooLarge;
+        if (unreadable)
+            return; // it may still be the cut file: Load reports why it cannot be read
+        if (!now.ok() || now.device != mark.device || now.inode != mark.inode ||
+            now.bytes.size() != mark.size || digest(now.bytes) != mark.digest) {
+            removeStateFile(path);
+            return;
+        }
+        if (!found)
+            found =
+                CutFile{fileNameFromBytes(mark.target), fileNameFromBytes(mark.oldContentsCopy)};
+    });
+    return found;
+}
+
+void forgetCutFile(const QByteArray& target)
+{
+    if (const std::optional<WantedFile> wanted = WantedFile::of(target))
+        forEachCutMark(*wanted,
+                       [](const CutMark&, const QByteArray& path) { removeStateFile(path); });
 }

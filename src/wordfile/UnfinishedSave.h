@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 // A file written over in place is damaged for as long as the writing lasts.
@@ -64,6 +66,9 @@ struct UnfinishedSave {
     QByteArray contentsNow;
     FailureCode unreadable = FailureCode::None;
     mode_t permissions = 0600; // of the file now, for the copies made of it
+    // Damaged: the file as the system knows it.
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 // The records of unfinished saves whose file is not whole; with `filePath`,
@@ -75,7 +80,9 @@ QList<UnfinishedSave> findUnfinishedSaves(const QString& filePath = QString());
 
 // A copy of some contents, made beside the file (or in the state folder when
 // that folder takes no new files) as "<name> (<what>).<ending>", numbered
-// when that name is taken.
+// when that name is taken by other contents: a copy made before of the
+// same contents is taken again, so a question put off and asked again
+// names the same files.
 struct KeptCopy {
     FailureCode code = FailureCode::None;
     QString path = {};
@@ -85,8 +92,13 @@ struct KeptCopy {
 // Before the old contents go back: a copy of what the damaged file holds,
 // "words (damaged).dat".
 KeptCopy copyDamagedFile(const UnfinishedSave& save, const SaveCalls& calls = SaveCalls::system());
-// The user kept the file as it is: the copy goes, unless it was changed.
-void removeDamagedCopy(const UnfinishedSave& save, const QString& copyPath);
+// Before the question: a copy of the old contents,
+// "words (before cut-off save).dat", for the user who keeps the file as the
+// cut left it.
+KeptCopy copyOldContents(const UnfinishedSave& save, const SaveCalls& calls = SaveCalls::system());
+// A copy no longer needed (its contents are in the file again) goes, unless
+// it was changed since it was made.
+void removeCopy(const QString& copyPath, const QByteArray& contents);
 
 // Writes the old contents back into the file and removes the record, after
 // checking that the file is still the damaged one and holds what was copied.
@@ -111,3 +123,22 @@ KeptCopy keepOldContentsAside(const UnfinishedSave& save,
 
 // The user does not want the old contents back: the record goes.
 void discardUnfinishedSave(const UnfinishedSave& save);
+
+// The user kept a damaged file as the cut left it (its old contents went
+// into the copy at `oldContentsCopy`): a mark in the state folder keeps it
+// known as cut, for Load to say so, until it is saved whole or changes. The
+// record is the caller's to remove once this worked.
+FailureCode markFileCut(const UnfinishedSave& save, const QString& oldContentsCopy,
+                        const SaveCalls& calls = SaveCalls::system());
+
+// A file known to be cut, as the mark names it.
+struct CutFile {
+    QString filePath;
+    QString oldContentsCopy; // where its words from before the cut save were kept
+};
+// Whether the file at `filePath` (under any of its names) is known to be
+// cut. Marks of a file that has changed since, or is gone, are removed.
+std::optional<CutFile> findCutFile(const QString& filePath);
+// The file at `target` (its final target, as bytes) was saved whole: it is
+// no longer known as cut.
+void forgetCutFile(const QByteArray& target);

@@ -12,6 +12,7 @@
 #include "wordfile/UnfinishedSave.h"
 #include "wordfile/WordFile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <QTest>
@@ -30,14 +31,25 @@ const QString addWords =
 const QString overwrite = QStringLiteral("Do you really want to overwrite the file?");
 const QString deleteAll = QStringLiteral("Do you want to delete all words without saving?");
 
-QString cutOffQuestion(const QString& path, const QString& copy)
+QString cutOffQuestion(const QString& path, const QString& damagedCopy, const QString& oldCopy)
 {
     return QStringLiteral("A save of %1 was cut off before it was finished, so the file may be "
                           "damaged: it may miss words or hold some twice. Its words from before "
                           "that save were kept. Do you want to put them back into the file? Yes "
-                          "keeps what the file holds now in %2. No leaves the file as it is and "
-                          "deletes the words from before that save.")
-        .arg(path, copy);
+                          "puts them back and keeps what the file holds now in %2. No leaves the "
+                          "file as it is and keeps the words from before that save in %3. Cancel "
+                          "changes nothing for now: Lexiprobe asks again when it next starts or "
+                          "opens this file.")
+        .arg(path, damagedCopy, oldCopy);
+}
+
+QString cutFileReport(const QString& path, const QString& oldCopy)
+{
+    return QStringLiteral("%1 was damaged when a save of it was cut off before it was finished, "
+                          "and was left as it is: it may miss words or hold some twice. Its words "
+                          "from before that save are in %2. Check the words, then save the list "
+                          "to make the file whole again.")
+        .arg(path, oldCopy);
 }
 
 // Saving where the first write fails for a full disk, and later ones work.
@@ -62,6 +74,14 @@ void cutOffSave(const QString& path, const QByteArray& bytes)
         0);
     QVERIFY(saveKilledHalfWay(path, bytes));
 }
+
+// What one start of the program has: its list, its questions, its commands.
+struct Session {
+    AppState state;
+    RecordingDialogs dialogs;
+    RecordingCaption caption;
+    FileCommands commands{state, dialogs, caption};
+};
 
 struct Fixture {
     QTemporaryDir dir;
@@ -717,15 +737,20 @@ private slots:
 
     // A save of a file written in place that was cut off: at the next
     // start, or when the file is loaded, the old words are offered back.
+    // Whatever the answer, no words are deleted: Yes keeps what the file
+    // held in a copy, No keeps the old words in a copy, and Esc leaves the
+    // file, both copies and the record for the question to come again.
     void cutOffSaveIsOfferedBack_data()
     {
         QTest::addColumn<bool>("atStart");
         QTest::addColumn<A>("answer");
         QTest::addColumn<bool>("greek");
-        QTest::newRow("Load, Yes") << false << A::Yes << false;
-        QTest::newRow("Load, No") << false << A::No << false;
-        QTest::newRow("start, Yes") << true << A::Yes << false;
-        QTest::newRow("start, No") << true << A::No << false;
+        for (const bool atStart : {false, true}) {
+            for (const auto& [answer, name] : {std::pair{A::Yes, "Yes"}, std::pair{A::No, "No"},
+                                               std::pair{RecordingDialogs::escape, "Esc"}})
+                QTest::addRow("%s, %s", atStart ? "start" : "Load", name)
+                    << atStart << answer << false;
+        }
         QTest::newRow("a UTF-8 file, Load, Yes") << false << A::Yes << true;
         QTest::newRow("a UTF-8 file, start, Yes") << true << A::Yes << true;
     }
@@ -741,7 +766,8 @@ private slots:
         const auto& [path, old, bytes] = std::tie(f.path, f.old, f.meant);
 
         const QByteArray cut = readBytes(path);
-        const QString copy = f.dir.filePath("three (damaged).dat");
+        const QString damagedCopy = f.dir.filePath("three (damaged).dat");
+        const QString oldCopy = f.dir.filePath("three (before cut-off save).dat");
 
         f.dialogs.answers = {answer};
         if (!atStart && answer == A::No)
@@ -750,30 +776,121 @@ private slots:
             f.dialogs.chosenFiles = {path};
         const O outcome = atStart ? f.commands.offerUnfinishedSaves() : f.commands.load();
 
-        QCOMPARE(f.dialogs.messages().first().text, cutOffQuestion(path, copy));
+        QCOMPARE(f.dialogs.messages().first().text, cutOffQuestion(path, damagedCopy, oldCopy));
         QCOMPARE(f.dialogs.messages().first().title, QStringLiteral("Lexiprobe 2.3"));
         QCOMPARE(f.dialogs.messages().first().icon, Dialogs::Icon::Question);
+        QCOMPARE(f.dialogs.messages().first().buttons, Dialogs::Buttons::YesNoCancel);
         QCOMPARE(f.dialogs.messages().first().defaultButton, A::Yes);
         if (answer == A::Yes) {
             QCOMPARE(outcome, O::Ended);
             QCOMPARE(readBytes(path), old);
             QCOMPARE(readBytes(path + ".link"), old); // still one file under two names
-            QCOMPARE(readBytes(copy), cut);           // what it held is not lost either
+            QCOMPARE(readBytes(damagedCopy), cut);    // what it held is not lost either
+            QVERIFY(!QFile::exists(oldCopy));         // its words are in the file again
             QCOMPARE(f.state.wordCount(), 3);
             QCOMPARE(f.state.filePath, path);
             QCOMPARE(f.state.isSaved, true);
             QCOMPARE(f.state.encoding, greek ? TextEncoding::Utf8 : TextEncoding::Windows1252);
             if (greek)
                 QCOMPARE(entryAt(f.state.mainList, 3).foreign, QStringLiteral(u"άλφα"));
-        } else {
-            // As the question said: the file as it is, and no copy of it.
+            QVERIFY(findUnfinishedSaves().isEmpty());
+        } else if (answer == A::No) {
+            // As the question said: the file as it is, the old words beside it.
             QCOMPARE(outcome, atStart ? O::Kept : O::Ended);
             QCOMPARE(readBytes(path), cut);
-            QVERIFY(!QFile::exists(copy));
+            QCOMPARE(readBytes(oldCopy), old);
+            QVERIFY(!QFile::exists(damagedCopy)); // the file itself holds the same
             QCOMPARE(f.state.wordCount(), 0);
+            QVERIFY(findUnfinishedSaves().isEmpty());
+        } else {
+            // Nothing changed and nothing read; the next start asks again,
+            // naming the same copies, and Yes then puts the words back.
+            QCOMPARE(outcome, atStart ? O::Kept : O::Ended);
+            QCOMPARE(readBytes(path), cut);
+            QCOMPARE(readBytes(damagedCopy), cut);
+            QCOMPARE(readBytes(oldCopy), old);
+            QCOMPARE(f.state.wordCount(), 0);
+            QCOMPARE(findUnfinishedSaves().size(), 1);
+
+            Session next;
+            next.dialogs.answers = {A::Yes};
+            QCOMPARE(next.commands.offerUnfinishedSaves(), O::Ended);
+            QCOMPARE(next.dialogs.messageTexts(),
+                     QStringList{cutOffQuestion(path, damagedCopy, oldCopy)});
+            QCOMPARE(readBytes(path), old);
+            QCOMPARE(next.state.wordCount(), 3);
+            QVERIFY(findUnfinishedSaves().isEmpty());
         }
-        QVERIFY(findUnfinishedSaves().isEmpty());
         QCOMPARE(f.dialogs.busyDepth, 0);
+    }
+
+    // After No, the file the cut left may read as a list. Each Load of it,
+    // at any later start, says it is cut and offers Save; once a save has
+    // written it whole, even with the same bytes, or another program has
+    // rewritten it, it loads as any file.
+    void cutFileIsSaidToBeCutUntilSavedWhole_data()
+    {
+        QTest::addColumn<bool>("savedHere");
+        QTest::newRow("saved by Save") << true;
+        QTest::newRow("rewritten by another program") << false;
+    }
+
+    void cutFileIsSaidToBeCutUntilSavedWhole()
+    {
+        QFETCH(bool, savedHere);
+        Fixture f;
+        const QString path = f.dir.filePath("words.dat");
+        const QString oldCopy = f.dir.filePath("words (before cut-off save).dat");
+        // Texts of one length: whatever place the cut is at, the file reads.
+        QByteArray old, meant;
+        QVERIFY(
+            encodeWordFile(QList<WordEntry>(40, wordEntry(3, QString(50, u'a'))), allEntries, old)
+                .ok());
+        QVERIFY(
+            encodeWordFile(QList<WordEntry>(40, wordEntry(3, QString(50, u'b'))), allEntries, meant)
+                .ok());
+        QVERIFY(writeBytes(path, old));
+        cutOffSave(path, meant);
+        const QByteArray cut = readBytes(path);
+        QVERIFY(cut != old && cut != meant);
+
+        f.dialogs.answers = {A::No};
+        QCOMPARE(f.commands.offerUnfinishedSaves(), O::Kept);
+        QCOMPARE(readBytes(oldCopy), old);
+
+        for (int start = 1; start <= 2; ++start) {
+            Session s;
+            s.dialogs.answers = {A::Ok};
+            s.dialogs.chosenFiles = {path};
+            QCOMPARE(s.commands.load(), O::Ended);
+            QCOMPARE(s.dialogs.messageTexts(), QStringList{cutFileReport(path, oldCopy)});
+            QCOMPARE(s.dialogs.messages().first().icon, Dialogs::Icon::Exclamation);
+            QCOMPARE(s.dialogs.messages().first().buttons, Dialogs::Buttons::Ok);
+            QCOMPARE(s.state.wordCount(), 40);
+            QCOMPARE(s.state.filePath, path);
+            QCOMPARE(s.state.isSaved, false);
+            // Opening it at start goes the way of the report too.
+            QVERIFY(!s.commands.openWithoutQuestions(path));
+            if (start == 2 && savedHere) {
+                QCOMPARE(s.commands.save(), O::Ended);
+                QCOMPARE(readBytes(path), cut); // the words as read, written whole
+            }
+        }
+        if (!savedHere) {
+            QFile file(path); // in place, as a copy over it writes it
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(old), old.size());
+        }
+
+        Session saved;
+        saved.dialogs.chosenFiles = {path};
+        QCOMPARE(saved.commands.load(), O::Ended);
+        QVERIFY(saved.dialogs.shown.isEmpty());
+        QCOMPARE(saved.state.wordCount(), 40);
+        QCOMPARE(saved.state.isSaved, true);
+        QCOMPARE(readBytes(oldCopy), old); // the old words stay where they were kept
+        QCOMPARE(QDir(f.stateHome.filePath("lexiprobe")).entryList(QDir::Files),
+                 QStringList{}); // nothing left to remember
     }
 
     // After a save was cut off, the file was replaced by a newer one (a

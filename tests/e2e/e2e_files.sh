@@ -79,8 +79,10 @@ cmp "$data/three.dat" "$work/three.dat" || fail "the loaded file was changed"
 
 # A save written in place that was cut off leaves a damaged file and, in the
 # state folder, the record of its old contents (here as an older version
-# wrote it). The next start says so, and Yes (the default) keeps a copy of
-# the damaged file, puts the old words back and opens the file.
+# wrote it). The next start says so. Esc there changes nothing: the file,
+# the record and the copies stay, and the start after asks again. Yes (the
+# default) keeps the copy of the damaged file, puts the old words back and
+# opens the file.
 state="$HOME/.local/state/lexiprobe"
 mkdir -p "$state"
 printf '5,"cut off' >"$work/cut.dat"
@@ -96,10 +98,22 @@ sha() { sha256sum | cut -d' ' -f1; }
 } >"$state/unfinished-save-e2e001"
 "$app" &
 APP_PID=$!
+answer_message '^Lexiprobe 2\.3$' Escape
+wait_for_window '^Lexiprobe 2\.3: ?$' 10 >/dev/null || fail "Esc opened a list"
+printf '5,"cut off' | cmp - "$work/cut.dat" || fail "Esc changed the damaged file"
+printf '5,"cut off' | cmp - "$work/cut (damaged).dat" || fail "Esc lost the damaged file's copy"
+cmp "$data/three.dat" "$work/cut (before cut-off save).dat" || fail "Esc lost the old words' copy"
+[ -e "$state/unfinished-save-e2e001" ] || fail "Esc removed the record of the cut-off save"
+press alt+x
+expect_exit_within 5 "Alt+X"
+"$app" &
+APP_PID=$!
 answer_message '^Lexiprobe 2\.3$' Return
 wait_for_caption "Lexiprobe 2.3: cut.dat"
 cmp "$data/three.dat" "$work/cut.dat" || fail "the old words were not put back"
 printf '5,"cut off' | cmp - "$work/cut (damaged).dat" || fail "the damaged file was not copied"
+[ ! -e "$work/cut (damaged 2).dat" ] || fail "the question asked again made a second copy"
+[ ! -e "$work/cut (before cut-off save).dat" ] || fail "the old words' copy stayed after Yes"
 [ -z "$(ls -A "$state")" ] || fail "the record of the cut-off save stayed"
 press alt+x
 expect_exit_within 5 "Alt+X"

@@ -5,7 +5,9 @@
 # mode; it is deleted, Ctrl+S saves and Ctrl+Q leaves; after a restart Open
 # Recent offers the file and opens it; there a word is fixed in the word
 # list (F2, the new word, Enter) and Ctrl+S in that window saves it. The
-# saved bytes are compared.
+# saved bytes are compared. Last, phrases holding U+2028 and U+2029 taken
+# back unchanged by F2 and Enter in the word list leave the list saved and
+# the file byte for byte as it was.
 set -euo pipefail
 app="$1"
 data="$2"
@@ -74,4 +76,28 @@ eventually "$WORK/three.dat" "the word fixed in the word list was not saved" \
     saved_less_perro '"casa"' '"la casa"'
 xdotool key --clearmodifiers ctrl+q
 expect_exit_within 5 "Ctrl+Q"
+
+# A UTF-8 word file whose phrases hold a line and a paragraph separator.
+python3 - "$WORK/separators.dat" <<'PY'
+import sys
+entry = '3,"la pera","pear","","","","","una pera\u2028a pear\u2029una"\r\n'
+open(sys.argv[1], 'wb').write(b'\xef\xbb\xbf' + entry.encode('utf-8'))
+PY
+cp "$WORK/separators.dat" "$WORK/separators.orig"
+
+# F2 and Enter on the phrases: the list stays saved, so Ctrl+Q leaves at
+# once (an unsaved list would ask first).
+"$app" "$WORK/separators.dat" &
+APP_PID=$!
+wait_for_caption "Lexiprobe 2.3: separators.dat"
+press ctrl+f
+focus_window '^Word List'
+xdotool key --clearmodifiers Down End F2
+sleep 0.3
+xdotool key --clearmodifiers Return
+sleep 0.3
+xdotool key --clearmodifiers ctrl+q
+expect_exit_within 5 "Ctrl+Q after an unchanged edit in the word list"
+cmp "$WORK/separators.orig" "$WORK/separators.dat" || fail "the word list changed the phrases"
+
 echo "ok"

@@ -24,6 +24,9 @@ public:
     };
 
     QList<Answer> answers; // taken in order by showMessage
+    // A scripted answer that is the Esc key: the box answers what Esc means
+    // for its buttons, as the program's own box does.
+    static constexpr Answer escape = static_cast<Answer>(-1);
     QList<std::optional<QString>>
         chosenFiles; // taken in order by the file dialogs; nothing = cancel
 
@@ -76,7 +79,8 @@ public:
                 __FILE__, __LINE__);
             return message.defaultButton;
         }
-        return answers.takeFirst();
+        const Answer answer = answers.takeFirst();
+        return answer == escape ? escapeAnswer(message.buttons) : answer;
     }
     std::optional<QString> chooseFileToOpen(const FileDialog& dialog) override
     {

@@ -841,6 +841,65 @@ private slots:
         QCOMPARE(saved, p.state.mainList);
     }
 
+    // Phrases holding a line or a paragraph separator show it as a line
+    // break. Taken back unchanged, by F2 and Enter in the list or by Correct
+    // and OK in the main window, they stay as they were: the list stays
+    // saved where the edit decides (correct mode's OK always unsaves it),
+    // and saving writes the file byte for byte as it was.
+    void unchangedPhrasesStayAsStored_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<bool>("inTheList");
+        for (const auto& [separator, name] :
+             {std::pair{QChar(QChar::LineSeparator), "U+2028"},
+              std::pair{QChar(QChar::ParagraphSeparator), "U+2029"}}) {
+            QTest::addRow("%s, F2 and Enter in the list", name) << separator << true;
+            QTest::addRow("%s, Correct and OK", name) << separator << false;
+        }
+    }
+
+    void unchangedPhrasesStayAsStored()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(bool, inTheList);
+        WholeProgram p;
+        const QString path = p.dir.filePath(QStringLiteral("phrases.dat"));
+        WordEntry entry = wordEntry(3, QStringLiteral("la pera"), QStringLiteral("pear"));
+        entry.phrases = QStringLiteral("una pera") + separator + QStringLiteral("a pear\r\nuna");
+        QVERIFY(
+            writeWordFile({entry}, path, allEntries, SaveCalls::system(), TextEncoding::Utf8).ok());
+        const QByteArray before = readBytes(path);
+        p.showWindow();
+        p.dialogs.chosenFiles = {path};
+        p.form.Load->trigger();
+        QCOMPARE(p.state.mainList, QList<WordEntry>{entry});
+        const QString shown = QStringLiteral("una pera\na pear\nuna");
+
+        if (inTheList) {
+            WordListWindow& list = p.wordList;
+            list.showForSearch();
+            QApplication::setActiveWindow(&list);
+            QVERIFY(QTest::qWaitForWindowActive(&list));
+            auto* box = qobject_cast<QPlainTextEdit*>(pressF2On(list, 0, WordListModel::Phrases));
+            QVERIFY(box);
+            QCOMPARE(box->toPlainText(), shown);
+            pressEnter(box);
+            QVERIFY(p.state.isSaved);
+        } else {
+            p.editing.enter.returnToBrowsePos();
+            p.form.Command31->click();
+            QCOMPARE(p.modes.current(), Mode::Correct);
+            QCOMPARE(p.form.Text7->toPlainText(), shown);
+            p.form.Command19->click();
+            QCOMPARE(p.modes.current(), Mode::Enter);
+            p.form.Command12->click();
+            p.form.Command5->click(); // Save
+            QVERIFY(p.state.isSaved);
+        }
+        QCOMPARE(p.state.mainList, QList<WordEntry>{entry});
+        QCOMPARE(readBytes(path), before);
+    }
+
     // Save is off while the list is saved, so Ctrl+S does not reach it; with
     // an edit open, the key takes the edit, which turns Save on, and saves.
     // Whatever the editor, nothing typed is left behind.

@@ -10,12 +10,16 @@
 
 namespace {
 
-// A CR LF, a lone CR or a lone LF each show as one line break.
+// A CR LF, a lone CR, a lone LF and a line or paragraph separator each
+// show as one line break, the one the box gives back (see phrasesOf), so
+// that phrases left as they were compare equal to what was shown.
 QString displayedPhrases(const QString& stored)
 {
     QString shown = stored;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    shown.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return shown;
 }
 

@@ -7,8 +7,10 @@ class QPlainTextEdit;
 
 // One text of an entry in a text box, as the entry boxes of the main window
 // and the cells of the word list edit it: shown exactly as stored, taken
-// back as typed. Line breaks are stored as CR LF, as word files written
-// elsewhere have them; the phrases box shows each as one line break.
+// back as typed. Line breaks typed are stored as CR LF, as word files
+// written elsewhere have them; the phrases box shows each kind of stored
+// line break (CR LF, CR, LF, U+2028, U+2029) as one, and gives phrases
+// left as they were back exactly as stored.
 //
 // A stored text longer than a box takes (TextGuard's limits) shows its
 // beginning, and the box's tooltip says so; the rest stays behind what the

@@ -55,22 +55,6 @@ QList<Dialogs::Answer> answersOf(Dialogs::Buttons buttons)
     return {A::Ok};
 }
 
-// What closing the box by Esc or its close box counts as: the cancelling
-// button where there is one, else the button that changes least.
-Dialogs::Answer escapeAnswer(Dialogs::Buttons buttons)
-{
-    switch (buttons) {
-    case Dialogs::Buttons::Ok:
-        return Dialogs::Answer::Ok;
-    case Dialogs::Buttons::YesNo:
-        return Dialogs::Answer::No;
-    case Dialogs::Buttons::YesNoCancel:
-    case Dialogs::Buttons::RetryCancel:
-        return Dialogs::Answer::Cancel;
-    }
-    return Dialogs::Answer::Ok;
-}
-
 // The normal pointer for as long as a dialog is open, over any busy work
 // around it; the busy pointer comes back when the dialog closes.
 class NormalPointerWhileOpen {
