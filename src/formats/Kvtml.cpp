@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,6 +126,121 @@ bool isUtf8Name(const QByteArray& name)
     return name.isEmpty() || name == "utf-8" || name == "utf8" || name == "us-ascii" ||
            name == "ascii";
 }
+
+// ---------------------------------------------------------------------------
+// The texts one language has in one entry, joined by "; ": a text is added
+// unless it is one of the pieces between the "; " of those joined before
+// (the first text is taken whole). Each piece is found by its hash, so a
+// text costs the time of its own length, however many came before.
+//
+// The pieces are kept as their starts in the joined text, four bytes each
+// in an open-addressed table at most half full: a file can make a piece of
+// every five of its bytes ("1; 2; 3; ..."), and a node-based set (a node of
+// 32 bytes and a bucket of 8 each, with the piece's string beside it) would
+// take several times the file in memory for them.
+class JoinedTexts {
+public:
+    bool isEmpty() const { return m_text.isEmpty(); }
+
+    void add(QString text)
+    {
+        if (text.isEmpty())
+            return;
+        if (m_text.isEmpty()) {
+            m_text = std::move(text);
+            return;
+        }
+        // The pieces are looked up only once a second text comes. A text
+        // holding "; " is no piece.
+        if (m_slots.empty())
+            addPieces(0);
+        if (!text.contains(u"; "_s) && findPiece(text) >= 0)
+            return;
+        const qsizetype from = m_text.size() + 2;
+        m_text += u"; "_s;
+        m_text += text;
+        addPieces(from);
+    }
+
+    QString take()
+    {
+        m_slots = {};
+        m_pieces = 0;
+        return std::exchange(m_text, {});
+    }
+
+private:
+    QStringView pieceAt(qsizetype start) const
+    {
+        const qsizetype end = m_text.indexOf(u"; "_s, start);
+        return QStringView(m_text).sliced(start, (end < 0 ? m_text.size() : end) - start);
+    }
+
+    // Whether the piece at `start` is `piece`, which holds no "; ": compared
+    // in the time of `piece` alone.
+    bool isPieceAt(qsizetype start, QStringView piece) const
+    {
+        const QStringView rest = QStringView(m_text).sliced(start);
+        return rest.startsWith(piece) &&
+               (rest.size() == piece.size() || rest.sliced(piece.size()).startsWith(u"; "_s));
+    }
+
+    static size_t hashOf(QStringView piece) { return qHash(piece, QHashSeed::globalSeed()); }
+
+    // The slot that holds `piece`, else -1 (and `free` the slot it would take).
+    qsizetype findPiece(QStringView piece, qsizetype* free = nullptr) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = hashOf(piece) & mask;; slot = (slot + 1) & mask) {
+            if (m_slots[slot] == 0) {
+                if (free)
+                    *free = static_cast<qsizetype>(slot);
+                return -1;
+            }
+            if (isPieceAt(m_slots[slot] - 1, piece))
+                return static_cast<qsizetype>(slot);
+        }
+    }
+
+    // The pieces of the text joined at `from`: those of the texts before
+    // are the same whether split apart or together, as "; " cannot start
+    // inside the separator.
+    void addPieces(qsizetype from)
+    {
+        for (qsizetype start = from;;) {
+            const QStringView piece = pieceAt(start);
+            if (2 * (m_pieces + 1) > static_cast<qsizetype>(m_slots.size()))
+                grow();
+            qsizetype free = -1;
+            if (findPiece(piece, &free) < 0) {
+                // Within a file of at most 64 MB: no start passes 32 bits.
+                m_slots[size_t(free)] = static_cast<quint32>(start + 1);
+                ++m_pieces;
+            }
+            start += piece.size() + 2;
+            if (start > m_text.size())
+                return;
+        }
+    }
+
+    void grow()
+    {
+        const size_t size = std::max<size_t>(16, 2 * m_slots.size());
+        const std::vector<quint32> old = std::exchange(m_slots, std::vector<quint32>(size));
+        for (const quint32 start : old) {
+            if (start == 0)
+                continue;
+            size_t slot = hashOf(pieceAt(start - 1)) & (size - 1);
+            while (m_slots[slot] != 0)
+                slot = (slot + 1) & (size - 1);
+            m_slots[slot] = start;
+        }
+    }
+
+    QString m_text;
+    std::vector<quint32> m_slots; // each piece's start + 1; 0 is a free slot
+    qsizetype m_pieces = 0;
+};
 
 // ---------------------------------------------------------------------------
 // Places in the document, counted only where one is asked for.
@@ -908,7 +1025,8 @@ private:
             m_tooMany = true;
             m_tooManyReason =
                 u"it holds more than %1 entries, empty ones included, and a list keeps at most "
-                "%2 words"_s.arg(2 * maxWords + 2).arg(maxWords);
+                "%2 words"_s.arg(2 * maxWords + 2)
+                    .arg(maxWords);
             duplicate = false;
             return;
         }
@@ -929,9 +1047,13 @@ private:
         const qsizetype index = m_entries.size() - 1;
         if ((id.number < 0 && id.text.isEmpty()) || duplicate)
             m_unreadable.append(index);
+        Entry& entry = m_entries[index];
         for (const pugi::xml_node& child : element.children())
             if (named(child, "translation"))
-                readTranslation(child, m_entries[index], columnOfIdentifier(idOf(child)));
+                readTranslation(child, entry, columnOfIdentifier(idOf(child)));
+        for (int column = 0; column < keptColumns - 1; ++column)
+            if (!m_joined[column].isEmpty())
+                entry.raw.words[column] = m_joined[column].take();
     }
 
     void readTranslation(const pugi::xml_node& translation, Entry& entry, int column)
@@ -948,16 +1070,13 @@ private:
         static constexpr const char* noteNames[] = {"comment", "example", "paraphrase"};
         for (const pugi::xml_node& child : translation.children()) {
             if (named(child, "text")) {
-                QString text = textOf(child);
-                QString& word = raw.words[column];
                 // A language given twice in one entry: both texts are kept,
                 // as two words of one field. Past the fifth translation the
                 // first one stands for those left out.
-                if (word.isEmpty())
-                    word = std::move(text);
-                else if (column < keptColumns - 1 && !text.isEmpty() &&
-                         !word.split(u"; "_s).contains(text))
-                    word += u"; "_s + text;
+                if (column < keptColumns - 1)
+                    m_joined[column].add(textOf(child));
+                else if (raw.words[column].isEmpty())
+                    raw.words[column] = textOf(child);
             } else if (named(child, "grade") && column <= 1) {
                 const std::optional<int> grade = readGrade(child);
                 std::optional<int>& slot =
@@ -1009,7 +1128,8 @@ private:
                 if (m_lessonOrder.size() >= 4 * maxWords) {
                     m_tooMany = true;
                     m_tooManyReason = u"its lessons list more than %1 entries, and a list keeps "
-                                      "at most %2 words"_s.arg(4 * maxWords).arg(maxWords);
+                                      "at most %2 words"_s.arg(4 * maxWords)
+                                          .arg(maxWords);
                     return;
                 }
                 m_lessonOrder.append(idOf(node));
@@ -1127,6 +1247,7 @@ private:
     IdTable<qsizetype> m_entryIndex; // indexes into m_entries
     QList<qsizetype> m_unreadable;
     QList<Id> m_lessonOrder;
+    JoinedTexts m_joined[keptColumns - 1]; // of the entry being read, by column
 };
 
 // The one check of every text written as KVTML: XML 1.0 carries no control
