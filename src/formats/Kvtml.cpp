@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -250,27 +251,74 @@ bool isContinuationByte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// Line ends are LF, CR LF and a lone CR, as XML reads them.
 struct Place {
     int line = 1;
     int column = 1; // in characters
 };
 
-Place placeOf(const char* data, qsizetype offset)
-{
-    Place place;
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < offset; ++i) {
-        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= offset || data[i + 1] != '\n'))) {
-            ++place.line;
-            lineStart = i + 1;
-        }
+// The line ends of the document, one bit a byte: LF, and a CR but in
+// CR LF, as XML reads them. pugixml ends names and texts with zero bytes
+// written into the document, over a line end at times, so the ends are
+// marked while the bytes are checked, before it parses; the bits take an
+// eighth of the document, where a copy of it would take all of it.
+// Columns are counted in the document as pugixml left it: it writes its
+// zeros over ASCII delimiters only, each a character as the zero is.
+class LineEnds {
+public:
+    explicit LineEnds(qsizetype size) : m_bits(size_t(size / 64 + 1)) {}
+
+    // Marks the byte at `i` of `data` if it ends a line.
+    void note(const char* data, qsizetype size, qsizetype i)
+    {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n')))
+            m_bits[size_t(i >> 6)] |= quint64(1) << (i & 63);
     }
-    for (qsizetype i = lineStart; i < offset; ++i)
-        if (!isContinuationByte(data[i]))
-            ++place.column;
-    return place;
-}
+
+    // The line of an offset: quickest for offsets asked in increasing order.
+    int lineAt(qsizetype offset)
+    {
+        if (offset < m_countedTo) {
+            m_countedTo = 0;
+            m_line = 1;
+        }
+        m_line += static_cast<int>(countIn(m_countedTo, offset));
+        m_countedTo = offset;
+        return m_line;
+    }
+
+    Place placeOf(const char* data, qsizetype offset)
+    {
+        Place place;
+        place.line = lineAt(offset);
+        qsizetype lineStart = offset;
+        while (lineStart > 0 && !isEnd(lineStart - 1))
+            --lineStart;
+        for (qsizetype i = lineStart; i < offset; ++i)
+            if (!isContinuationByte(data[i]))
+                ++place.column;
+        return place;
+    }
+
+private:
+    bool isEnd(qsizetype i) const { return (m_bits[size_t(i >> 6)] >> (i & 63)) & 1; }
+
+    // The line ends in [from, to).
+    qsizetype countIn(qsizetype from, qsizetype to) const
+    {
+        qsizetype count = 0;
+        for (; from < to && (from & 63) != 0; ++from)
+            count += isEnd(from);
+        for (; to - from >= 64; from += 64)
+            count += std::popcount(m_bits[size_t(from >> 6)]);
+        for (; from < to; ++from)
+            count += isEnd(from);
+        return count;
+    }
+
+    std::vector<quint64> m_bits;
+    qsizetype m_countedTo = 0;
+    int m_line = 1;
+};
 
 // 0x80 in each byte of an 8-byte word that equals the byte repeated in
 // `pattern`, found without a branch.
@@ -291,45 +339,6 @@ constexpr quint64 everyByte(char c)
 {
     return 0x0101010101010101ULL * static_cast<unsigned char>(c);
 }
-
-qsizetype countByte(const char* from, const char* end, char c)
-{
-    qsizetype count = 0;
-    for (; end - from >= 8; from += 8) {
-        quint64 word;
-        std::memcpy(&word, from, 8);
-        count += countFlags(equalBytes(word, everyByte(c)));
-    }
-    return count + std::count(from, end, c);
-}
-
-// The line of offsets asked for in increasing order, each byte counted once.
-class LineCounter {
-public:
-    explicit LineCounter(const char* data) : m_data(data) {}
-    int lineAt(qsizetype offset)
-    {
-        if (offset < m_countedTo) {
-            m_countedTo = 0;
-            m_line = 1;
-        }
-        const char* at = m_data + m_countedTo;
-        const char* end = m_data + offset;
-        m_line += static_cast<int>(countByte(at, end, '\n'));
-        // A lone CR; the byte after the last is the terminating zero.
-        for (const char* cr = at; (cr = static_cast<const char*>(std::memchr(cr, '\r', end - cr)));
-             ++cr)
-            if (cr[1] != '\n')
-                ++m_line;
-        m_countedTo = offset;
-        return m_line;
-    }
-
-private:
-    const char* m_data;
-    qsizetype m_countedTo = 0;
-    int m_line = 1;
-};
 
 // ---------------------------------------------------------------------------
 // Characters and references.
@@ -356,8 +365,9 @@ QString codeName(char32_t code)
 }
 
 // The first byte of `data` that is no UTF-8 or no character XML allows, or
-// -1; on the way, the markup is counted.
-qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Markup& markup)
+// -1; on the way, the markup is counted and the line ends are marked.
+qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Markup& markup,
+                          LineEnds& lineEnds)
 {
     const auto* s = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
@@ -386,7 +396,9 @@ qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Mar
             markup.endTags += afterAngle && c == '/';
             markup.equals += c == '=';
             afterAngle = c == '<';
-            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            if (c == '\n' || c == '\r')
+                lineEnds.note(data, size, i);
+            else if (c < 0x20 && c != '\t') {
                 reason = c == 0 ? u"the file holds a zero character"_s
                                 : u"the file holds a control character (%1), which XML does "
                                   u"not allow"_s.arg(codeName(c));
@@ -593,14 +605,18 @@ QString parseFailure(pugi::xml_parse_status status)
 
 // pugixml keeps a node of 64 bytes for every element and every text between
 // tags, and 40 bytes for every attribute: a file of nothing but "x<a/>"
-// would take 25 times its size. A file whose markup could take more than
-// this budget is refused unread; the largest real lists (25 MB, 32767
-// entries in five translations) count for some 120 MB.
-constexpr qint64 maxTreeBytes = 400LL << 20;
+// would take 25 times its size. While the tree is built, the document it
+// points into is held too, with the marks of its line ends. A file whose
+// reading could take more than this budget is refused unread: with what
+// the rest of the program holds, no file read takes 500 MiB. The largest
+// real lists (25 MB, 32767 entries in five translations) count for some
+// 150 MB.
+constexpr qint64 maxReadingBytes = 400LL << 20;
 
-qint64 treeBytesAtMost(const Markup& markup)
+qint64 readingBytesAtMost(const Markup& markup, qsizetype documentSize)
 {
-    return (markup.angles - markup.endTags + markup.angles) * 64 + markup.equals * 40;
+    const qint64 tree = (markup.angles - markup.endTags + markup.angles) * 64 + markup.equals * 40;
+    return tree + documentSize + documentSize / 8;
 }
 
 // ---------------------------------------------------------------------------
@@ -650,7 +666,7 @@ public:
         if (!read) {
             result.code = FailureCode::DamagedFile;
             if (m_faultAt >= 0) {
-                const Place place = placeOf(m_original.constData(), m_faultAt);
+                const Place place = m_lineEnds.placeOf(m_data, m_faultAt);
                 result.line = place.line;
                 result.column = place.column;
             }
@@ -686,6 +702,16 @@ private:
         return false;
     }
 
+    // A fault in the XML declaration, found before the document is read.
+    bool failInDeclaration(qsizetype at, const QString& reason)
+    {
+        m_data = m_bytes.data();
+        m_lineEnds = LineEnds(at);
+        for (qsizetype i = 0; i < at; ++i)
+            m_lineEnds.note(m_data, m_bytes.size(), i);
+        return fail(at, reason);
+    }
+
     qsizetype offsetOf(const char* inDocument) const { return inDocument - m_data; }
     // Where an element's start tag begins.
     qsizetype offsetOf(const pugi::xml_node& element) const { return offsetOf(element.name()) - 1; }
@@ -708,15 +734,14 @@ private:
                 text = CodePage::decode(m_bytes);
             } else if (declared.name.startsWith("utf-16") || declared.name.startsWith("utf-32") ||
                        declared.name.startsWith("ucs-")) {
-                m_original = m_bytes;
-                return fail(declared.at, u"the file declares %1, but is not written in it"_s.arg(
+                return failInDeclaration(declared.at,
+                                         u"the file declares %1, but is not written in it"_s.arg(
                                              QString::fromLatin1(declared.name)));
             } else {
                 QStringDecoder decoder(declared.name.constData(),
                                        QStringConverter::Flag::ConvertInvalidToNull);
                 if (!decoder.isValid()) {
-                    m_original = m_bytes;
-                    return fail(
+                    return failInDeclaration(
                         declared.at,
                         u"the file is written in %1, an encoding Lexiprobe does not know"_s.arg(
                             QString::fromLatin1(declared.name)));
@@ -750,18 +775,17 @@ private:
     {
         if (!toUtf8())
             return false;
-        // pugixml ends names and texts with a zero byte written into the
-        // document; lines and columns are counted in a copy as it was.
-        m_original = QByteArray(m_data, m_size);
         QString reason;
         Markup markup;
-        if (const qsizetype at = firstFaultyByte(m_data, m_size, reason, markup); at >= 0) {
+        m_lineEnds = LineEnds(m_size);
+        if (const qsizetype at = firstFaultyByte(m_data, m_size, reason, markup, m_lineEnds);
+            at >= 0) {
             if (m_converted && m_data[at] == 0)
                 reason = u"the file holds a zero character, or bytes that are not the UTF-16 "
                          u"or UTF-32 its first bytes announce"_s;
             return fail(at, reason);
         }
-        if (treeBytesAtMost(markup) > maxTreeBytes)
+        if (readingBytesAtMost(markup, m_size) > maxReadingBytes)
             return fail(-1, u"the file holds far more XML elements and attributes than any word "
                             u"list needs"_s);
         // No references, line ends or attribute blanks are changed by
@@ -785,7 +809,6 @@ private:
                 offsetOf(m_root),
                 u"the file is XML, but not a KVTML vocabulary (its first element is <%1>)"_s.arg(
                     QString::fromUtf8(m_root.name())));
-        m_lines = std::make_unique<LineCounter>(m_original.constData());
         for (const pugi::xml_node& child : m_root.children())
             if (named(child, "identifiers"))
                 readIdentifiers(child);
@@ -1031,7 +1054,7 @@ private:
             return;
         }
         Entry& entry = m_entries.emplace_back();
-        entry.raw.line = m_lines->lineAt(offsetOf(element));
+        entry.raw.line = m_lineEnds.lineAt(offsetOf(element));
         duplicate = indexOfEntry(id) >= 0;
         if (!duplicate)
             m_entryIndex.insert(id, m_entries.size() - 1);
@@ -1227,13 +1250,12 @@ private:
     }
 
     QByteArray m_bytes;
-    QByteArray m_original;  // the document before pugixml wrote into it
     char* m_data = nullptr; // the UTF-8 document, inside m_bytes
     qsizetype m_size = 0;
     bool m_converted = false; // from UTF-16 or UTF-32
     pugi::xml_document m_document;
     pugi::xml_node m_root;
-    std::unique_ptr<LineCounter> m_lines;
+    LineEnds m_lineEnds{0};
     qsizetype m_faultAt = -1;
     QString m_reason;
     QByteArray m_scratch; // a text with references, being decoded
