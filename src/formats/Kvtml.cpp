@@ -153,8 +153,11 @@ public:
         }
         // The pieces are looked up only once a second text comes. A text
         // holding "; " is no piece.
-        if (m_slots.empty())
+        if (m_slots.empty()) {
+            // Sized once for the first text's pieces, which may be millions.
+            m_slots.resize(std::bit_ceil(size_t(2 * (m_text.count(u"; "_s) + 1))));
             addPieces(0);
+        }
         if (!text.contains(u"; "_s) && findPiece(text) >= 0)
             return;
         const qsizetype from = m_text.size() + 2;
@@ -226,7 +229,7 @@ private:
 
     void grow()
     {
-        const size_t size = std::max<size_t>(16, 2 * m_slots.size());
+        const size_t size = 2 * m_slots.size();
         const std::vector<quint32> old = std::exchange(m_slots, std::vector<quint32>(size));
         for (const quint32 start : old) {
             if (start == 0)
