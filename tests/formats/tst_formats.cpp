@@ -327,6 +327,11 @@ private slots:
         QTest::newRow("KVTML: more elements than any list needs")
             << "<kvtml>" + QByteArray("<a/>").repeated(8'000'000) + "</kvtml>"
             << FailureCode::DamagedFile << 0 << 0;
+        // 46.5 MB of attributes whose tree alone would stay under the
+        // budget, but not with the document it points into.
+        QTest::newRow("KVTML: attributes that with the document pass the memory budget")
+            << "<kvtml><entries" + QByteArray(" a=\"\"").repeated(9'300'000) + "/></kvtml>"
+            << FailureCode::DamagedFile << 0 << 0;
         QByteArray emptyEntries = "<kvtml version=\"2.0\"><entries>";
         for (int i = 0; i < 2 * maxWords + 3; ++i)
             emptyEntries += "<entry id=\"" + QByteArray::number(i) + "\"/>";
