@@ -158,12 +158,20 @@ public:
             m_slots.resize(std::bit_ceil(size_t(2 * (m_text.count(u"; "_s) + 1))));
             addPieces(0);
         }
-        if (!text.contains(u"; "_s) && findPiece(text) >= 0)
-            return;
         const qsizetype from = m_text.size() + 2;
+        if (text.contains(u"; "_s)) {
+            m_text += u"; "_s;
+            m_text += text;
+            addPieces(from);
+            return;
+        }
+        // One piece: looked up once, and kept in the slot the search ends at.
+        qsizetype free = -1;
+        if (findPiece(text, &free) >= 0)
+            return;
         m_text += u"; "_s;
         m_text += text;
-        addPieces(from);
+        keep(free, from);
     }
 
     QString take()
@@ -213,18 +221,22 @@ private:
     {
         for (qsizetype start = from;;) {
             const QStringView piece = pieceAt(start);
-            if (2 * (m_pieces + 1) > static_cast<qsizetype>(m_slots.size()))
-                grow();
-            qsizetype free = -1;
-            if (findPiece(piece, &free) < 0) {
-                // Within a file of at most 64 MB: no start passes 32 bits.
-                m_slots[size_t(free)] = static_cast<quint32>(start + 1);
-                ++m_pieces;
-            }
+            if (qsizetype free = -1; findPiece(piece, &free) < 0)
+                keep(free, start);
             start += piece.size() + 2;
             if (start > m_text.size())
                 return;
         }
+    }
+
+    // Keeps the piece at `start` in the free slot `free`; the table is
+    // grown after, so that a search always ends at a free slot.
+    void keep(qsizetype free, qsizetype start)
+    {
+        // Within a file of at most 64 MB: no start passes 32 bits.
+        m_slots[size_t(free)] = static_cast<quint32>(start + 1);
+        if (2 * ++m_pieces > static_cast<qsizetype>(m_slots.size()))
+            grow();
     }
 
     void grow()
