@@ -59,11 +59,36 @@ BENCHMARK_CAPTURE(BM_ImportFile, Csv, true)->Unit(benchmark::kMillisecond);
 // bytes at a size and eight times that: the time must grow eightfold at
 // most. One element with as many attributes as fit (the 2.3 MB file of
 // 200,000 attributes that a check of each against every earlier one made
-// take 25 s), empty elements, and elements between texts.
-enum class Hostile { Attributes, Elements, Texts };
+// take 25 s), empty elements, and elements between texts. One language
+// given again and again in one entry, as texts of one translation and as
+// translations of their own (16,000 texts, 293 KB, took 9 s when each was
+// looked for by splitting all those joined before), and one text of
+// millions of "; "-separated pieces that a second text is looked for among.
+enum class Hostile { Attributes, Elements, Texts, LanguageTexts, LanguageTranslations, Pieces };
 
 QByteArray hostileKvtml(Hostile shape, qsizetype bytes)
 {
+    if (shape >= Hostile::LanguageTexts) {
+        QByteArray xml = "<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\">";
+        xml.reserve(bytes + 64);
+        for (qsizetype i = 0; xml.size() < bytes; ++i) {
+            const QByteArray word = "word" + QByteArray::number(i);
+            switch (shape) {
+            case Hostile::LanguageTexts:
+                xml += "<text>" + word + "</text>";
+                break;
+            case Hostile::LanguageTranslations:
+                xml += "<text>" + word + "</text></translation><translation id=\"0\">";
+                break;
+            default: // Hostile::Pieces
+                xml += i == 0 ? "<text>" + word : "; " + word;
+                break;
+            }
+        }
+        if (shape == Hostile::Pieces)
+            xml += "</text><text>word</text>";
+        return xml + "</translation></entry></entries></kvtml>";
+    }
     QByteArray xml = "<kvtml version=\"2.0\"><entries";
     xml.reserve(bytes + 64);
     for (qsizetype i = 0; xml.size() < bytes; ++i) {
@@ -74,7 +99,7 @@ QByteArray hostileKvtml(Hostile shape, qsizetype bytes)
         case Hostile::Elements:
             xml += i == 0 ? ">" : "<a/>";
             break;
-        case Hostile::Texts:
+        default: // Hostile::Texts
             xml += i == 0 ? ">" : "x<a/>";
             break;
         }
@@ -100,15 +125,27 @@ BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Attributes, Hostile::Attributes)
     ->Arg(23)
     ->Arg(184)
     ->Unit(benchmark::kMillisecond);
-// 12.8 MB of elements is about as much as the reader's memory budget lets
+// 12 MB of elements is about as much as the reader's memory budget lets
 // through; more is refused before parsing.
 BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Elements, Hostile::Elements)
-    ->Arg(16)
-    ->Arg(128)
+    ->Arg(15)
+    ->Arg(120)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Texts, Hostile::Texts)
     ->Arg(16)
     ->Arg(128)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportHostileKvtml, LanguageTexts, Hostile::LanguageTexts)
+    ->Arg(20)
+    ->Arg(160)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportHostileKvtml, LanguageTranslations, Hostile::LanguageTranslations)
+    ->Arg(20)
+    ->Arg(160)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Pieces, Hostile::Pieces)
+    ->Arg(70)
+    ->Arg(560)
     ->Unit(benchmark::kMillisecond);
 
 // Hostile text of the shapes that make a row-by-row reader slow or large,

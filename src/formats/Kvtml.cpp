@@ -13,7 +13,10 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -126,6 +129,136 @@ bool isUtf8Name(const QByteArray& name)
 }
 
 // ---------------------------------------------------------------------------
+// The texts one language has in one entry, joined by "; ": a text is added
+// unless it is one of the pieces between the "; " of those joined before
+// (the first text is taken whole). Each piece is found by its hash, so a
+// text costs the time of its own length, however many came before.
+//
+// The pieces are kept as their starts in the joined text, four bytes each
+// in an open-addressed table at most half full: a file can make a piece of
+// every five of its bytes ("1; 2; 3; ..."), and a node-based set (a node of
+// 32 bytes and a bucket of 8 each, with the piece's string beside it) would
+// take several times the file in memory for them.
+class JoinedTexts {
+public:
+    bool isEmpty() const { return m_text.isEmpty(); }
+
+    void add(QString text)
+    {
+        if (text.isEmpty())
+            return;
+        if (m_text.isEmpty()) {
+            m_text = std::move(text);
+            return;
+        }
+        // The pieces are looked up only once a second text comes. A text
+        // holding "; " is no piece.
+        if (m_slots.empty()) {
+            // Sized once for the first text's pieces, which may be millions.
+            m_slots.resize(std::bit_ceil(size_t(2 * (m_text.count(u"; "_s) + 1))));
+            addPieces(0);
+        }
+        const qsizetype from = m_text.size() + 2;
+        if (text.contains(u"; "_s)) {
+            m_text += u"; "_s;
+            m_text += text;
+            addPieces(from);
+            return;
+        }
+        // One piece: looked up once, and kept in the slot the search ends at.
+        qsizetype free = -1;
+        if (findPiece(text, &free) >= 0)
+            return;
+        m_text += u"; "_s;
+        m_text += text;
+        keep(free, from);
+    }
+
+    QString take()
+    {
+        m_slots = {};
+        m_pieces = 0;
+        return std::exchange(m_text, {});
+    }
+
+private:
+    QStringView pieceAt(qsizetype start) const
+    {
+        const qsizetype end = m_text.indexOf(u"; "_s, start);
+        return QStringView(m_text).sliced(start, (end < 0 ? m_text.size() : end) - start);
+    }
+
+    // Whether the piece at `start` is `piece`, which holds no "; ": compared
+    // in the time of `piece` alone.
+    bool isPieceAt(qsizetype start, QStringView piece) const
+    {
+        const QStringView rest = QStringView(m_text).sliced(start);
+        return rest.startsWith(piece) &&
+               (rest.size() == piece.size() || rest.sliced(piece.size()).startsWith(u"; "_s));
+    }
+
+    static size_t hashOf(QStringView piece) { return qHash(piece, QHashSeed::globalSeed()); }
+
+    // The slot that holds `piece`, else -1 (and `free` the slot it would take).
+    qsizetype findPiece(QStringView piece, qsizetype* free = nullptr) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = hashOf(piece) & mask;; slot = (slot + 1) & mask) {
+            if (m_slots[slot] == 0) {
+                if (free)
+                    *free = static_cast<qsizetype>(slot);
+                return -1;
+            }
+            if (isPieceAt(m_slots[slot] - 1, piece))
+                return static_cast<qsizetype>(slot);
+        }
+    }
+
+    // The pieces of the text joined at `from`: those of the texts before
+    // are the same whether split apart or together, as "; " cannot start
+    // inside the separator.
+    void addPieces(qsizetype from)
+    {
+        for (qsizetype start = from;;) {
+            const QStringView piece = pieceAt(start);
+            if (qsizetype free = -1; findPiece(piece, &free) < 0)
+                keep(free, start);
+            start += piece.size() + 2;
+            if (start > m_text.size())
+                return;
+        }
+    }
+
+    // Keeps the piece at `start` in the free slot `free`; the table is
+    // grown after, so that a search always ends at a free slot.
+    void keep(qsizetype free, qsizetype start)
+    {
+        // Within a file of at most 64 MB: no start passes 32 bits.
+        m_slots[size_t(free)] = static_cast<quint32>(start + 1);
+        if (2 * ++m_pieces > static_cast<qsizetype>(m_slots.size()))
+            grow();
+    }
+
+    void grow()
+    {
+        const size_t size = 2 * m_slots.size();
+        const std::vector<quint32> old = std::exchange(m_slots, std::vector<quint32>(size));
+        for (const quint32 start : old) {
+            if (start == 0)
+                continue;
+            size_t slot = hashOf(pieceAt(start - 1)) & (size - 1);
+            while (m_slots[slot] != 0)
+                slot = (slot + 1) & (size - 1);
+            m_slots[slot] = start;
+        }
+    }
+
+    QString m_text;
+    std::vector<quint32> m_slots; // each piece's start + 1; 0 is a free slot
+    qsizetype m_pieces = 0;
+};
+
+// ---------------------------------------------------------------------------
 // Places in the document, counted only where one is asked for.
 
 bool isContinuationByte(char c)
@@ -133,27 +266,74 @@ bool isContinuationByte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// Line ends are LF, CR LF and a lone CR, as XML reads them.
 struct Place {
     int line = 1;
     int column = 1; // in characters
 };
 
-Place placeOf(const char* data, qsizetype offset)
-{
-    Place place;
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < offset; ++i) {
-        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= offset || data[i + 1] != '\n'))) {
-            ++place.line;
-            lineStart = i + 1;
-        }
+// The line ends of the document, one bit a byte: LF, and a CR but in
+// CR LF, as XML reads them. pugixml ends names and texts with zero bytes
+// written into the document, over a line end at times, so the ends are
+// marked while the bytes are checked, before it parses; the bits take an
+// eighth of the document, where a copy of it would take all of it.
+// Columns are counted in the document as pugixml left it: it writes its
+// zeros over ASCII delimiters only, each a character as the zero is.
+class LineEnds {
+public:
+    explicit LineEnds(qsizetype size) : m_bits(size_t(size / 64 + 1)) {}
+
+    // Marks the byte at `i` of `data` if it ends a line.
+    void note(const char* data, qsizetype size, qsizetype i)
+    {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n')))
+            m_bits[size_t(i >> 6)] |= quint64(1) << (i & 63);
     }
-    for (qsizetype i = lineStart; i < offset; ++i)
-        if (!isContinuationByte(data[i]))
-            ++place.column;
-    return place;
-}
+
+    // The line of an offset: quickest for offsets asked in increasing order.
+    int lineAt(qsizetype offset)
+    {
+        if (offset < m_countedTo) {
+            m_countedTo = 0;
+            m_line = 1;
+        }
+        m_line += static_cast<int>(countIn(m_countedTo, offset));
+        m_countedTo = offset;
+        return m_line;
+    }
+
+    Place placeOf(const char* data, qsizetype offset)
+    {
+        Place place;
+        place.line = lineAt(offset);
+        qsizetype lineStart = offset;
+        while (lineStart > 0 && !isEnd(lineStart - 1))
+            --lineStart;
+        for (qsizetype i = lineStart; i < offset; ++i)
+            if (!isContinuationByte(data[i]))
+                ++place.column;
+        return place;
+    }
+
+private:
+    bool isEnd(qsizetype i) const { return (m_bits[size_t(i >> 6)] >> (i & 63)) & 1; }
+
+    // The line ends in [from, to).
+    qsizetype countIn(qsizetype from, qsizetype to) const
+    {
+        qsizetype count = 0;
+        for (; from < to && (from & 63) != 0; ++from)
+            count += isEnd(from);
+        for (; to - from >= 64; from += 64)
+            count += std::popcount(m_bits[size_t(from >> 6)]);
+        for (; from < to; ++from)
+            count += isEnd(from);
+        return count;
+    }
+
+    std::vector<quint64> m_bits;
+    qsizetype m_countedTo = 0;
+    int m_line = 1;
+};
 
 // 0x80 in each byte of an 8-byte word that equals the byte repeated in
 // `pattern`, found without a branch.
@@ -174,45 +354,6 @@ constexpr quint64 everyByte(char c)
 {
     return 0x0101010101010101ULL * static_cast<unsigned char>(c);
 }
-
-qsizetype countByte(const char* from, const char* end, char c)
-{
-    qsizetype count = 0;
-    for (; end - from >= 8; from += 8) {
-        quint64 word;
-        std::memcpy(&word, from, 8);
-        count += countFlags(equalBytes(word, everyByte(c)));
-    }
-    return count + std::count(from, end, c);
-}
-
-// The line of offsets asked for in increasing order, each byte counted once.
-class LineCounter {
-public:
-    explicit LineCounter(const char* data) : m_data(data) {}
-    int lineAt(qsizetype offset)
-    {
-        if (offset < m_countedTo) {
-            m_countedTo = 0;
-            m_line = 1;
-        }
-        const char* at = m_data + m_countedTo;
-        const char* end = m_data + offset;
-        m_line += static_cast<int>(countByte(at, end, '\n'));
-        // A lone CR; the byte after the last is the terminating zero.
-        for (const char* cr = at; (cr = static_cast<const char*>(std::memchr(cr, '\r', end - cr)));
-             ++cr)
-            if (cr[1] != '\n')
-                ++m_line;
-        m_countedTo = offset;
-        return m_line;
-    }
-
-private:
-    const char* m_data;
-    qsizetype m_countedTo = 0;
-    int m_line = 1;
-};
 
 // ---------------------------------------------------------------------------
 // Characters and references.
@@ -239,8 +380,9 @@ QString codeName(char32_t code)
 }
 
 // The first byte of `data` that is no UTF-8 or no character XML allows, or
-// -1; on the way, the markup is counted.
-qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Markup& markup)
+// -1; on the way, the markup is counted and the line ends are marked.
+qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Markup& markup,
+                          LineEnds& lineEnds)
 {
     const auto* s = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
@@ -269,7 +411,9 @@ qsizetype firstFaultyByte(const char* data, qsizetype size, QString& reason, Mar
             markup.endTags += afterAngle && c == '/';
             markup.equals += c == '=';
             afterAngle = c == '<';
-            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            if (c == '\n' || c == '\r')
+                lineEnds.note(data, size, i);
+            else if (c < 0x20 && c != '\t') {
                 reason = c == 0 ? u"the file holds a zero character"_s
                                 : u"the file holds a control character (%1), which XML does "
                                   u"not allow"_s.arg(codeName(c));
@@ -476,14 +620,18 @@ QString parseFailure(pugi::xml_parse_status status)
 
 // pugixml keeps a node of 64 bytes for every element and every text between
 // tags, and 40 bytes for every attribute: a file of nothing but "x<a/>"
-// would take 25 times its size. A file whose markup could take more than
-// this budget is refused unread; the largest real lists (25 MB, 32767
-// entries in five translations) count for some 120 MB.
-constexpr qint64 maxTreeBytes = 400LL << 20;
+// would take 25 times its size. While the tree is built, the document it
+// points into is held too, with the marks of its line ends. A file whose
+// reading could take more than this budget is refused unread: with what
+// the rest of the program holds, no file read takes 500 MiB. The largest
+// real lists (25 MB, 32767 entries in five translations) count for some
+// 150 MB.
+constexpr qint64 maxReadingBytes = 400LL << 20;
 
-qint64 treeBytesAtMost(const Markup& markup)
+qint64 readingBytesAtMost(const Markup& markup, qsizetype documentSize)
 {
-    return (markup.angles - markup.endTags + markup.angles) * 64 + markup.equals * 40;
+    const qint64 tree = (markup.angles - markup.endTags + markup.angles) * 64 + markup.equals * 40;
+    return tree + documentSize + documentSize / 8;
 }
 
 // ---------------------------------------------------------------------------
@@ -533,7 +681,7 @@ public:
         if (!read) {
             result.code = FailureCode::DamagedFile;
             if (m_faultAt >= 0) {
-                const Place place = placeOf(m_original.constData(), m_faultAt);
+                const Place place = m_lineEnds.placeOf(m_data, m_faultAt);
                 result.line = place.line;
                 result.column = place.column;
             }
@@ -569,6 +717,16 @@ private:
         return false;
     }
 
+    // A fault in the XML declaration, found before the document is read.
+    bool failInDeclaration(qsizetype at, const QString& reason)
+    {
+        m_data = m_bytes.data();
+        m_lineEnds = LineEnds(at);
+        for (qsizetype i = 0; i < at; ++i)
+            m_lineEnds.note(m_data, m_bytes.size(), i);
+        return fail(at, reason);
+    }
+
     qsizetype offsetOf(const char* inDocument) const { return inDocument - m_data; }
     // Where an element's start tag begins.
     qsizetype offsetOf(const pugi::xml_node& element) const { return offsetOf(element.name()) - 1; }
@@ -591,15 +749,14 @@ private:
                 text = CodePage::decode(m_bytes);
             } else if (declared.name.startsWith("utf-16") || declared.name.startsWith("utf-32") ||
                        declared.name.startsWith("ucs-")) {
-                m_original = m_bytes;
-                return fail(declared.at, u"the file declares %1, but is not written in it"_s.arg(
+                return failInDeclaration(declared.at,
+                                         u"the file declares %1, but is not written in it"_s.arg(
                                              QString::fromLatin1(declared.name)));
             } else {
                 QStringDecoder decoder(declared.name.constData(),
                                        QStringConverter::Flag::ConvertInvalidToNull);
                 if (!decoder.isValid()) {
-                    m_original = m_bytes;
-                    return fail(
+                    return failInDeclaration(
                         declared.at,
                         u"the file is written in %1, an encoding Lexiprobe does not know"_s.arg(
                             QString::fromLatin1(declared.name)));
@@ -633,18 +790,17 @@ private:
     {
         if (!toUtf8())
             return false;
-        // pugixml ends names and texts with a zero byte written into the
-        // document; lines and columns are counted in a copy as it was.
-        m_original = QByteArray(m_data, m_size);
         QString reason;
         Markup markup;
-        if (const qsizetype at = firstFaultyByte(m_data, m_size, reason, markup); at >= 0) {
+        m_lineEnds = LineEnds(m_size);
+        if (const qsizetype at = firstFaultyByte(m_data, m_size, reason, markup, m_lineEnds);
+            at >= 0) {
             if (m_converted && m_data[at] == 0)
                 reason = u"the file holds a zero character, or bytes that are not the UTF-16 "
                          u"or UTF-32 its first bytes announce"_s;
             return fail(at, reason);
         }
-        if (treeBytesAtMost(markup) > maxTreeBytes)
+        if (readingBytesAtMost(markup, m_size) > maxReadingBytes)
             return fail(-1, u"the file holds far more XML elements and attributes than any word "
                             u"list needs"_s);
         // No references, line ends or attribute blanks are changed by
@@ -668,7 +824,6 @@ private:
                 offsetOf(m_root),
                 u"the file is XML, but not a KVTML vocabulary (its first element is <%1>)"_s.arg(
                     QString::fromUtf8(m_root.name())));
-        m_lines = std::make_unique<LineCounter>(m_original.constData());
         for (const pugi::xml_node& child : m_root.children())
             if (named(child, "identifiers"))
                 readIdentifiers(child);
@@ -908,12 +1063,13 @@ private:
             m_tooMany = true;
             m_tooManyReason =
                 u"it holds more than %1 entries, empty ones included, and a list keeps at most "
-                "%2 words"_s.arg(2 * maxWords + 2).arg(maxWords);
+                "%2 words"_s.arg(2 * maxWords + 2)
+                    .arg(maxWords);
             duplicate = false;
             return;
         }
         Entry& entry = m_entries.emplace_back();
-        entry.raw.line = m_lines->lineAt(offsetOf(element));
+        entry.raw.line = m_lineEnds.lineAt(offsetOf(element));
         duplicate = indexOfEntry(id) >= 0;
         if (!duplicate)
             m_entryIndex.insert(id, m_entries.size() - 1);
@@ -929,9 +1085,13 @@ private:
         const qsizetype index = m_entries.size() - 1;
         if ((id.number < 0 && id.text.isEmpty()) || duplicate)
             m_unreadable.append(index);
+        Entry& entry = m_entries[index];
         for (const pugi::xml_node& child : element.children())
             if (named(child, "translation"))
-                readTranslation(child, m_entries[index], columnOfIdentifier(idOf(child)));
+                readTranslation(child, entry, columnOfIdentifier(idOf(child)));
+        for (int column = 0; column < keptColumns - 1; ++column)
+            if (!m_joined[column].isEmpty())
+                entry.raw.words[column] = m_joined[column].take();
     }
 
     void readTranslation(const pugi::xml_node& translation, Entry& entry, int column)
@@ -948,16 +1108,13 @@ private:
         static constexpr const char* noteNames[] = {"comment", "example", "paraphrase"};
         for (const pugi::xml_node& child : translation.children()) {
             if (named(child, "text")) {
-                QString text = textOf(child);
-                QString& word = raw.words[column];
                 // A language given twice in one entry: both texts are kept,
                 // as two words of one field. Past the fifth translation the
                 // first one stands for those left out.
-                if (word.isEmpty())
-                    word = std::move(text);
-                else if (column < keptColumns - 1 && !text.isEmpty() &&
-                         !word.split(u"; "_s).contains(text))
-                    word += u"; "_s + text;
+                if (column < keptColumns - 1)
+                    m_joined[column].add(textOf(child));
+                else if (raw.words[column].isEmpty())
+                    raw.words[column] = textOf(child);
             } else if (named(child, "grade") && column <= 1) {
                 const std::optional<int> grade = readGrade(child);
                 std::optional<int>& slot =
@@ -1009,7 +1166,8 @@ private:
                 if (m_lessonOrder.size() >= 4 * maxWords) {
                     m_tooMany = true;
                     m_tooManyReason = u"its lessons list more than %1 entries, and a list keeps "
-                                      "at most %2 words"_s.arg(4 * maxWords).arg(maxWords);
+                                      "at most %2 words"_s.arg(4 * maxWords)
+                                          .arg(maxWords);
                     return;
                 }
                 m_lessonOrder.append(idOf(node));
@@ -1107,13 +1265,12 @@ private:
     }
 
     QByteArray m_bytes;
-    QByteArray m_original;  // the document before pugixml wrote into it
     char* m_data = nullptr; // the UTF-8 document, inside m_bytes
     qsizetype m_size = 0;
     bool m_converted = false; // from UTF-16 or UTF-32
     pugi::xml_document m_document;
     pugi::xml_node m_root;
-    std::unique_ptr<LineCounter> m_lines;
+    LineEnds m_lineEnds{0};
     qsizetype m_faultAt = -1;
     QString m_reason;
     QByteArray m_scratch; // a text with references, being decoded
@@ -1127,6 +1284,7 @@ private:
     IdTable<qsizetype> m_entryIndex; // indexes into m_entries
     QList<qsizetype> m_unreadable;
     QList<Id> m_lessonOrder;
+    JoinedTexts m_joined[keptColumns - 1]; // of the entry being read, by column
 };
 
 // The one check of every text written as KVTML: XML 1.0 carries no control

@@ -229,7 +229,8 @@ private slots:
             << QList<WordEntry>{wordEntry(5, "a", "b"), wordEntry(5, u("\u4e2d"), u("\u6587"))}
             << QList<ImportLoss>{} << 1;
         QTest::newRow("a row of nothing but double quotes is a loss, not empty")
-            << QByteArray("a,b\n\"\"\"\",\"\"\"\"\"\"\n\n") << QList<WordEntry>{wordEntry(5, "a", "b")}
+            << QByteArray("a,b\n\"\"\"\",\"\"\"\"\"\"\n\n")
+            << QList<WordEntry>{wordEntry(5, "a", "b")}
             << QList<ImportLoss>{{Kind::UnstorableRow, 0, 2}} << 1;
         QTest::newRow("KVTML entries without an id or twice the same are unreadable")
             << QByteArray(
@@ -325,6 +326,11 @@ private slots:
         // 32 MB that pugixml would make 1 GB of nodes: refused before parsing.
         QTest::newRow("KVTML: more elements than any list needs")
             << "<kvtml>" + QByteArray("<a/>").repeated(8'000'000) + "</kvtml>"
+            << FailureCode::DamagedFile << 0 << 0;
+        // 46.5 MB of attributes whose tree alone would stay under the
+        // budget, but not with the document it points into.
+        QTest::newRow("KVTML: attributes that with the document pass the memory budget")
+            << "<kvtml><entries" + QByteArray(" a=\"\"").repeated(9'300'000) + "/></kvtml>"
             << FailureCode::DamagedFile << 0 << 0;
         QByteArray emptyEntries = "<kvtml version=\"2.0\"><entries>";
         for (int i = 0; i < 2 * maxWords + 3; ++i)
@@ -506,9 +512,8 @@ private slots:
             << QList<WordEntry>{wordEntry(3, ""), wordEntry(5, "word")};
         // At a text's start, in KVTML and right after CSV's byte order mark:
         // a zero-width no-break space there is no second mark.
-        QTest::newRow("a zero-width no-break space starting a text")
-            << QList<WordEntry>{wordEntry(5, QChar(0xFEFF) + QStringLiteral("word"),
-                                          QStringLiteral("a&") + QChar(0xFEFF) + "b")};
+        QTest::newRow("a zero-width no-break space starting a text") << QList<WordEntry>{wordEntry(
+            5, QChar(0xFEFF) + QStringLiteral("word"), QStringLiteral("a&") + QChar(0xFEFF) + "b")};
         QTest::newRow("empty list") << QList<WordEntry>{};
     }
     void roundTrips()
@@ -724,7 +729,10 @@ private slots:
             << QList<WordEntry>{wordEntry(5, QChar(0xFEFF) + QStringLiteral("word"))}
             << QList<ImportLoss>{};
         QTest::newRow("U+FEFF starting the text after a comment")
-            << "<kvtml>" + entry + "a<!-- c -->\xEF\xBB\xBF" "b" + end
+            << "<kvtml>" + entry +
+                   "a<!-- c -->\xEF\xBB\xBF"
+                   "b" +
+                   end
             << QList<WordEntry>{wordEntry(5, QStringLiteral("a") + QChar(0xFEFF) + "b")}
             << QList<ImportLoss>{};
         // An element name that a line break ends, and CR LF, lone CR and LF
@@ -839,6 +847,19 @@ private slots:
                    translation("1", "dog") + translation("1", "") + translation("1", "hound") +
                    translation("1", "dog") + "</entry></entries></kvtml>"
             << QList<WordEntry>{wordEntry(5, "a", "dog; hound")};
+        // Each text joins in its turn unless it is one of the pieces between
+        // the "; " joined before; a text holding "; " is no such piece.
+        QTest::newRow("one language many times: pieces of earlier texts are dropped")
+            << "<kvtml>" + declared + "<entries><entry id=\"0\">" + translation("0", "a; b") +
+                   translation("1", "dog") + translation("0", "b") + translation("0", "c") +
+                   translation("1", "dog") + translation("0", "a; b") + translation("0", "a") +
+                   translation("0", "c; d") + translation("0", "d") + "</entry></entries></kvtml>"
+            << QList<WordEntry>{wordEntry(5, "a; b; c; a; b; c; d", "dog")};
+        QTest::newRow("one language many times: a piece ends where \"; \" starts")
+            << "<kvtml>" + declared + "<entries><entry id=\"0\">" + translation("0", "a;") +
+                   translation("0", "a") + translation("0", " b") + translation("0", "a;") +
+                   translation("0", "b") + translation("0", ";") + "</entry></entries></kvtml>"
+            << QList<WordEntry>{wordEntry(5, "a;; a;  b; b; ;")};
     }
     void keepsKvtmlLanguagesApart()
     {
@@ -989,26 +1010,37 @@ private slots:
         QTest::addColumn<QByteArray>("identifiers"); // as written
         QTest::addColumn<QString>("readBack");
         QTest::newRow("names and locales")
-            << u("Русский") << "ru" << "Deutsch"
+            << u("Русский") << "ru"
+            << "Deutsch"
             << "de"
             << QByteArray("<name>Русский</name>\n   <locale>ru</locale>\n  </identifier>\n"
                           "  <identifier id=\"1\">\n   <name>Deutsch</name>\n"
                           "   <locale>de</locale>\n")
             << u("Русский/ru, Deutsch/de, /, /, /, /");
         QTest::newRow("a locale alone is named for its language")
-            << "" << "pt_BR" << "" << "zz"
+            << ""
+            << "pt_BR"
+            << ""
+            << "zz"
             << QByteArray("<name>Portuguese</name>\n   <locale>pt_BR</locale>\n  </identifier>\n"
                           "  <identifier id=\"1\">\n   <name>zz</name>\n   <locale>zz</locale>\n")
             << u("Portuguese/pt_BR, zz/zz, /, /, /, /");
         QTest::newRow("nothing known: named for the field, no locale")
-            << "" << "" << "Klingon" << ""
+            << ""
+            << ""
+            << "Klingon"
+            << ""
             << QByteArray("<name>Foreign word</name>\n  </identifier>\n"
                           "  <identifier id=\"1\">\n   <name>Klingon</name>\n  </identifier>\n")
             << u("Foreign word/, Klingon/, /, /, /, /");
         QTest::newRow("markup in a name")
-            << "a<b>&" << "" << "" << ""
-            << QByteArray("<name>a&lt;b&gt;&amp;</name>\n  </identifier>\n"
-                          "  <identifier id=\"1\">\n   <name>Translation 1</name>\n  </identifier>\n")
+            << "a<b>&"
+            << ""
+            << ""
+            << ""
+            << QByteArray(
+                   "<name>a&lt;b&gt;&amp;</name>\n  </identifier>\n"
+                   "  <identifier id=\"1\">\n   <name>Translation 1</name>\n  </identifier>\n")
             << u("a<b>&/, Translation 1/, /, /, /, /");
     }
     void exportsTheListsLanguages()
