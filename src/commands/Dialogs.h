@@ -35,7 +35,7 @@ public:
     struct FileDialog {
         QList<FileFilter> filters;
         int selectedFilter = 0; // index into filters of the one selected at opening
-        QString fileName;       // proposed file name or full path
+        QString fileName;       // proposed file name or full path; a folder alone ends in '/'
         QString title = {};     // the dialog's own ("Open", "Save As") when empty
     };
 

@@ -187,24 +187,26 @@ QString firstBeyondWindows1252(const QList<WordEntry>& list, int filter)
 
 // Told once, on the save that turns a Windows-1252 word file into a UTF-8
 // one: from then on the file is UTF-8, and later saves have nothing to tell.
-void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>& list,
-                   int filter)
+void reportNowUtf8(Dialogs& dialogs, const QString& path, const QList<WordEntry>& list, int filter)
 {
     const QString name = QFileInfo(path).fileName();
     const QString beyond = firstBeyondWindows1252(list, filter);
     // Without such a character, the list's Windows-1252 bytes would have
-    // read back as UTF-8.
+    // read back as UTF-8. Learners meet the two encodings as the older and
+    // the newer kind of word file; the help names them.
     const QString text =
         beyond.isEmpty()
-            ? QStringLiteral("\"%1\" was saved as a UTF-8 word file, since in Windows-1252 its "
-                             "accented letters would read back as other letters. Lexiprobe "
-                             "reads it as before; programs that read only Windows-1252 word "
-                             "files show those letters wrongly.")
+            ? QStringLiteral("\"%1\" was saved as the newer kind of word file, which holds the "
+                             "letters of every language: as an older word file, which holds only "
+                             "Western European letters, its accented letters would read back as "
+                             "other letters. Lexiprobe reads it as before; programs that read "
+                             "only older word files show those letters wrongly.")
                   .arg(name)
-            : QStringLiteral("\"%1\" now holds characters that the old Windows-1252 word file "
-                             "cannot store, such as \"%2\", so it was saved as a UTF-8 word "
-                             "file. Lexiprobe reads it as before; programs that read only "
-                             "Windows-1252 word files show those characters wrongly.")
+            : QStringLiteral("\"%1\" now holds characters such as \"%2\" that an older word "
+                             "file cannot store, as it holds only Western European letters, so "
+                             "it was saved as the newer kind of word file, which holds the "
+                             "letters of every language. Lexiprobe reads it as before; programs "
+                             "that read only older word files show those characters wrongly.")
                   .arg(name, beyond);
     dialogs.showMessage({text, programTitle(), Dialogs::Icon::Information, Dialogs::Buttons::Ok,
                          Dialogs::Answer::Ok});

@@ -47,7 +47,9 @@ CommandOutcome FileCommands::load(const std::optional<QString>& chosen)
 
     const std::optional<QString> path =
         chosen ? chosen
-               : m_dialogs.chooseFileToOpen({Messages::wordFileFilters(), 0, m_openDialogFileName});
+               : m_dialogs.chooseFileToOpen(
+                     {Messages::wordFileFilters(), 0,
+                      m_folders.proposal(FileKind::WordFile, m_openDialogFileName)});
     if (!path)
         return CommandOutcome::Ended; // nothing changed, but idle mode is applied again
     return readIntoList(*path, merge);
@@ -67,6 +69,7 @@ bool FileCommands::openWithoutQuestions(const QString& path)
     if (!result.ok() || read.size() > maxWords)
         return false;
     m_openDialogFileName = path;
+    m_folders.rememberFileOf(FileKind::WordFile, path);
     clearList(m_state);
     m_state.mainList = std::move(read);
     m_state.encoding = result.encoding;
@@ -208,8 +211,10 @@ void FileCommands::reportCutFile(const CutFile& cut)
 
 CommandOutcome FileCommands::readIntoList(const QString& path, bool merge)
 {
-    // The open dialog proposes this file next.
+    // The open dialog proposes this file next, and the file dialogs of word
+    // files open in its folder.
     m_openDialogFileName = path;
+    m_folders.rememberFileOf(FileKind::WordFile, path);
 
     // A save of this file that was cut off (by another instance, since this
     // one started) is offered back before the file is read.
@@ -269,7 +274,7 @@ void FileCommands::recallLanguages(const QString& path)
     // Only what the file has is brought forward: a list merged into it keeps
     // its own languages, stored for the file once it is saved there.
     const ListLanguages kept = m_languageMemory->recall(path);
-    if (!kept.known())
+    if (!kept.keepsAnything())
         return;
     setLanguages(m_state, kept);
     m_languageMemory->remember(path, kept);

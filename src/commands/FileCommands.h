@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandOutcome.h"
+#include "FileFolders.h"
 #include "LanguageMemory.h"
 #include "SaveDialog.h"
 #include "wordfile/SafeSave.h"
@@ -65,6 +66,8 @@ public:
 
     // Save Priority shares the save dialog and its proposed name.
     SaveDialog& saveDialog() { return m_saveDialog; }
+    // The folders every file dialog of the program opens in.
+    FileFolders& folders() { return m_folders; }
 
     // The system calls saving goes through; tests make them fail.
     void setSaveCalls(const SaveCalls& calls) { m_saveCalls = &calls; }
@@ -114,8 +117,9 @@ private:
     AppState& m_state;
     Dialogs& m_dialogs;
     WindowCaption& m_caption;
+    FileFolders m_folders;
     QString m_openDialogFileName; // the open dialog proposes the file it last chose
-    SaveDialog m_saveDialog;
+    SaveDialog m_saveDialog{m_folders};
     const SaveCalls* m_saveCalls = &SaveCalls::system();
     LanguageMemory* m_languageMemory = &LanguageMemory::none();
 };

@@ -3,6 +3,7 @@
 #include "Caption.h"
 #include "DiskError.h"
 #include "FileCommands.h"
+#include "FileFolders.h"
 #include "Messages.h"
 #include "SaveDialog.h"
 #include "Version.h"
@@ -11,6 +12,7 @@
 #include "formats/Kvtml.h"
 #include "model/AppState.h"
 #include "model/Limits.h"
+#include "wordfile/FileName.h"
 #include "wordfile/FileReading.h"
 #include "wordfile/WordFile.h"
 
@@ -172,15 +174,18 @@ QString importSummary(const QString& fileName, const ImportResult& result, int w
     return text;
 }
 
-// The name Save proposes for an imported list: the imported file's, in its
-// folder, with the word file's ending. A word file imported as it is gets
-// its folder alone, so that Enter never aims at the file it came from.
-QString wordFileNameFor(const QString& importedPath)
+// The name Save proposes for an imported list: the imported file's with the
+// word file's ending, in the folder of word files rather than the imported
+// file's (which may be a system folder of shared lists). A word file
+// imported from that folder gets the folder alone, so that Enter never aims
+// at the file it came from.
+QString wordFileNameFor(const QString& importedPath, const FileFolders& folders)
 {
     const QFileInfo imported(importedPath);
     const QString proposed =
-        imported.dir().filePath(imported.completeBaseName() + QStringLiteral(".dat"));
-    return proposed == imported.filePath() ? imported.dir().path() + QLatin1Char('/') : proposed;
+        folders.inFolder(FileKind::WordFile, imported.completeBaseName() + QStringLiteral(".dat"));
+    return proposed == imported.absoluteFilePath() ? folders.inFolder(FileKind::WordFile, {})
+                                                   : proposed;
 }
 
 // A failure of reading the file itself (it is not there, cannot be opened
@@ -249,8 +254,9 @@ bool isCsvName(const QString& path)
 } // namespace
 
 ImportExport::ImportExport(AppState& state, Dialogs& dialogs, WindowCaption& caption,
-                           SaveDialog& saveDialog)
-    : m_state(state), m_dialogs(dialogs), m_caption(caption), m_saveDialog(saveDialog)
+                           SaveDialog& saveDialog, FileFolders& folders)
+    : m_state(state), m_dialogs(dialogs), m_caption(caption), m_saveDialog(saveDialog),
+      m_folders(folders)
 {
 }
 
@@ -274,17 +280,16 @@ CommandOutcome ImportExport::importList(const std::optional<QString>& chosen)
 
     const std::optional<QString> path =
         chosen ? chosen
-               : m_dialogs.chooseFileToOpen(
-                     {importFilters(), 0, m_importName, QStringLiteral("Import")});
+               : m_dialogs.chooseFileToOpen({importFilters(), 0,
+                                             m_folders.proposal(FileKind::Import, m_importName),
+                                             QStringLiteral("Import")});
     if (!path)
         return CommandOutcome::Ended;
-    m_importName = *path;
     return readIntoList(*path, merge);
 }
 
 CommandOutcome ImportExport::importFile(const QString& path)
 {
-    m_importName = path;
     return readIntoList(path, false);
 }
 
@@ -295,6 +300,8 @@ std::optional<QString> ImportExport::takeImported()
 
 CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
 {
+    m_importName = path;
+    m_folders.rememberFileOf(FileKind::Import, path);
     BusyPointer busy(m_dialogs);
     const QString fileName = QFileInfo(path).fileName();
     // Read on a worker: the read owns its result, which a Cancel leaves to
@@ -339,16 +346,22 @@ CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
         m_state.mainList = std::move(result.entries);
     }
     announceListChanged(m_state);
-    // The file's languages become the list's; words added to a list keep
-    // the languages it has, if it has any.
-    if (!merge || !m_state.languages.known())
-        setLanguages(m_state, result.languages);
+    // The file's languages and title become the list's; words added to a
+    // list keep the languages and the title it has, if it has any.
+    ListLanguages languages = result.languages;
+    if (merge && m_state.languages.known())
+        languages = m_state.languages;
+    if (merge && !m_state.languages.title.isEmpty())
+        languages.title = m_state.languages.title;
+    else
+        languages.title = result.languages.title;
+    setLanguages(m_state, languages);
     // Tied to no file: the next Save asks for a word file's name, and
     // proposes the imported file's beside it.
     setFilePath(m_state, QString());
     m_state.isSaved = false;
     m_caption.setCaption(captionFor(m_state.filePath));
-    m_saveDialog.propose(wordFileNameFor(path));
+    m_saveDialog.propose(wordFileNameFor(path, m_folders));
     m_imported = path;
     showFirstEntry(m_state);
     m_dialogs.showMessage(
@@ -356,20 +369,35 @@ CommandOutcome ImportExport::readIntoList(const QString& path, bool merge)
     return CommandOutcome::Ended;
 }
 
+QString ImportExport::proposedExportName() const
+{
+    // The list's file, or the word file Save proposes for a list tied to
+    // none (an imported one); without either, the folder alone.
+    const QString listFile =
+        m_state.filePath.isEmpty() ? m_saveDialog.proposedName() : m_state.filePath;
+    const QString base = QFileInfo(listFile).completeBaseName();
+    if (base.isEmpty())
+        return m_folders.inFolder(FileKind::Export, {});
+    return m_folders.inFolder(
+        FileKind::Export,
+        base + (isCsvName(m_exportName) ? QStringLiteral(".csv") : QStringLiteral(".kvtml")));
+}
+
 CommandOutcome ImportExport::exportList()
 {
     if (!hasWords(m_state))
         return CommandOutcome::Kept;
-    if (m_exportName.isEmpty() && !m_state.filePath.isEmpty())
-        m_exportName = QFileInfo(m_state.filePath).completeBaseName() + QStringLiteral(".kvtml");
 
     std::optional<QString> path;
+    QString proposed = proposedExportName();
     for (;;) {
-        path = m_dialogs.chooseFileToSave({exportFilters(), isCsvName(m_exportName) ? 1 : 0,
-                                           m_exportName, QStringLiteral("Export")});
+        path = m_dialogs.chooseFileToSave(
+            {exportFilters(), isCsvName(proposed) ? 1 : 0, proposed, QStringLiteral("Export")});
         if (!path)
             return CommandOutcome::Kept;
         m_exportName = *path;
+        m_folders.rememberFileOf(FileKind::Export, *path);
+        proposed = *path; // No to overwriting opens the dialog again on that name
         if (!QFileInfo(*path).isFile() ||
             Messages::askYes(m_dialogs, QStringLiteral("Do you really want to overwrite the file?"),
                              Answer::No))
@@ -407,7 +435,10 @@ CommandOutcome ImportExport::exportList()
                     .arg(first),
                 Answer::No))
             return CommandOutcome::Kept;
-        const QString title = QFileInfo(*path).completeBaseName();
+        // An imported list's title goes back out with it.
+        const QString title = m_state.languages.title.isEmpty()
+                                  ? QFileInfo(*path).completeBaseName()
+                                  : m_state.languages.title;
         KvtmlEncoding kvtml = encodeKvtml(m_state.mainList, title, m_state.languages);
         if (!kvtml.ok()) {
             showRefusal(QStringLiteral("The %1 of entry %2 holds a character that a KVTML file "
@@ -431,6 +462,11 @@ CommandOutcome ImportExport::exportList()
     }
     if (saved.folderUnsynced)
         reportUnsyncedSave(m_dialogs);
+    m_dialogs.showMessage({QStringLiteral("%1 exported to \"%2\".")
+                               .arg(counted(m_state.wordCount(), "entry was", "entries were"),
+                                    displayedFileName(QFileInfo(*path).fileName())),
+                           programTitle(), Dialogs::Icon::Information, Dialogs::Buttons::Ok,
+                           Answer::Ok});
     return CommandOutcome::Kept;
 }
 

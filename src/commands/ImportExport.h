@@ -9,6 +9,7 @@
 
 struct AppState;
 class Dialogs;
+class FileFolders;
 class SaveDialog;
 class WindowCaption;
 
@@ -25,17 +26,26 @@ class WindowCaption;
 // file's name with the word file's ending, so that a word file is never
 // written over the file it came from. The languages the file names (KVTML's
 // identifiers) become the list's; words added to a list keep its languages
-// when it has any.
+// when it has any, and so does the title a KVTML file gives.
 //
 // KVTML is exported with the list's languages as its identifiers' names and
-// locales.
+// locales, and with the list's title (the file's name when it has none).
 //
-// Export writes through the same no-loss save as the word file and never
-// changes which file the list is tied to, nor whether it counts as saved.
+// Export proposes the name of the list's file with the ending last exported,
+// writes through the same no-loss save as the word file, says how many
+// entries went into which file, and never changes which file the list is
+// tied to, nor whether it counts as saved.
+//
+// Each dialog opens in the folder of its kind of file: imports where the
+// last import came from, exports where the last export went, and the word
+// file Save proposes after an import where word files were last saved or
+// loaded.
 class ImportExport {
 public:
     // `saveDialog` is the one Save uses: an import proposes its name there.
-    ImportExport(AppState& state, Dialogs& dialogs, WindowCaption& caption, SaveDialog& saveDialog);
+    // `folders` are those of every file dialog.
+    ImportExport(AppState& state, Dialogs& dialogs, WindowCaption& caption, SaveDialog& saveDialog,
+                 FileFolders& folders);
 
     // Import's questions, then the open dialog, unless `chosen` names the
     // file already (a recent file).
@@ -58,14 +68,17 @@ private:
     void showProblem(const QString& text);
     // Anything else that stops an import: about what the file holds.
     void showRefusal(const QString& text);
+    // The name Export proposes: the list's file's, with the ending last exported.
+    QString proposedExportName() const;
 
     AppState& m_state;
     Dialogs& m_dialogs;
     WindowCaption& m_caption;
     SaveDialog& m_saveDialog;
+    FileFolders& m_folders;
     std::optional<QString> m_imported;
-    QString m_importName; // each dialog proposes the file it last chose
-    QString m_exportName;
+    QString m_importName; // the import dialog proposes the file it last chose
+    QString m_exportName; // the file last exported to
     const SaveCalls* m_saveCalls = &SaveCalls::system();
 };
 

@@ -15,7 +15,7 @@ public:
     // are none.
     virtual ListLanguages recall(const QString& path) const = 0;
     // Keeps `languages` for the word file at `path`, as the most recent;
-    // languages none of which is known forget the file's.
+    // languages none of which is known, and no title, forget the file's.
     virtual void remember(const QString& path, const ListLanguages& languages) = 0;
 
     // A memory that keeps nothing: for commands that are given none.

@@ -824,6 +824,7 @@ private:
                 offsetOf(m_root),
                 u"the file is XML, but not a KVTML vocabulary (its first element is <%1>)"_s.arg(
                     QString::fromUtf8(m_root.name())));
+        readTitle();
         for (const pugi::xml_node& child : m_root.children())
             if (named(child, "identifiers"))
                 readIdentifiers(child);
@@ -987,6 +988,23 @@ private:
         const int column = m_columnCount++;
         m_columns.insert(id, column);
         return column;
+    }
+
+    // The list's title: <information><title> in 2.0, the root's "title"
+    // attribute in 1.x; the first one given, trimmed.
+    void readTitle()
+    {
+        for (const pugi::xml_node& child : m_root.children()) {
+            if (!named(child, "information"))
+                continue;
+            for (const pugi::xml_node& item : child.children())
+                if (named(item, "title") && m_languages.title.isEmpty())
+                    m_languages.title = textOf(item).simplified();
+        }
+        if (m_languages.title.isEmpty())
+            appendXmlText(m_root.attribute("title").value(), m_languages.title, Raw::Attribute,
+                          m_scratch);
+        m_languages.title = m_languages.title.simplified();
     }
 
     void readIdentifiers(const pugi::xml_node& identifiers)

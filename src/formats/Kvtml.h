@@ -30,6 +30,8 @@
 // (0 the foreign word), and any other comes after the highest such number.
 // A language given twice in one entry keeps both texts, as "dog; hound";
 // a text that is already one of the pieces joined is left out.
+// The list's title (<information><title>, or the root's "title" in 1.x)
+// comes with the languages.
 //
 // The file may be UTF-8, UTF-16 or UTF-32 (told by a byte order mark or by
 // its first character, "<"), or the 8-bit encoding its XML declaration

@@ -15,11 +15,13 @@ struct Language {
     friend bool operator==(const Language&, const Language&) = default;
 };
 
-// The languages of the open list: its foreign words' and each translation's.
-// They live outside the word file, which holds texts only.
+// The languages of the open list: its foreign words' and each translation's,
+// and the title another program's file gave the list, which goes back out
+// with it. They live outside the word file, which holds texts only.
 struct ListLanguages {
     Language foreign;
     std::array<Language, 5> translations;
+    QString title;
 
     bool known() const
     {
@@ -31,5 +33,7 @@ struct ListLanguages {
         }
         return false;
     }
+    // Anything worth keeping for the list's file: a language or the title.
+    bool keepsAnything() const { return known() || !title.isEmpty(); }
     friend bool operator==(const ListLanguages&, const ListLanguages&) = default;
 };

@@ -43,6 +43,11 @@ private slots:
         QVERIFY2(dialogs.messageTexts().constFirst().contains(named),
                  qPrintable(dialogs.messageTexts().constFirst()));
         QVERIFY(dialogs.messageTexts().constFirst().startsWith(QStringLiteral("\"words.dat\"")));
+        // Learners read of older and newer word files; the encodings' names
+        // are for the help.
+        for (const char* technical : {"1252", "UTF"})
+            QVERIFY2(!dialogs.messageTexts().constFirst().contains(QLatin1String(technical)),
+                     technical);
     }
 
     // Save Priority writes one priority: the message is about its words

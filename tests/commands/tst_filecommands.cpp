@@ -139,6 +139,18 @@ public:
     }
 };
 
+// What the first save of "two.dat" in the newer kind of word file says,
+// for a list holding `beyond`.
+QString nowUtf8Message(const QString& beyond)
+{
+    return QStringLiteral("\"two.dat\" now holds characters such as \"%1\" that an older word "
+                          "file cannot store, as it holds only Western European letters, so it "
+                          "was saved as the newer kind of word file, which holds the letters of "
+                          "every language. Lexiprobe reads it as before; programs that read only "
+                          "older word files show those characters wrongly.")
+        .arg(beyond);
+}
+
 ListLanguages languagesOf(const char* foreign, const char* translation = "")
 {
     ListLanguages languages;
@@ -224,12 +236,7 @@ private slots:
         f.state.isSaved = false;
         f.dialogs.answers = {A::Ok};
         QCOMPARE(f.commands.save(), O::Ended);
-        QCOMPARE(f.dialogs.messageTexts(),
-                 QStringList{QStringLiteral(
-                     u"\"two.dat\" now holds characters that the old Windows-1252 word file "
-                     u"cannot store, such as \"κ\", so it was saved as a UTF-8 word file. "
-                     u"Lexiprobe reads it as before; programs that read only Windows-1252 word "
-                     u"files show those characters wrongly.")});
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{nowUtf8Message(QStringLiteral(u"κ"))});
         QCOMPARE(f.state.encoding, TextEncoding::Utf8);
         QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF"
                                            "4,\"uno\""));
@@ -282,11 +289,7 @@ private slots:
             f.dialogs.answers = {A::Yes, A::Ok}; // continue; told
             QCOMPARE(f.commands.save(), O::Ended);
         }
-        QVERIFY2(f.dialogs.messageTexts().contains(QStringLiteral(
-                     u"\"two.dat\" now holds characters that the old Windows-1252 word file "
-                     u"cannot store, such as \"ё\", so it was saved as a UTF-8 word file. "
-                     u"Lexiprobe reads it as before; programs that read only Windows-1252 word "
-                     u"files show those characters wrongly.")),
+        QVERIFY2(f.dialogs.messageTexts().contains(nowUtf8Message(QStringLiteral(u"ё"))),
                  qPrintable(f.dialogs.messageTexts().join(QLatin1Char('|'))));
         QCOMPARE(f.state.encoding, TextEncoding::Utf8);
         QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF"));

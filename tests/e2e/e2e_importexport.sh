@@ -3,28 +3,44 @@
 # Parley file with nested lessons comes in as a list tied to no file (a box
 # tells what came in), goes out
 # as CSV (compared byte for byte) and as KVTML with its languages (one of
-# them chosen in File > Languages…), and leaving asks about the words no
-# word file holds yet.
+# them chosen in File > Languages…), each export told in a box, and leaving
+# asks about the words no word file holds yet. The file comes from a shared
+# folder of lists: the dialogs of exports and word files propose the user's
+# documents folder, never that one.
 set -euo pipefail
 app="$1"
 data="$2"
 source "$(dirname "$0")/driving.sh"
 work="$WORK"
-cp "$data/formats/parley.kvtml" "$work/travel.kvtml"
+mkdir -p "$work/shared/kvtml" "$work/Documents"
+cp "$data/formats/parley.kvtml" "$work/shared/kvtml/travel.kvtml"
 start_program "$app"
 
 # Import: the File menu, then its I.
 press alt+f
 xdotool key --clearmodifiers i
-answer_file_dialog '^Import$' "$work/travel.kvtml"
+answer_file_dialog '^Import$' "$work/shared/kvtml/travel.kvtml"
 # What came in is told in a box that Enter closes.
 answer_message '^Lexiprobe 2\.3$' Return
 wait_for_caption "Lexiprobe 2.3: "
 
-# Export as CSV: the File menu, then its E; the ending picks the format.
+# Export as proposed: the list's name as KVTML, in the documents folder.
+# The File menu, then its E.
+press alt+f
+xdotool key --clearmodifiers e
+focus_window '^Export$'
+xdotool key --clearmodifiers Return
+answer_message '^Lexiprobe 2\.3$' Return
+[ -s "$work/Documents/travel.kvtml" ] || fail "the proposed export is not in the documents folder"
+[ "$(grep -c '<entry id="[0-9]*">' "$work/Documents/travel.kvtml")" = 4 ] ||
+    fail "the proposed export does not hold the four entries"
+grep -q '<title>Travel</title>' "$work/Documents/travel.kvtml" || fail "the imported title was not kept"
+
+# Export as CSV; the ending picks the format.
 press alt+f
 xdotool key --clearmodifiers e
 answer_file_dialog '^Export$' "$work/travel.csv"
+answer_message '^Lexiprobe 2\.3$' Return
 printf '\357\273\277Foreign word,Translation 1,Translation 2,Translation 3,Translation 4,Translation 5,Phrases,Priority\r\n' >"$work/expected.csv"
 printf "l'h\303\264tel,,das Hotel,,,,,5\r\n" >>"$work/expected.csv"
 printf "le billet,the ticket,die Fahrkarte,,,,ce qu'on ach\303\250te pour voyager,2\r\n" >>"$work/expected.csv"
@@ -47,6 +63,7 @@ answer_message '^Languages$' Return
 press alt+f
 xdotool key --clearmodifiers e
 answer_file_dialog '^Export$' "$work/again.kvtml"
+answer_message '^Lexiprobe 2\.3$' Return
 for _ in $(seq 50); do [ -s "$work/again.kvtml" ] && break; sleep 0.1; done
 [ "$(grep -c '<entry id="[0-9]*">' "$work/again.kvtml")" = 4 ] ||
     fail "the exported KVTML does not hold the four entries"
@@ -57,10 +74,20 @@ for language in '<name>French</name><locale>fr</locale>' '<name>Polish</name><lo
     grep -qF "$language" "$work/flat.kvtml" || fail "the exported KVTML lacks $language"
 done
 
-# The caption still names no file: the imported words are unsaved.
+# The caption still names no file: the imported words are unsaved, and
+# leaving asks; No stays.
 wait_for_caption "Lexiprobe 2.3: "
 press alt+x
-answer_message '^Lexiprobe 2\.3$' alt+y
+answer_message '^Lexiprobe 2\.3$' alt+n
+# Save As proposes the imported name as a word file in the documents
+# folder, not in the shared one.
+press alt+a
+focus_window '^Save As$'
+xdotool key --clearmodifiers Return
+wait_for_caption "Lexiprobe 2.3: travel.dat"
+[ -s "$work/Documents/travel.dat" ] || fail "Save As did not propose the documents folder"
+[ ! -e "$work/shared/kvtml/travel.dat" ] || fail "Save As wrote into the shared folder"
+press alt+x
 expect_exit_within 5 "Alt+X"
-cmp "$data/formats/parley.kvtml" "$work/travel.kvtml" || fail "the imported file was changed"
+cmp "$data/formats/parley.kvtml" "$work/shared/kvtml/travel.kvtml" || fail "the imported file was changed"
 echo "ok"

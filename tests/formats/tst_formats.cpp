@@ -981,6 +981,34 @@ private slots:
         QCOMPARE(describe(result.languages), languages);
     }
 
+    // The list's title comes with its languages, so an export can write it back.
+    void readsTheTitle_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("KVTML 2.0") << readBytes(testDataPath("formats/languages.kvtml")) << "Tiere";
+        QTest::newRow("KVTML 1.x, an attribute")
+            << readBytes(testDataPath("formats/version1.kvtml")) << "Colours";
+        QTest::newRow("a reference, blanks trimmed")
+            << QByteArray("<kvtml><information><title>\n  Tom &amp; Jerry </title></information>"
+                          "<entries><entry id=\"0\"><translation id=\"0\"><text>a</text>"
+                          "</translation></entry></entries></kvtml>")
+            << "Tom & Jerry";
+        QTest::newRow("none") << QByteArray("<kvtml><entries><entry id=\"0\"><translation "
+                                            "id=\"0\"><text>a</text></translation></entry>"
+                                            "</entries></kvtml>")
+                              << "";
+    }
+    void readsTheTitle()
+    {
+        REQUIRE_TEST_DATA();
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, title);
+        const ImportResult result = importBytes(bytes);
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(result.languages.title, title);
+    }
+
     // A KDE list names its language by its locale alone, in the folder of
     // that language. Read where the lists are installed (kdeedu-kvtml-data).
     void realKdeListsNameTheirLanguage()

@@ -33,8 +33,20 @@ const QString saveFirst = QStringLiteral("Do you want to save the old file first
 const QString mergeQuestion =
     QStringLiteral("Do you want to add the already entered words to the new file?");
 
+// The documents folder the system names, through the user's folders file
+// that desktops keep in the configuration folder.
+void nameDocumentsFolder(const QString& folder)
+{
+    const QString configuration = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY(!configuration.isEmpty());
+    writeBytes(configuration + "/user-dirs.dirs",
+               "XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(folder) + "\"\n");
+}
+
 struct Fixture : MainWindowFixture {
     QTemporaryDir dir;
+    QTemporaryDir documents;
+    bool documentsNamed = (nameDocumentsFolder(documents.path()), true);
     FileController files{window};
     ImportExportController imports{window, files};
     Editing editing{window};
@@ -165,27 +177,100 @@ private slots:
         f.form.Command5->click();
         QCOMPARE(f.dialogs.fileRequests.last().dialog.filters.first().pattern,
                  QStringLiteral("*.dat"));
-        QCOMPARE(f.dialogs.fileRequests.last().dialog.fileName, f.dir.filePath("kwordquiz.dat"));
+        QCOMPARE(f.dialogs.fileRequests.last().dialog.fileName,
+                 f.documents.filePath("kwordquiz.dat"));
         QList<WordEntry> back;
         QVERIFY(readWordFile(saved, back).ok());
         QCOMPARE(back, f.state.mainList);
     }
 
     // Save proposes no file that Enter would write over the one imported: a
-    // word file imported as it is gets its folder alone.
+    // word file imported from the folder of word files gets the folder alone.
     void saveNeverProposesTheImportedFile()
     {
         REQUIRE_TEST_DATA();
         Fixture f;
         f.modes.switchTo(Mode::Idle);
-        const QString path = f.dir.filePath("two.dat");
+        const QString path = f.documents.filePath("two.dat");
         QVERIFY(QFile::copy(testDataPath("two.dat"), path));
         f.dialogs.chosenFiles = {path, std::nullopt};
         f.dialogs.answers = {A::Ok};
         f.choose(f.form.Import);
         QCOMPARE(f.state.filePath, QString());
         f.form.Command5->click();
-        QCOMPARE(f.dialogs.fileRequests.last().dialog.fileName, f.dir.path() + "/");
+        QCOMPARE(f.dialogs.fileRequests.last().dialog.fileName, f.documents.path() + "/");
+    }
+
+    // Each kind of file dialog opens where its kind of file last was: an
+    // import from a shared folder of lists sends neither Save nor Load
+    // there. The folders outlive the run; one that is gone since gives way
+    // to the documents folder.
+    void dialogsOpenInTheFolderOfTheirKind()
+    {
+        REQUIRE_TEST_DATA();
+        QTemporaryDir shared; // as the system's folder of lists
+        QTemporaryDir words;
+        const QString imported = shared.filePath("animals.kvtml");
+        QVERIFY(QFile::copy(testDataPath("formats/kwordquiz.kvtml"), imported));
+        const QString saved = words.filePath("animals.dat");
+        const auto proposed = [](const Fixture& f) {
+            return f.dialogs.fileRequests.last().dialog.fileName;
+        };
+        {
+            Fixture f;
+            f.modes.switchTo(Mode::Idle);
+            // At first every dialog opens in the documents folder.
+            f.dialogs.chosenFiles = {std::nullopt};
+            f.form.Command4->click();
+            QCOMPARE(proposed(f), f.documents.path() + "/");
+
+            f.dialogs.chosenFiles = {imported};
+            f.dialogs.answers = {A::Ok};
+            f.choose(f.form.Import);
+            QCOMPARE(proposed(f), f.documents.path() + "/");
+
+            // After the import: the imported name, but where word files go.
+            f.dialogs.chosenFiles = {saved};
+            f.form.Command5->click();
+            QCOMPARE(proposed(f), f.documents.filePath("animals.dat"));
+            QCOMPARE(f.state.filePath, saved);
+
+            // After the save: Load opens where the list was saved, Import
+            // where the last import came from.
+            f.dialogs.answers = {A::No}; // not merged
+            f.dialogs.chosenFiles = {std::nullopt};
+            f.form.Command4->click();
+            QCOMPARE(proposed(f), words.path() + "/");
+            f.dialogs.answers = {A::No};
+            f.dialogs.chosenFiles = {std::nullopt};
+            f.choose(f.form.Import);
+            QCOMPARE(proposed(f), imported);
+
+            // After a load, Save As proposes that folder.
+            const QString other = copyFixture("two.dat", f.dir.path());
+            f.dialogs.answers = {A::No};
+            f.dialogs.chosenFiles = {other, std::nullopt};
+            f.form.Command4->click();
+            QCOMPARE(f.state.filePath, other);
+            f.form.Command6->click();
+            QCOMPARE(proposed(f), f.dir.path() + "/");
+        }
+        // The next run: the folders are remembered, unless gone since.
+        {
+            Fixture f;
+            f.modes.switchTo(Mode::Idle);
+            f.dialogs.chosenFiles = {std::nullopt, std::nullopt};
+            f.form.Command4->click();
+            QCOMPARE(proposed(f), f.documents.path() + "/"); // the last word folder is gone
+            f.choose(f.form.Import);
+            QCOMPARE(proposed(f), shared.path() + "/");
+        }
+        QVERIFY(shared.remove());
+        Fixture f;
+        f.modes.switchTo(Mode::Idle);
+        f.dialogs.chosenFiles = {std::nullopt};
+        f.choose(f.form.Import);
+        QCOMPARE(proposed(f), f.documents.path() + "/");
     }
 
     // The imported file goes first in Open Recent; chosen there it is
@@ -472,9 +557,15 @@ private slots:
         f.state.isSaved = false;
         const QString path = f.dir.filePath(name);
         f.dialogs.chosenFiles = {path};
+        f.dialogs.answers = {A::Ok};
         f.choose(f.form.Export);
-        QCOMPARE(f.dialogs.calls, QStringList({"save", "busy", "idle"}));
-        QCOMPARE(f.dialogs.fileRequests.first().dialog.fileName, QStringLiteral("spanish.kvtml"));
+        QCOMPARE(f.dialogs.calls, QStringList({"save", "busy", "message", "idle"}));
+        QCOMPARE(f.dialogs.fileRequests.first().dialog.fileName,
+                 f.documents.filePath("spanish.kvtml"));
+        const Dialogs::Message told = f.summary();
+        QCOMPARE(told.text, QStringLiteral("2 entries were exported to \"%1\".").arg(name));
+        QCOMPARE(told.title, QStringLiteral("Lexiprobe 2.3"));
+        QCOMPARE(told.buttons, Dialogs::Buttons::Ok);
         const ImportResult back = importFile(path);
         QVERIFY(back.ok());
         QCOMPARE(back.format, format);
@@ -496,6 +587,38 @@ private slots:
         QCOMPARE(readBytes(path), written);
     }
 
+    // Export proposes the list's name with the ending last exported, in the
+    // folder last exported to; an imported list is named for its file.
+    void exportProposesTheListsName()
+    {
+        REQUIRE_TEST_DATA();
+        Fixture f;
+        f.modes.switchTo(Mode::Idle);
+        f.addWord("casa", 3, "house");
+        f.state.filePath = f.dir.filePath("spanish.dat");
+        const auto request = [&f] { return f.dialogs.fileRequests.last().dialog; };
+
+        f.dialogs.chosenFiles = {f.dir.filePath("one.csv")};
+        f.dialogs.answers = {A::Ok};
+        f.choose(f.form.Export);
+        QCOMPARE(request().fileName, f.documents.filePath("spanish.kvtml"));
+        QCOMPARE(request().selectedFilter, 0);
+        QCOMPARE(f.dialogs.messageTexts(),
+                 QStringList{"1 entry was exported to \"one.csv\"."}); // singular
+
+        f.dialogs.chosenFiles = {std::nullopt};
+        f.choose(f.form.Export);
+        QCOMPARE(request().fileName, f.dir.filePath("spanish.csv"));
+        QCOMPARE(request().selectedFilter, 1);
+
+        f.state.isSaved = true;
+        f.dialogs.chosenFiles = {f.copyOfKWordQuizFile(), std::nullopt};
+        f.dialogs.answers = {A::No, A::Ok}; // not merged; what came in
+        f.choose(f.form.Import);
+        f.choose(f.form.Export);
+        QCOMPARE(request().fileName, f.dir.filePath("kwordquiz.csv"));
+    }
+
     // The languages a KVTML file names become the list's: saved as a word
     // file they are kept for it and come back with it in the next run, and
     // an export names them again. Words added to a list keep its languages.
@@ -506,6 +629,7 @@ private slots:
         expected.foreign = {QString::fromUtf8("Русский"), "ru"};
         expected.translations[0] = {"Deutsch", "de"};
         expected.translations[1] = {"", "en_GB"};
+        expected.title = QStringLiteral("Tiere"); // kept with them
         QTemporaryDir folder;
         const QString saved = folder.filePath("animals.dat");
         {
@@ -537,8 +661,10 @@ private slots:
         QCOMPARE(f.state.languages, expected);
         const QString exported = f.dir.filePath("animals.kvtml");
         f.dialogs.chosenFiles = {exported};
+        f.dialogs.answers = {A::Ok};
         f.choose(f.form.Export);
         const QByteArray xml = readBytes(exported);
+        QVERIFY(xml.contains("<title>Tiere</title>"));
         QVERIFY(xml.contains("<name>Русский</name>\n   <locale>ru</locale>"));
         QVERIFY(xml.contains("<name>English</name>\n   <locale>en_GB</locale>"));
         ListLanguages named = expected;

@@ -111,28 +111,57 @@ private slots:
         QCOMPARE(proposedFolder, QDir(dir.path()).absolutePath());
     }
 
-    void saveDialogAddsDatOnlyUnderDataFiles_data()
+    // A folder proposed alone opens with an empty name box.
+    void dialogOpensInAFolderProposedAlone()
     {
+        QTemporaryDir dir;
+        QtToolkit toolkit;
+        QString proposedName = QStringLiteral("unset"), proposedFolder;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            proposedName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            proposedFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QVERIFY(!toolkit.chooseFileToSave({wordFilters, 0, dir.path() + QLatin1Char('/')}));
+        QCOMPARE(proposedName, QString());
+        QCOMPARE(proposedFolder, QDir(dir.path()).absolutePath());
+    }
+
+    // A name typed without an ending gets the selected filter's, when it
+    // names one alone.
+    void saveDialogAddsTheFiltersEnding_data()
+    {
+        const QList<Dialogs::FileFilter> exportFilters{
+            {QStringLiteral("KVTML Files (*.kvtml)"), QStringLiteral("*.kvtml")},
+            {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("*.csv")}};
+        QTest::addColumn<QList<Dialogs::FileFilter>>("filters");
         QTest::addColumn<int>("filterIndex");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("no extension, Data Files") << 0 << "words"
+        QTest::newRow("no extension, Data Files") << wordFilters << 0 << "words"
                                                   << "words.dat";
-        QTest::newRow("own extension, Data Files") << 0 << "words.txt"
+        QTest::newRow("own extension, Data Files") << wordFilters << 0 << "words.txt"
                                                    << "words.txt";
-        QTest::newRow("no extension, All Files") << 1 << "words"
+        QTest::newRow("no extension, All Files") << wordFilters << 1 << "words"
                                                  << "words";
+        QTest::newRow("no extension, KVTML Files") << exportFilters << 0 << "words"
+                                                   << "words.kvtml";
+        QTest::newRow("no extension, CSV Files") << exportFilters << 1 << "words"
+                                                 << "words.csv";
     }
 
-    void saveDialogAddsDatOnlyUnderDataFiles()
+    void saveDialogAddsTheFiltersEnding()
     {
+        QFETCH(QList<Dialogs::FileFilter>, filters);
         QFETCH(int, filterIndex);
         QFETCH(QString, typed);
         QTemporaryDir dir;
         QtToolkit toolkit;
         whenModal([&](QWidget* modal) { typeFileName(modal, filterIndex, typed); });
         const auto path =
-            toolkit.chooseFileToSave({wordFilters, 0, dir.filePath(QStringLiteral("x.dat"))});
+            toolkit.chooseFileToSave({filters, 0, dir.filePath(QStringLiteral("x.dat"))});
         QVERIFY(path);
         QFETCH(QString, chosen);
         QCOMPARE(*path, dir.filePath(chosen));

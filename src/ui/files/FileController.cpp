@@ -30,6 +30,7 @@ FileController::FileController(const WindowContext& window)
       m_sizer(window.sizer), m_modes(window.modes), m_commands(window.state, window.dialogs, *this)
 {
     m_commands.setLanguageMemory(m_languageMemory);
+    m_commands.folders().setMemory(m_folderMemory);
     connect(m_form.Command4, &QPushButton::clicked, this, [this] { follow(m_commands.load()); });
     connect(m_form.Command5, &QPushButton::clicked, this, [this] { follow(m_commands.save()); });
     connect(m_form.Command6, &QPushButton::clicked, this, [this] { follow(m_commands.saveAs()); });

@@ -3,6 +3,7 @@
 #include "commands/Caption.h"
 #include "commands/FileCommands.h"
 #include "ui/main/WindowContext.h"
+#include "ui/toolkit/SettingsFolderMemory.h"
 #include "ui/toolkit/SettingsLanguageMemory.h"
 
 #include <QObject>
@@ -68,5 +69,6 @@ private:
     MainWindowSizer& m_sizer;
     ModeOwner& m_modes;
     SettingsLanguageMemory m_languageMemory;
+    SettingsFolderMemory m_folderMemory;
     FileCommands m_commands;
 };

@@ -11,8 +11,8 @@
 
 ImportExportController::ImportExportController(const WindowContext& window, FileController& files)
     : QObject(&window.form), m_form(window.form), m_files(files), m_state(window.state),
-      m_modes(window.modes),
-      m_commands(window.state, window.dialogs, files, files.commands().saveDialog())
+      m_modes(window.modes), m_commands(window.state, window.dialogs, files,
+                                        files.commands().saveDialog(), files.commands().folders())
 {
     connect(&files, &FileController::importRequested, this, &ImportExportController::importRecent);
     connect(m_form.Import, &QAction::triggered, this, &ImportExportController::importList);

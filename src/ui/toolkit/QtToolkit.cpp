@@ -136,9 +136,14 @@ std::optional<QString> QtToolkit::runFileDialog(const FileDialog& request, bool 
     const QString selected = filters.value(request.selectedFilter);
     dialog.selectNameFilter(selected);
 
-    // With "Data Files" selected, a name typed without an extension gets ".dat".
-    auto suffixFor = [&filters](const QString& nameFilter) {
-        return nameFilter == filters.value(0) ? QStringLiteral("dat") : QString();
+    // A name typed without an extension gets the selected filter's, when it
+    // has one alone: ".dat" with "Data Files", ".kvtml" with "KVTML Files".
+    const QList<FileFilter>& given = request.filters;
+    auto suffixFor = [&filters, &given](const QString& nameFilter) {
+        const QString pattern = given.value(int(filters.indexOf(nameFilter))).pattern;
+        const bool single = pattern.startsWith(QLatin1String("*.")) &&
+                            !pattern.contains(QLatin1Char(' ')) && pattern != QLatin1String("*.*");
+        return single ? pattern.mid(2) : QString();
     };
     if (save) {
         dialog.setDefaultSuffix(suffixFor(selected));

@@ -9,6 +9,7 @@ namespace {
 
 const QString arrayKey = QStringLiteral("ListLanguages");
 const QString pathKey = QStringLiteral("path");
+const QString titleKey = QStringLiteral("title");
 
 struct KeptFile {
     QString path;
@@ -36,6 +37,7 @@ QList<KeptFile> readAll(QSettings& settings)
             const QStringList parts = settings.value(keyOf(field)).toStringList();
             languageOf(file.languages, field) = {parts.value(0), parts.value(1)};
         }
+        file.languages.title = settings.value(titleKey).toString();
         if (!file.path.isEmpty())
             files.append(file);
     }
@@ -57,6 +59,8 @@ void writeAll(QSettings& settings, const QList<KeptFile>& files)
             if (language.known())
                 settings.setValue(keyOf(field), QStringList{language.name, language.locale});
         }
+        if (!languages.title.isEmpty())
+            settings.setValue(titleKey, languages.title);
     }
     settings.endArray();
 }
@@ -87,9 +91,9 @@ void SettingsLanguageMemory::remember(const QString& path, const ListLanguages& 
     QList<KeptFile> files = readAll(*settings);
     const qsizetype before = files.size();
     files.removeIf([&path](const KeptFile& file) { return file.path == path; });
-    if (!languages.known() && files.size() == before)
+    if (!languages.keepsAnything() && files.size() == before)
         return; // nothing kept, nothing to forget
-    if (languages.known())
+    if (languages.keepsAnything())
         files.prepend({path, languages});
     if (files.size() > keptFiles)
         files.resize(keptFiles);

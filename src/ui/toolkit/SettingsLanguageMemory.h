@@ -5,7 +5,8 @@
 // The languages of word files in the program's settings (lexiprobe.conf),
 // as the array "ListLanguages": for each file its path and the languages
 // known of it ("foreign", "translation1" ... "translation5", each a name and
-// a locale), the file kept or read most recently first. The files past the
+// a locale) and the list's "title" when it has one, the file kept or read
+// most recently first. The files past the
 // `keptFiles` most recent are forgotten, so the settings do not grow without
 // end. A path that is not valid UTF-8 cannot be kept there as it is; its
 // languages are not kept.
