@@ -49,3 +49,21 @@ struct AnswerDiff {
 AnswerDiff diffAnswer(QStringView expected, QStringView typed, Judging judging = Judging::Exact);
 
 inline constexpr int maxEdits = 1000;
+
+// A letter typed in another script than the expected text is written in:
+// a Latin e in a Cyrillic word looks the same as the Cyrillic е, and the
+// reader has to be told which it was.
+struct OtherScriptLetter {
+    QString letter; // the grapheme as typed
+    QString script; // the name of its script in English: "Latin"
+
+    // "e — a Latin letter"
+    QString described() const;
+
+    friend bool operator==(const OtherScriptLetter&, const OtherScriptLetter&) = default;
+};
+
+// The letters marked as typed in `diff` whose script none of the letters
+// expected is written in, each once, in the order typed, `most` at most.
+// Marks, digits and signs shared by all scripts are never among them.
+QList<OtherScriptLetter> lettersInOtherScripts(const AnswerDiff& diff, int most);
