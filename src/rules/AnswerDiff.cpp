@@ -445,3 +445,104 @@ QList<OtherScriptLetter> lettersInOtherScripts(const AnswerDiff& diff, int most)
     }
     return found;
 }
+
+namespace {
+
+// How much of each stretch the excerpt keeps, in graphemes, and at most in
+// UTF-16 units, which bounds a grapheme of endless combining marks too.
+constexpr int sharedContext = 30;
+constexpr int markedShown = 60;
+constexpr qsizetype unitsPerGrapheme = 8;
+// After this many units the excerpt ends with the marks it has.
+constexpr qsizetype excerptUnits = 1500;
+
+const QString leftOut = QStringLiteral("\u2026");
+
+// Where the first `count` graphemes of `text` end.
+qsizetype afterGraphemes(QStringView text, int count)
+{
+    const QStringView head = text.first(std::min(text.size(), count * unitsPerGrapheme));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, head);
+    qsizetype at = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            break;
+        at = next;
+    }
+    if (at < text.size() && at > 0 && text[at - 1].isHighSurrogate())
+        --at; // the edge of `head` split a pair
+    return at;
+}
+
+// Where the last `count` graphemes of `text` start.
+qsizetype beforeGraphemes(QStringView text, int count)
+{
+    const qsizetype from = text.size() - std::min(text.size(), count * unitsPerGrapheme);
+    const QStringView tail = text.sliced(from);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, tail);
+    finder.toEnd();
+    qsizetype at = tail.size();
+    for (int i = 0; i < count; ++i) {
+        const qsizetype previous = finder.toPreviousBoundary();
+        if (previous < 0)
+            break;
+        at = previous;
+    }
+    at += from;
+    if (at > 0 && at < text.size() && text[at].isLowSurrogate())
+        ++at;
+    return at;
+}
+
+} // namespace
+
+QList<DiffRun> excerptAroundMarks(const QList<DiffRun>& runs)
+{
+    QList<DiffRun> shown;
+    qsizetype units = 0;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        if (units > excerptUnits) {
+            append(shown, DiffMark::Same, leftOut);
+            break;
+        }
+        const DiffRun& run = runs[i];
+        if (run.mark != DiffMark::Same) {
+            const qsizetype keep = afterGraphemes(run.text, markedShown);
+            append(shown, run.mark, run.text.first(keep));
+            if (keep < run.text.size())
+                append(shown, DiffMark::Same, leftOut);
+            units += keep;
+            continue;
+        }
+        // The shared text right before and after a change is kept; a side
+        // with nothing marked keeps its start.
+        const bool changeBefore = i > 0;
+        const bool changeAfter = i + 1 < runs.size();
+        const qsizetype keepHead =
+            changeBefore || !changeAfter
+                ? afterGraphemes(run.text, changeBefore ? sharedContext : 2 * sharedContext)
+                : 0;
+        const qsizetype keepTail =
+            changeAfter ? beforeGraphemes(run.text, sharedContext) : run.text.size();
+        const bool whole = changeAfter ? keepHead >= keepTail : keepHead == run.text.size();
+        if (whole) {
+            append(shown, DiffMark::Same, run.text);
+            units += run.text.size();
+        } else if (changeAfter) {
+            append(shown, DiffMark::Same,
+                   run.text.first(keepHead) + leftOut + run.text.sliced(keepTail));
+            units += keepHead + run.text.size() - keepTail;
+        } else {
+            append(shown, DiffMark::Same, run.text.first(keepHead) + leftOut);
+            units += keepHead;
+        }
+    }
+    return shown;
+}
+
+QString leadingExcerpt(const QString& text, int graphemes)
+{
+    const qsizetype keep = afterGraphemes(text, graphemes);
+    return keep == text.size() ? text : text.first(keep) + leftOut;
+}

@@ -41,6 +41,21 @@ void checkShape(const AnswerDiff& diff, const QString& expected, const QString& 
     }
 }
 
+// Runs written as "shared[typed]shared": the bracketed text marked as typed.
+QList<DiffRun> runsOf(const QString& marked)
+{
+    QList<DiffRun> runs;
+    for (const QString& piece : marked.split(QLatin1Char('['))) {
+        const qsizetype close = piece.indexOf(QLatin1Char(']'));
+        if (close >= 0 && close > 0)
+            runs.append({DiffMark::Extra, piece.first(close)});
+        const QString rest = close >= 0 ? piece.sliced(close + 1) : piece;
+        if (!rest.isEmpty())
+            runs.append({DiffMark::Same, rest});
+    }
+    return runs;
+}
+
 } // namespace
 
 class TestAnswerDiff : public QObject {
@@ -199,6 +214,54 @@ private slots:
              lettersInOtherScripts(diffAnswer(expected, typed), most))
             said << letter.described();
         QCOMPARE(said, described);
+    }
+
+    // What the mistake panel shows of very long texts: the marks with some
+    // shared text around them, "…" where text is left out.
+    void excerpt_data()
+    {
+        QTest::addColumn<QString>("runs");
+        QTest::addColumn<QString>("shown");
+        const QString a30(30, u'a'), b30(30, u'b'), a100(100, u'a'), b100(100, u'b');
+        const QString cut = QStringLiteral("\u2026");
+        QTest::newRow("short texts whole") << "la mes[s]a"
+                                           << "la mes[s]a";
+        QTest::newRow("around a mark") << a100 + "[x]" + b100 << cut + a30 + "[x]" + b30 + cut;
+        QTest::newRow("between two marks") << "[x]" + a100 + "[y]"
+                                           << "[x]" + a30 + cut + QString(30, u'a') + "[y]";
+        QTest::newRow("between two marks, short enough") << "[x]" + QString(60, u'a') + "[y]"
+                                                         << "[x]" + QString(60, u'a') + "[y]";
+        QTest::newRow("a long mark") << "[" + QString(100, u'z') + "]"
+                                     << "[" + QString(60, u'z') + "]" + cut;
+        QTest::newRow("nothing marked") << a100 << QString(60, u'a') + cut;
+        const QString smile = QStringLiteral("\U0001f600");
+        QTest::newRow("emoji whole")
+            << smile.repeated(100) + "[x]" << cut + smile.repeated(30) + "[x]";
+        // One grapheme of a thousand accents is cut too.
+        const QString acute = QStringLiteral("\u0301");
+        QTest::newRow("endless combining marks")
+            << "e" + acute.repeated(1000) + "[x]" << cut + acute.repeated(240) + "[x]";
+        QTest::newRow("Arabic with vowel signs")
+            << QStringLiteral("\u0643\u064e").repeated(50) + "[x]"
+            << cut + QStringLiteral("\u0643\u064e").repeated(30) + "[x]";
+    }
+
+    void excerpt()
+    {
+        QFETCH(QString, runs);
+        QFETCH(QString, shown);
+        QCOMPARE(marked(excerptAroundMarks(runsOf(runs))), shown);
+    }
+
+    // However many changes, the excerpt stays short, from the start of the
+    // text on.
+    void excerptOfManyChanges()
+    {
+        const QString runs = QStringLiteral("[x]a").repeated(20000);
+        const QString shown = marked(excerptAroundMarks(runsOf(runs)));
+        QVERIFY(shown.size() < 5000);
+        QVERIFY(runs.startsWith(shown.chopped(1)));
+        QVERIFY(shown.endsWith(QStringLiteral("\u2026")));
     }
 
     // A long text with a typo in the middle and another near the end: only
