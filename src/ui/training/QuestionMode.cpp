@@ -19,12 +19,15 @@
 #include "ui/toolkit/WindowButtons.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,25 @@ const QString rightAnswers = QStringLiteral("Right answers");
 const QString wrongAnswers = QStringLiteral("Wrong answers");
 
 const QString lenientJudgingKey = QStringLiteral("Question/lenientJudging");
+
+const QString lenientJudging = QStringLiteral("Lenient judging");
+
+// How much of each text the locked boxes of a run show: more than a box
+// can show at once, yet little enough to lay out at once in any script.
+// Laying out tens of thousands of characters of emoji or Arabic in a
+// one-line box keeps the window waiting for seconds.
+// The phrases box shows many lines, and keeps more.
+constexpr int lockedBoxGraphemes = 500;
+constexpr int lockedPhrasesGraphemes = 4000;
+
+WordEntry excerptOf(const WordEntry& entry)
+{
+    WordEntry shown = entry;
+    for (int field = 0; field < 6; ++field)
+        shown.text(field) = leadingExcerpt(entry.text(field), lockedBoxGraphemes);
+    shown.phrases = leadingExcerpt(entry.phrases, lockedPhrasesGraphemes);
+    return shown;
+}
 
 // A count as its label shows it: empty while there is none.
 QString countText(int count)
@@ -45,8 +67,17 @@ QString countText(int count)
 QuestionController::QuestionController(const WindowContext& window)
     : QObject(&window.form), m_form(window.form), m_state(window.state), m_dialogs(window.dialogs),
       m_sizer(window.sizer), m_modes(window.modes),
-      m_mistake(new MistakePanel(window.form, window.sizer))
+      m_mistake(new MistakePanel(window.form, window.sizer)),
+      m_lenientMarker(new QLabel(window.form.clientArea()))
 {
+    m_lenientMarker->setObjectName(QStringLiteral("LenientJudging"));
+    m_lenientMarker->setAccessibleName(lenientJudging);
+    m_lenientMarker->setToolTip(
+        QStringLiteral("Case and accents do not count, nor blanks at either end of the answer"));
+    m_lenientMarker->setForegroundRole(QPalette::PlaceholderText);
+    m_lenientMarker->hide();
+    connect(&m_sizer, &MainWindowSizer::laidOut, this, &QuestionController::placeLenientMarker);
+
     m_modes.setFace(Mode::Asking, askingFace(m_run));
     m_modes.setFace(Mode::Answering, answeringFace(m_run));
     m_modes.setFace(Mode::Amending, amendingFace(m_run));
@@ -66,6 +97,7 @@ QuestionController::QuestionController(const WindowContext& window)
     connect(&m_modes, &ModeOwner::modeChanged, this, [this](Mode mode) {
         if (mode != Mode::Asking && mode != Mode::Amending)
             m_mistake->hide();
+        showLenientMarker(mode);
     });
 
     // The pictures have keys too, named where the pointer rests on them.
@@ -130,6 +162,37 @@ bool QuestionController::lenientJudgingRemembered()
     return programSettings()->value(lenientJudgingKey, false).toBool();
 }
 
+// The marker stands through the faces of a lenient run, and never outside one.
+void QuestionController::showLenientMarker(Mode mode)
+{
+    const bool inRun = mode == Mode::Asking || mode == Mode::Answering || mode == Mode::Amending;
+    if (!inRun || m_run.judging != Judging::Lenient) {
+        m_lenientMarker->hide();
+        return;
+    }
+    placeLenientMarker();
+    m_lenientMarker->show();
+}
+
+// A line above the answer box's caption, in its font, from the box's left
+// edge to the window's right one: the column keeps that band free in every
+// face of a run, whatever the window's size. Elided, with the whole text in
+// the tool tip, should a large font not fit.
+void QuestionController::placeLenientMarker()
+{
+    const QLabel* caption = m_form.Label13;
+    QFont font = caption->font();
+    font.setItalic(true);
+    m_lenientMarker->setFont(font);
+    const QFontMetrics metrics(font);
+    const int left = m_form.Text8->x();
+    const int width = std::max(0, m_form.clientArea()->width() - left - metrics.averageCharWidth());
+    const int gap = std::max(1, metrics.height() / 4);
+    const int top = std::max(0, caption->y() - gap - metrics.height());
+    m_lenientMarker->setGeometry(left, top, width, metrics.height());
+    m_lenientMarker->setText(metrics.elidedText(lenientJudging, Qt::ElideRight, width));
+}
+
 void QuestionController::showWordsLeft()
 {
     setLabelText(m_form.Label14, wordsLeftText(m_run.wordsLeft));
@@ -172,9 +235,10 @@ void QuestionController::ask()
                                          &entry.translation3, &entry.translation4,
                                          &entry.translation5};
         for (int i = 0; i < 5; ++i)
-            static_cast<QLineEdit*>(boxes[i + 1])->setText(*translations[i]);
+            static_cast<QLineEdit*>(boxes[i + 1])
+                ->setText(leadingExcerpt(*translations[i], lockedBoxGraphemes));
     } else {
-        m_form.Text1->setText(entry.foreign);
+        m_form.Text1->setText(leadingExcerpt(entry.foreign, lockedBoxGraphemes));
     }
 }
 
@@ -187,7 +251,10 @@ void QuestionController::confirmAnswer()
     switchTo(Mode::Asking);
     showCounts();
     // The whole entry, as it stands after the judgement; the answer stays.
-    putEntryTexts(m_form, entryAt(m_run.words, judged.position));
+    // The boxes are locked until a correction, which shows the texts whole.
+    putEntryTexts(m_form, excerptOf(entryAt(m_run.words, judged.position)));
+    if (m_run.lastAnswer.size() > lockedBoxGraphemes)
+        m_form.Text8->setText(leadingExcerpt(m_run.lastAnswer, lockedBoxGraphemes));
 }
 
 void QuestionController::countLastAnswerAsRight()
@@ -205,8 +272,11 @@ void QuestionController::countLastAnswerAsRight()
 
 void QuestionController::unlockCorrection()
 {
-    if (m_modes.current() != Mode::Asking || !judgedEntry(m_run))
+    const WordEntry* judged = judgedEntry(m_run);
+    if (m_modes.current() != Mode::Asking || !judged)
         return;
+    if (excerptOf(*judged) != *judged)
+        putEntryTexts(m_form, *judged); // the texts whole, to be corrected
     switchTo(Mode::Amending);
 }
 
@@ -230,7 +300,7 @@ void QuestionController::giveUpCorrection()
         return;
     // The boxes show the entry as it was last stored, locked again.
     if (const WordEntry* judged = judgedEntry(m_run))
-        putEntryTexts(m_form, *judged);
+        putEntryTexts(m_form, excerptOf(*judged));
     switchTo(Mode::Asking);
 }
 

@@ -9,6 +9,7 @@
 
 class Form2;
 class MistakePanel;
+class QLabel;
 
 // Question mode: the Question dialog prepares a run over a copy of the list;
 // Ask shows one side of the next word of the chosen priority, OK judges the
@@ -46,6 +47,8 @@ public:
 
     const QuestionRun& run() const { return m_run; }
     const MistakePanel& mistakePanel() const { return *m_mistake; }
+    // "Lenient judging" above the answer box, shown through a run judged so.
+    const QLabel* lenientMarker() const { return m_lenientMarker; }
 
     // Whether the Question dialog starts with lenient judging ticked: as it
     // was at the last OK, remembered in the settings.
@@ -56,6 +59,8 @@ private:
     void showCounts();
     void switchTo(Mode mode);
     void endRun();
+    void showLenientMarker(Mode mode);
+    void placeLenientMarker();
 
     Form1& m_form;
     AppState& m_state;
@@ -65,4 +70,5 @@ private:
     RandomSource m_random = clockSeededRandom;
     QuestionRun m_run; // the run under way; empty between runs
     MistakePanel* m_mistake;
+    QLabel* m_lenientMarker;
 };

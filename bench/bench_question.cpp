@@ -1,0 +1,179 @@
+// How long question mode keeps the user waiting with very long texts of
+// mixed scripts (combining marks, emoji sequences, Hebrew and Arabic): Ask
+// with five such translations to show, and Enter on such an answer held
+// against them. The window is the real one, drawn on the offscreen
+// platform.
+#include "model/AppState.h"
+#include "ui/main/Form1.h"
+#include "ui/main/MainController.h"
+#include "ui/main/MainWindowSizer.h"
+#include "ui/main/ModeOwner.h"
+#include "ui/main/OpenList.h"
+#include "ui/toolkit/QtToolkit.h"
+#include "ui/training/Form2.h"
+#include "ui/training/QuestionMode.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// `length` characters of words in four scripts, with accents stacked on
+// letters and emoji joined into families; `seed` varies the order, so
+// texts of two seeds differ nearly everywhere.
+QString mixedScripts(qsizetype length, int seed)
+{
+    const QString pieces[] = {
+        QStringLiteral(u"e\u0301\u0323te\u0308 "),
+        QStringLiteral(u"👩\u200D👩\u200D👧 "),
+        QStringLiteral(u"שָׁלוֹם "),
+        QStringLiteral(u"مَرْحَبًا "),
+        QStringLiteral(u"👋🏽 🇩🇪 "),
+        QStringLiteral(u"a\u0308\u0304b "),
+        QStringLiteral(u"עִבְרִית "),
+        QStringLiteral(u"كِتَاب "),
+    };
+    QString text;
+    text.reserve(length + 16);
+    for (int i = 0; text.size() < length; ++i)
+        text += pieces[(i * (seed + 1) + seed) % std::size(pieces)];
+    text.truncate(length);
+    if (text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
+}
+
+struct Window {
+    AppState state;
+    Form1 form;
+    QtToolkit toolkit{&form};
+    MainWindowSizer sizer{form};
+    ModeOwner modes{form, state};
+    OpenList list{state};
+    WindowContext window{form, state, toolkit, toolkit, sizer, modes, list};
+    MainController main{window};
+    QuestionController question{window};
+
+    // `count` words whose foreign word and five translations are each
+    // `length` characters long, in a run that asks them in `language`.
+    Window(int count, qsizetype length, AnswerLanguage language)
+    {
+        for (int i = 0; i < count; ++i) {
+            WordEntry entry;
+            entry.priority = 5;
+            for (int field = 0; field < 6; ++field)
+                entry.text(field) = mixedScripts(length, field);
+            state.mainList.append(entry);
+        }
+        main.startUp();
+        main.endStartupNotice();
+        form.show();
+        Form2* dialog = question.openQuestionDialog();
+        (language == AnswerLanguage::Foreign ? dialog->Option1 : dialog->Option2)->setChecked(true);
+        dialog->Check1->setChecked(false);
+        question.acceptQuestionDialog(*dialog);
+        dialog->deleteLater();
+        settle();
+    }
+
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        form.repaint(); // the drawing is part of what the user waits for
+    }
+
+    void press(QWidget* target, Qt::Key key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+};
+
+constexpr int wordsInRun = 40;
+
+// Ask, with the five translations to show in their boxes.
+void BM_QuestionAsk(benchmark::State& st)
+{
+    Window w(wordsInRun, st.range(0), AnswerLanguage::Foreign);
+    for (auto _ : st) {
+        w.form.Command23->click();
+        w.settle();
+        st.PauseTiming();
+        w.form.Command27->click(); // no answer: back to Ask
+        w.settle();
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_QuestionAsk)
+    ->Arg(4'096)
+    ->Arg(32'767)
+    ->Iterations(wordsInRun - 1)
+    ->Unit(benchmark::kMillisecond);
+
+// Enter on an answer of `range(1)` characters held against five
+// translations of `range(0)`.
+void BM_QuestionEnter(benchmark::State& st)
+{
+    Window w(wordsInRun, st.range(0), AnswerLanguage::Native);
+    const QString answer = mixedScripts(st.range(1), 7);
+    for (auto _ : st) {
+        st.PauseTiming();
+        w.form.Command23->click();
+        w.form.Text8->setText(answer);
+        w.settle();
+        st.ResumeTiming();
+        w.press(w.form.Text8, Qt::Key_Return);
+        w.settle();
+    }
+}
+BENCHMARK(BM_QuestionEnter)
+    ->Args({4'096, 12'500})
+    ->Args({32'767, 100'000})
+    ->Iterations(wordsInRun - 1)
+    ->Unit(benchmark::kMillisecond);
+
+// An answer typed and waiting in the box for Enter, the window idle: the
+// CPU column against a second of time shows what the waiting costs.
+void BM_QuestionIdleWithAnswer(benchmark::State& st)
+{
+    Window w(2, st.range(0), AnswerLanguage::Native);
+    w.form.Command23->click();
+    QApplication::setActiveWindow(&w.form);
+    w.form.Text8->setFocus();
+    w.form.Text8->setText(mixedScripts(st.range(1), 7));
+    w.settle();
+    for (auto _ : st) {
+        QEventLoop idle;
+        QTimer::singleShot(1000, &idle, &QEventLoop::quit);
+        idle.exec();
+    }
+}
+BENCHMARK(BM_QuestionIdleWithAnswer)
+    ->Args({4'096, 12'500})
+    ->Args({32'767, 100'000})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(lexiprobe);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
