@@ -8,6 +8,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,10 @@ enum class Step : char { Same, Missing, Extra };
 // walk back from the end: (budget + 1)² numbers at most.
 std::optional<std::vector<Step>> shortestEdit(const int* a, int n, const int* b, int m, int budget)
 {
+    // Texts whose lengths differ by more than the budget take more steps
+    // than that: no need to fill rounds to find out.
+    if (std::abs(n - m) > budget)
+        return std::nullopt;
     const int limit = std::min(n + m, budget);
     const int offset = limit + 1;
     std::vector<int> reach(2 * static_cast<size_t>(limit) + 3, 0); // by diagonal k = x - y

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextEdit>
 
@@ -990,6 +991,29 @@ private slots:
         QCOMPARE(f.form.Text4->text(), shown);
         f.form.Command21->click(); // Exit
         QCOMPARE(f.state.mainList[0].translation3, longText);
+    }
+
+    // A very long answer waiting for Enter keeps no timer blinking its
+    // caret (each blink lays the answer out again); a short one blinks, and
+    // after Enter the caret blinks as before.
+    void caretStillForLongAnswers()
+    {
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int blink = hints->cursorFlashTime();
+        QVERIFY(blink > 0);
+        Fixture f({5, 5});
+        f.startRun(Foreign, 5);
+        f.form.Command23->click();
+        QTest::keyClicks(f.form.Text8, QStringLiteral("p5-1"));
+        QCOMPARE(hints->cursorFlashTime(), blink);
+        f.form.Text8->insert(QStringLiteral("x").repeated(5000));
+        QCOMPARE(hints->cursorFlashTime(), 0);
+        f.form.Text8->clear();
+        QCOMPARE(hints->cursorFlashTime(), blink);
+        f.form.Text8->insert(QStringLiteral("x").repeated(5000));
+        QTest::keyClick(f.form.Text8, Qt::Key_Return);
+        QCOMPARE(f.mode(), Mode::Asking);
+        QCOMPARE(hints->cursorFlashTime(), blink);
     }
 
     // The question screen says while a run is judged leniently, in each of

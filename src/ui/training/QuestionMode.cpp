@@ -20,11 +20,13 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyleHints>
 #include <QToolTip>
 
 #include <algorithm>
@@ -98,7 +100,10 @@ QuestionController::QuestionController(const WindowContext& window)
         if (mode != Mode::Asking && mode != Mode::Amending)
             m_mistake->hide();
         showLenientMarker(mode);
+        steadyCaretForLongAnswers();
     });
+    connect(m_form.Text8, &QLineEdit::textChanged, this,
+            &QuestionController::steadyCaretForLongAnswers);
 
     // The pictures have keys too, named where the pointer rests on them.
     auto* unlock = new QShortcut(QKeySequence(unlockKey), &m_form);
@@ -191,6 +196,26 @@ void QuestionController::placeLenientMarker()
     const int top = std::max(0, caption->y() - gap - metrics.height());
     m_lenientMarker->setGeometry(left, top, width, metrics.height());
     m_lenientMarker->setText(metrics.elidedText(lenientJudging, Qt::ElideRight, width));
+}
+
+// Each blink of the caret draws the answer box again, and a box holding
+// tens of thousands of characters of emoji or Arabic measures them all each
+// time: a core kept busy while the user only reads. Above this length the
+// caret stands still while an answer is typed, and blinks again after.
+constexpr qsizetype longAnswer = 2000;
+
+void QuestionController::steadyCaretForLongAnswers()
+{
+    const bool steady =
+        m_modes.current() == Mode::Answering && m_form.Text8->text().size() > longAnswer;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    if (steady && m_caretFlashTime < 0) {
+        m_caretFlashTime = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);
+    } else if (!steady && m_caretFlashTime >= 0) {
+        hints->setCursorFlashTime(m_caretFlashTime);
+        m_caretFlashTime = -1;
+    }
 }
 
 void QuestionController::showWordsLeft()

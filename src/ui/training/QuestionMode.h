@@ -60,6 +60,7 @@ private:
     void switchTo(Mode mode);
     void endRun();
     void showLenientMarker(Mode mode);
+    void steadyCaretForLongAnswers();
     void placeLenientMarker();
 
     Form1& m_form;
@@ -71,4 +72,5 @@ private:
     QuestionRun m_run; // the run under way; empty between runs
     MistakePanel* m_mistake;
     QLabel* m_lenientMarker;
+    int m_caretFlashTime = -1; // the blink set aside while the caret is steady
 };
