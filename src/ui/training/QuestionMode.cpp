@@ -76,7 +76,6 @@ QuestionController::QuestionController(const WindowContext& window)
     m_lenientMarker->setAccessibleName(lenientJudging);
     m_lenientMarker->setToolTip(
         QStringLiteral("Case and accents do not count, nor blanks at either end of the answer"));
-    m_lenientMarker->setForegroundRole(QPalette::PlaceholderText);
     m_lenientMarker->hide();
     connect(&m_sizer, &MainWindowSizer::laidOut, this, &QuestionController::placeLenientMarker);
 
@@ -189,6 +188,7 @@ void QuestionController::placeLenientMarker()
     QFont font = caption->font();
     font.setItalic(true);
     m_lenientMarker->setFont(font);
+    m_lenientMarker->setPalette(caption->palette()); // the captions' colours
     const QFontMetrics metrics(font);
     const int left = m_form.Text8->x();
     const int width = std::max(0, m_form.clientArea()->width() - left - metrics.averageCharWidth());
