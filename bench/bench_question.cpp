@@ -2,7 +2,7 @@
 // mixed scripts (combining marks, emoji sequences, Hebrew and Arabic): Ask
 // with five such translations to show, and Enter on such an answer held
 // against them. The window is the real one, drawn on the offscreen
-// platform.
+// platform (main() is in bench_editing.cpp).
 #include "model/AppState.h"
 #include "ui/main/Form1.h"
 #include "ui/main/MainController.h"
@@ -165,15 +165,3 @@ BENCHMARK(BM_QuestionIdleWithAnswer)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Q_INIT_RESOURCE(lexiprobe);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
