@@ -42,10 +42,10 @@ const QString lenientJudgingKey = QStringLiteral("Question/lenientJudging");
 const QString lenientJudging = QStringLiteral("Lenient judging");
 
 // How much of each text the locked boxes of a run show: more than a box
-// can show at once, yet little enough to lay out at once in any script.
-// Laying out tens of thousands of characters of emoji or Arabic in a
-// one-line box keeps the window waiting for seconds.
-// The phrases box shows many lines, and keeps more.
+// can show at once (the phrases box shows many lines, and keeps more), yet
+// little enough to lay out at once in any script. Laying out tens of
+// thousands of characters of emoji or Arabic in a one-line box keeps the
+// window waiting for seconds.
 constexpr int lockedBoxGraphemes = 500;
 constexpr int lockedPhrasesGraphemes = 4000;
 
@@ -203,6 +203,12 @@ void QuestionController::placeLenientMarker()
 // time: a core kept busy while the user only reads. Above this length the
 // caret stands still while an answer is typed, and blinks again after.
 constexpr qsizetype longAnswer = 2000;
+
+QuestionController::~QuestionController()
+{
+    if (m_caretFlashTime >= 0) // the blink is the whole program's
+        QGuiApplication::styleHints()->setCursorFlashTime(m_caretFlashTime);
+}
 
 void QuestionController::steadyCaretForLongAnswers()
 {

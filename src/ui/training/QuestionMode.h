@@ -27,6 +27,7 @@ public:
     static constexpr Qt::Key storeKey = Qt::Key_F9;
 
     explicit QuestionController(const WindowContext& window);
+    ~QuestionController() override;
 
     // "Mix Vocabulary" takes its numbers from here: the clock, unless a
     // test sets another source.
