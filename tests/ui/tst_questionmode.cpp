@@ -956,6 +956,27 @@ private slots:
         QCOMPARE(f.mistake().isShown(), mark == QStringLiteral("wrong"));
     }
 
+    // The mistake between very long texts shows the part around the marks,
+    // in the panel and to a screen reader.
+    void mistakeOfLongTextsInPart()
+    {
+        Fixture f({5});
+        const QString phrase = QStringLiteral(u"\u05e9\u05dc\u05d5\u05dd \U0001f44b\U0001f3fd ");
+        f.state.mainList[0].foreign = phrase.repeated(3000) + QStringLiteral("end");
+        f.startRun(Foreign, 5);
+        f.form.Command23->click();
+        f.form.Text8->insert(phrase.repeated(3000) + QStringLiteral("and"));
+        f.form.Command27->click();
+        QVERIFY(f.mistake().isShown());
+        const QString shown = f.mistake().view->toPlainText();
+        QVERIFY2(shown.size() < 1000, qPrintable(QString::number(shown.size())));
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 4); // Expected:, the word, You typed:, the answer
+        QVERIFY(lines[1].startsWith(QStringLiteral(u"\u2026")) && lines[1].endsWith(u"end"));
+        QVERIFY(lines[3].startsWith(QStringLiteral(u"\u2026")) && lines[3].endsWith(u"and"));
+        QVERIFY(f.mistake().view->accessibleDescription().size() < 1000);
+    }
+
     // A very long text shows in the locked boxes as its start and "…";
     // a correction shows it whole, and storing one keeps every character.
     void longTextsShownInPartUntilCorrected()
