@@ -3,13 +3,7 @@
 // with five such translations to show, and Enter on such an answer held
 // against them. The window is the real one, drawn on the offscreen
 // platform (main() is in bench_editing.cpp).
-#include "model/AppState.h"
-#include "ui/main/Form1.h"
-#include "ui/main/MainController.h"
-#include "ui/main/MainWindowSizer.h"
-#include "ui/main/ModeOwner.h"
-#include "ui/main/OpenList.h"
-#include "ui/toolkit/QtToolkit.h"
+#include "BenchWindow.h"
 #include "ui/training/Form2.h"
 #include "ui/training/QuestionMode.h"
 
@@ -51,15 +45,7 @@ QString mixedScripts(qsizetype length, int seed)
     return text;
 }
 
-struct Window {
-    AppState state;
-    Form1 form;
-    QtToolkit toolkit{&form};
-    MainWindowSizer sizer{form};
-    ModeOwner modes{form, state};
-    OpenList list{state};
-    WindowContext window{form, state, toolkit, toolkit, sizer, modes, list};
-    MainController main{window};
+struct Window : BenchWindow {
     QuestionController question{window};
 
     // `count` words whose foreign word and five translations are each
