@@ -3,6 +3,7 @@
 // with five such translations to show, and Enter on such an answer held
 // against them. The window is the real one, drawn on the offscreen
 // platform (main() is in bench_editing.cpp).
+#include "BenchData.h"
 #include "BenchWindow.h"
 #include "ui/training/Form2.h"
 #include "ui/training/QuestionMode.h"
@@ -19,31 +20,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// `length` characters of words in four scripts, with accents stacked on
-// letters and emoji joined into families; `seed` varies the order, so
-// texts of two seeds differ nearly everywhere.
-QString mixedScripts(qsizetype length, int seed)
-{
-    const QString pieces[] = {
-        QStringLiteral(u"e\u0301\u0323te\u0308 "),
-        QStringLiteral(u"👩\u200D👩\u200D👧 "),
-        QStringLiteral(u"שָׁלוֹם "),
-        QStringLiteral(u"مَرْحَبًا "),
-        QStringLiteral(u"👋🏽 🇩🇪 "),
-        QStringLiteral(u"a\u0308\u0304b "),
-        QStringLiteral(u"עִבְרִית "),
-        QStringLiteral(u"كِتَاب "),
-    };
-    QString text;
-    text.reserve(length + 16);
-    for (int i = 0; text.size() < length; ++i)
-        text += pieces[(i * (seed + 1) + seed) % std::size(pieces)];
-    text.truncate(length);
-    if (text.back().isHighSurrogate())
-        text.chop(1);
-    return text;
-}
 
 struct Window : BenchWindow {
     QuestionController question{window};
