@@ -129,3 +129,28 @@ inline AppState userShapedVocabulary()
     }
     return state;
 }
+
+// `length` characters of words in four scripts, with accents stacked on
+// letters and emoji joined into families; `seed` varies the order, so
+// texts of two seeds differ nearly everywhere.
+inline QString mixedScripts(qsizetype length, int seed)
+{
+    const QString pieces[] = {
+        QStringLiteral(u"e\u0301\u0323te\u0308 "),
+        QStringLiteral(u"👩\u200D👩\u200D👧 "),
+        QStringLiteral(u"שָׁלוֹם "),
+        QStringLiteral(u"مَرْحَبًا "),
+        QStringLiteral(u"👋🏽 🇩🇪 "),
+        QStringLiteral(u"a\u0308\u0304b "),
+        QStringLiteral(u"עִבְרִית "),
+        QStringLiteral(u"كِتَاب "),
+    };
+    QString text;
+    text.reserve(length + 16);
+    for (int i = 0; text.size() < length; ++i)
+        text += pieces[(i * (seed + 1) + seed) % std::size(pieces)];
+    text.truncate(length);
+    if (text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
+}

@@ -1,14 +1,8 @@
 // How long the entry boxes take with long unbroken texts: a keystroke after
 // a paste, and a page turn onto entries whose fields were stored that long.
 // The window is the real one, drawn on the offscreen platform.
-#include "model/AppState.h"
+#include "BenchWindow.h"
 #include "ui/editing/Editing.h"
-#include "ui/main/Form1.h"
-#include "ui/main/MainController.h"
-#include "ui/main/MainWindowSizer.h"
-#include "ui/main/ModeOwner.h"
-#include "ui/main/OpenList.h"
-#include "ui/toolkit/QtToolkit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,15 +16,7 @@
 
 namespace {
 
-struct Window {
-    AppState state;
-    Form1 form;
-    QtToolkit toolkit{&form};
-    MainWindowSizer sizer{form};
-    ModeOwner modes{form, state};
-    OpenList list{state};
-    WindowContext window{form, state, toolkit, toolkit, sizer, modes, list};
-    MainController main{window};
+struct Window : BenchWindow {
     Editing editing{window};
 
     explicit Window(const QList<WordEntry>& words = {})

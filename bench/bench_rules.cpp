@@ -82,4 +82,24 @@ void BM_DiffNothingInCommon(benchmark::State& st)
 }
 BENCHMARK(BM_DiffNothingInCommon)->Unit(benchmark::kMillisecond);
 
+// What Enter works out for each translation, on texts of mixed scripts
+// (stacked accents, emoji families, Hebrew and Arabic): an answer of
+// range(1) characters against a translation of range(0), the letters of
+// another script and the excerpts the mistake panel shows.
+void BM_DiffMixedScripts(benchmark::State& st)
+{
+    const QString expected = mixedScripts(st.range(0), 1);
+    const QString typed = mixedScripts(st.range(1), 7);
+    for (auto _ : st) {
+        const AnswerDiff diff = diffAnswer(expected, typed);
+        benchmark::DoNotOptimize(lettersInOtherScripts(diff, 4).size());
+        benchmark::DoNotOptimize(excerptAroundMarks(diff.expected).size());
+        benchmark::DoNotOptimize(excerptAroundMarks(diff.typed).size());
+    }
+}
+BENCHMARK(BM_DiffMixedScripts)
+    ->Args({4'096, 12'500})
+    ->Args({32'767, 100'000})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

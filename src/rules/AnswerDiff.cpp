@@ -3,9 +3,12 @@
 #include "WordSearch.h"
 
 #include <QHash>
+#include <QLocale>
+#include <QSet>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -61,6 +64,10 @@ enum class Step : char { Same, Missing, Extra };
 // walk back from the end: (budget + 1)² numbers at most.
 std::optional<std::vector<Step>> shortestEdit(const int* a, int n, const int* b, int m, int budget)
 {
+    // Texts whose lengths differ by more than the budget take more steps
+    // than that: no need to fill rounds to find out.
+    if (std::abs(n - m) > budget)
+        return std::nullopt;
     const int limit = std::min(n + m, budget);
     const int offset = limit + 1;
     std::vector<int> reach(2 * static_cast<size_t>(limit) + 3, 0); // by diagonal k = x - y
@@ -114,6 +121,9 @@ struct Block {
     int missing = 0;
     int extra = 0;
     int same = 0;
+    // Every change is one letter typed for another that differs from it
+    // only in case or accents ("o" for "ó"): the word is right but for those.
+    bool accentsOnly = false;
 };
 
 std::vector<Block> blocksOf(const std::vector<Step>& steps)
@@ -204,19 +214,39 @@ void alignToWords(std::vector<Block>& blocks, const Graphemes& a, const Grapheme
     }
 }
 
+// Marks the blocks whose changes are letters typed without their accents
+// or in the other case, one for one, as in "Lodz" for "Łódź".
+void findAccentSlips(std::vector<Block>& blocks, const Graphemes& a, const Graphemes& b)
+{
+    int i = 0;
+    int j = 0;
+    for (Block& block : blocks) {
+        if (block.missing > 0 && block.missing == block.extra) {
+            block.accentsOnly = true;
+            for (int k = 0; k < block.missing && block.accentsOnly; ++k)
+                block.accentsOnly = foldForSearch(a.slice(i + k, i + k + 1)) ==
+                                    foldForSearch(b.slice(j + k, j + k + 1));
+        }
+        i += block.missing + block.same;
+        j += block.extra + block.same;
+    }
+}
+
 // A short stretch shared between two longer stretches of changes is
 // chance, not a part of the word the reader got right: "mesa" and "table"
 // share an e, and an e left unmarked in the middle reads as if it were
 // right. Such a stretch is marked with the changes around it, as long as
-// it is no longer than the changes on each side.
+// it is no longer than the changes on each side. Beside letters that only
+// lack their accents the word is the right one, and what it shares is
+// right too: "eleve" for "élève" marks the two e's, not "élè".
 void markChanceMatches(std::vector<Block>& blocks)
 {
     size_t i = 0;
     while (i + 1 < blocks.size()) {
         Block& here = blocks[i];
         const Block& next = blocks[i + 1];
-        const bool chance = here.missing + here.extra > 0 &&
-                            here.same <= std::max(here.missing, here.extra) &&
+        const bool chance = here.missing + here.extra > 0 && !here.accentsOnly &&
+                            !next.accentsOnly && here.same <= std::max(here.missing, here.extra) &&
                             here.same <= std::max(next.missing, next.extra);
         if (!chance) {
             ++i;
@@ -273,6 +303,8 @@ AnswerDiff diffAnswer(QStringView expected, QStringView typed, Judging judging)
 
     std::vector<Block> blocks = blocksOf(steps);
     alignToWords(blocks, a, b);
+    if (judging == Judging::Exact) // leniently, such letters are the same already
+        findAccentSlips(blocks, a, b);
     markChanceMatches(blocks);
 
     AnswerDiff diff;
@@ -290,4 +322,232 @@ AnswerDiff diffAnswer(QStringView expected, QStringView typed, Judging judging)
         j += block.same;
     }
     return diff;
+}
+
+namespace {
+
+// Qt tells a character's script (QChar::Script) and names a locale's script
+// (QLocale::Script) in two enumerations; this joins them for the scripts a
+// word list is likely written in. A script not listed is named by the
+// sentence without a name.
+struct ScriptName {
+    QChar::Script script;
+    QLocale::Script name;
+};
+
+constexpr ScriptName scriptNames[] = {
+    {QChar::Script_Latin, QLocale::LatinScript},
+    {QChar::Script_Greek, QLocale::GreekScript},
+    {QChar::Script_Cyrillic, QLocale::CyrillicScript},
+    {QChar::Script_Armenian, QLocale::ArmenianScript},
+    {QChar::Script_Hebrew, QLocale::HebrewScript},
+    {QChar::Script_Arabic, QLocale::ArabicScript},
+    {QChar::Script_Syriac, QLocale::SyriacScript},
+    {QChar::Script_Thaana, QLocale::ThaanaScript},
+    {QChar::Script_Devanagari, QLocale::DevanagariScript},
+    {QChar::Script_Bengali, QLocale::BanglaScript},
+    {QChar::Script_Gurmukhi, QLocale::GurmukhiScript},
+    {QChar::Script_Gujarati, QLocale::GujaratiScript},
+    {QChar::Script_Oriya, QLocale::OdiaScript},
+    {QChar::Script_Tamil, QLocale::TamilScript},
+    {QChar::Script_Telugu, QLocale::TeluguScript},
+    {QChar::Script_Kannada, QLocale::KannadaScript},
+    {QChar::Script_Malayalam, QLocale::MalayalamScript},
+    {QChar::Script_Sinhala, QLocale::SinhalaScript},
+    {QChar::Script_Thai, QLocale::ThaiScript},
+    {QChar::Script_Lao, QLocale::LaoScript},
+    {QChar::Script_Tibetan, QLocale::TibetanScript},
+    {QChar::Script_Myanmar, QLocale::MyanmarScript},
+    {QChar::Script_Georgian, QLocale::GeorgianScript},
+    {QChar::Script_Hangul, QLocale::HangulScript},
+    {QChar::Script_Ethiopic, QLocale::EthiopicScript},
+    {QChar::Script_Cherokee, QLocale::CherokeeScript},
+    {QChar::Script_CanadianAboriginal, QLocale::CanadianAboriginalScript},
+    {QChar::Script_Ogham, QLocale::OghamScript},
+    {QChar::Script_Runic, QLocale::RunicScript},
+    {QChar::Script_Khmer, QLocale::KhmerScript},
+    {QChar::Script_Mongolian, QLocale::MongolianScript},
+    {QChar::Script_Hiragana, QLocale::HiraganaScript},
+    {QChar::Script_Katakana, QLocale::KatakanaScript},
+    {QChar::Script_Bopomofo, QLocale::BopomofoScript},
+    {QChar::Script_Han, QLocale::HanScript},
+    {QChar::Script_Yi, QLocale::YiScript},
+    {QChar::Script_Coptic, QLocale::CopticScript},
+    {QChar::Script_Glagolitic, QLocale::GlagoliticScript},
+    {QChar::Script_Tifinagh, QLocale::TifinaghScript},
+    {QChar::Script_Vai, QLocale::VaiScript},
+};
+
+QString nameOf(QChar::Script script)
+{
+    for (const ScriptName& known : scriptNames) {
+        if (known.script == script)
+            return QLocale::scriptToString(known.name);
+    }
+    return {};
+}
+
+// The script of a letter, or nothing for any other character and for the
+// letters all scripts share.
+std::optional<QChar::Script> letterScript(char32_t c)
+{
+    if (!QChar::isLetter(c))
+        return std::nullopt;
+    const QChar::Script script = QChar::script(c);
+    if (script == QChar::Script_Common || script == QChar::Script_Inherited ||
+        script == QChar::Script_Unknown)
+        return std::nullopt;
+    return script;
+}
+
+char32_t firstCodePoint(QStringView text)
+{
+    if (text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[0], text[1]);
+    return text.isEmpty() ? 0 : text[0].unicode();
+}
+
+} // namespace
+
+QString OtherScriptLetter::described() const
+{
+    if (script.isEmpty())
+        return QStringLiteral("%1 \u2014 a letter of another script").arg(letter);
+    const bool vowel = QStringLiteral("AEIOU").contains(script.front());
+    return QStringLiteral("%1 \u2014 %2 %3 letter")
+        .arg(letter, vowel ? QStringLiteral("an") : QStringLiteral("a"), script);
+}
+
+QList<OtherScriptLetter> lettersInOtherScripts(const AnswerDiff& diff, int most)
+{
+    QSet<QChar::Script> expectedScripts;
+    for (const DiffRun& run : diff.expected) {
+        for (char32_t c : run.text.toUcs4()) {
+            if (const auto script = letterScript(c))
+                expectedScripts.insert(*script);
+        }
+    }
+    QList<OtherScriptLetter> found;
+    if (expectedScripts.isEmpty() || most <= 0)
+        return found; // nothing to hold a script against
+    QSet<QString> seen;
+    for (const DiffRun& run : diff.typed) {
+        if (run.mark != DiffMark::Extra)
+            continue;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, run.text);
+        qsizetype start = 0;
+        for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
+            const QStringView grapheme = QStringView(run.text).mid(start, next - start);
+            start = next;
+            const auto script = letterScript(firstCodePoint(grapheme));
+            if (!script || expectedScripts.contains(*script) || seen.contains(grapheme.toString()))
+                continue;
+            seen.insert(grapheme.toString());
+            found.append({grapheme.toString(), nameOf(*script)});
+            if (found.size() == most)
+                return found;
+        }
+    }
+    return found;
+}
+
+namespace {
+
+// How much of each stretch the excerpt keeps, in graphemes, and at most in
+// UTF-16 units, which bounds a grapheme of endless combining marks too.
+constexpr int sharedContext = 30;
+constexpr int markedShown = 60;
+constexpr qsizetype unitsPerGrapheme = 8;
+// After this many units the excerpt ends with the marks it has.
+constexpr qsizetype excerptUnits = 1500;
+
+const QString leftOut = QStringLiteral("\u2026");
+
+// Where the first `count` graphemes of `text` end.
+qsizetype afterGraphemes(QStringView text, int count)
+{
+    const QStringView head = text.first(std::min(text.size(), count * unitsPerGrapheme));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, head);
+    qsizetype at = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            break;
+        at = next;
+    }
+    if (at < text.size() && at > 0 && text[at - 1].isHighSurrogate())
+        --at; // the edge of `head` split a pair
+    return at;
+}
+
+// Where the last `count` graphemes of `text` start.
+qsizetype beforeGraphemes(QStringView text, int count)
+{
+    const qsizetype from = text.size() - std::min(text.size(), count * unitsPerGrapheme);
+    const QStringView tail = text.sliced(from);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, tail);
+    finder.toEnd();
+    qsizetype at = tail.size();
+    for (int i = 0; i < count; ++i) {
+        const qsizetype previous = finder.toPreviousBoundary();
+        if (previous < 0)
+            break;
+        at = previous;
+    }
+    at += from;
+    if (at > 0 && at < text.size() && text[at].isLowSurrogate())
+        ++at;
+    return at;
+}
+
+} // namespace
+
+QList<DiffRun> excerptAroundMarks(const QList<DiffRun>& runs)
+{
+    QList<DiffRun> shown;
+    qsizetype units = 0;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        if (units > excerptUnits) {
+            append(shown, DiffMark::Same, leftOut);
+            break;
+        }
+        const DiffRun& run = runs[i];
+        if (run.mark != DiffMark::Same) {
+            const qsizetype keep = afterGraphemes(run.text, markedShown);
+            append(shown, run.mark, run.text.first(keep));
+            if (keep < run.text.size())
+                append(shown, DiffMark::Same, leftOut);
+            units += keep;
+            continue;
+        }
+        // The shared text right before and after a change is kept; a side
+        // with nothing marked keeps its start.
+        const bool changeBefore = i > 0;
+        const bool changeAfter = i + 1 < runs.size();
+        const qsizetype keepHead =
+            changeBefore || !changeAfter
+                ? afterGraphemes(run.text, changeBefore ? sharedContext : 2 * sharedContext)
+                : 0;
+        const qsizetype keepTail =
+            changeAfter ? beforeGraphemes(run.text, sharedContext) : run.text.size();
+        const bool whole = changeAfter ? keepHead >= keepTail : keepHead == run.text.size();
+        if (whole) {
+            append(shown, DiffMark::Same, run.text);
+            units += run.text.size();
+        } else if (changeAfter) {
+            append(shown, DiffMark::Same,
+                   run.text.first(keepHead) + leftOut + run.text.sliced(keepTail));
+            units += keepHead + run.text.size() - keepTail;
+        } else {
+            append(shown, DiffMark::Same, run.text.first(keepHead) + leftOut);
+            units += keepHead;
+        }
+    }
+    return shown;
+}
+
+QString leadingExcerpt(const QString& text, int graphemes)
+{
+    const qsizetype keep = afterGraphemes(text, graphemes);
+    return keep == text.size() ? text : text.first(keep) + leftOut;
 }

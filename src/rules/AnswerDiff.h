@@ -49,3 +49,34 @@ struct AnswerDiff {
 AnswerDiff diffAnswer(QStringView expected, QStringView typed, Judging judging = Judging::Exact);
 
 inline constexpr int maxEdits = 1000;
+
+// A letter typed in another script than the expected text is written in:
+// a Latin e in a Cyrillic word looks the same as the Cyrillic е, and the
+// reader has to be told which it was.
+struct OtherScriptLetter {
+    QString letter; // the grapheme as typed
+    QString script; // the name of its script in English: "Latin"
+
+    // "e — a Latin letter"
+    QString described() const;
+
+    friend bool operator==(const OtherScriptLetter&, const OtherScriptLetter&) = default;
+};
+
+// The letters marked as typed in `diff` whose script none of the letters
+// expected is written in, each once, in the order typed, `most` at most.
+// Marks, digits and signs shared by all scripts are never among them.
+QList<OtherScriptLetter> lettersInOtherScripts(const AnswerDiff& diff, int most);
+
+// One side of a diff as a reader is shown it beside the other: the marked
+// runs with a little of the shared text around them, and "…" where text is
+// left out: of a shared stretch its middle (its start or end at the edge
+// of the text), of a long marked stretch its end, and after many changes
+// the rest. However long the texts, what is shown stays a few hundred
+// characters, so a window lays it out at once. Cuts fall between
+// graphemes, save inside one of a great many combining marks.
+QList<DiffRun> excerptAroundMarks(const QList<DiffRun>& runs);
+
+// The first `graphemes` characters of `text` and "…", or `text` whole when
+// it is no longer: what a box shows of a text only to be read.
+QString leadingExcerpt(const QString& text, int graphemes);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Practice aids on the real window: lenient judging ticked by its Alt key in
 # the Question dialog takes "Dog" for "dog"; a wrong answer shows the mistake
-# marked in the window's colours for it; Alt+R counts it as right; the next
+# marked in the window's colours for it, and the run says it is lenient;
+# Alt+R counts it as right; the next
 # opening remembers the option, and cleared it judges exactly again. The
 # moved priorities are found in the saved bytes after each run.
 set -euo pipefail
@@ -51,8 +52,18 @@ toggle_lenient_and_ask() {
     wait_until_gone '^Question$' || fail "the Question dialog did not close"
 }
 
+# red_pixels: how many pixels of the captions' red the main window shows;
+# "Lenient judging" above the answer box adds some while the run is lenient.
+red_pixels() {
+    import -window "$MAIN" "$WORK/window.png"
+    convert "$WORK/window.png" -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
 # Lenient judging ticked.
 toggle_lenient_and_ask
+sleep 0.3
+red_lenient=$(red_pixels)
 marked '#f7c480' && fail "a mistake is marked before any answer"
 answer Dog  # perro: right, case forgiven: 3 -> 2
 marked '#f7c480' && fail "a right answer shows a mistake"
@@ -77,6 +88,8 @@ saved_as '5,"casa","house","home","","","","la casa"' \
 
 # The dialog remembers lenient judging; Alt+I clears it, and "Dog" is wrong again.
 toggle_lenient_and_ask
+sleep 0.3
+[ "$red_lenient" -gt "$(red_pixels)" ] || fail "lenient judging is not shown during a lenient run"
 answer Dog  # perro: wrong by case: 5
 answer cat  # gato: right: 1
 answer moon # luna: right: 1

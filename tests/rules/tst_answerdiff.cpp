@@ -41,6 +41,21 @@ void checkShape(const AnswerDiff& diff, const QString& expected, const QString& 
     }
 }
 
+// Runs written as "shared[typed]shared": the bracketed text marked as typed.
+QList<DiffRun> runsOf(const QString& marked)
+{
+    QList<DiffRun> runs;
+    for (const QString& piece : marked.split(QLatin1Char('['))) {
+        const qsizetype close = piece.indexOf(QLatin1Char(']'));
+        if (close >= 0 && close > 0)
+            runs.append({DiffMark::Extra, piece.first(close)});
+        const QString rest = close >= 0 ? piece.sliced(close + 1) : piece;
+        if (!rest.isEmpty())
+            runs.append({DiffMark::Same, rest});
+    }
+    return runs;
+}
+
 } // namespace
 
 class TestAnswerDiff : public QObject {
@@ -110,6 +125,19 @@ private slots:
             "\U0001f1ea\U0001f1f8", "\U0001f1ea\U0001f1f8[\U0001f1f2\U0001f1fd]", 1);
         row("Hangul syllable", exact, "\ud55c\uad6d", "\ud55c\uad74", "\ud55c[\uad6d]",
             "\ud55c[\uad74]", 2);
+        // In a word typed without its accents only the letters that lack them
+        // are marked, not the letters between them.
+        row("stroke and accents missing", exact, "\u0141\u00f3d\u017a", "Lodz",
+            "[\u0141\u00f3]d[\u017a]", "[Lo]d[z]", 6);
+        row("grave and acute missing", exact, "\u00e9l\u00e8ve", "eleve", "[\u00e9]l[\u00e8]ve",
+            "[e]l[e]ve", 4);
+        row("case and accent in a phrase", exact, "la t\u00e9l\u00e9", "la Tele",
+            "la [t\u00e9]l[\u00e9]", "la [Te]l[e]", 6);
+        row("accent missing beside a wrong letter", exact, "\u00e9l\u00e8ve", "elxve",
+            "[\u00e9]l[\u00e8]ve", "[e]l[x]ve", 4);
+        // A letter typed in another script is another letter.
+        row("Latin letters in a Cyrillic word", exact, "\u0441\u0435\u0440", "cep",
+            "[\u0441\u0435\u0440]", "[cep]", 6);
         // Lenient: what is forgiven is not marked.
         row("lenient, case and accents", lenient, "el caf\u00e9", "EL CAFE solo", "el caf\u00e9",
             "EL CAFE[ solo]", 5);
@@ -136,6 +164,104 @@ private slots:
         QCOMPARE(marked(diff.typed), typedMarked);
         QCOMPARE(diff.markedCount, markedCount);
         checkShape(diff, shownForm(expected, judging), shownForm(typed, judging));
+    }
+
+    void otherScripts_data()
+    {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<QStringList>("described");
+        auto row = [](const char* name, const char* expected, const char* typed, int most,
+                      const QStringList& described) {
+            QTest::newRow(name) << QString::fromUtf8(expected) << QString::fromUtf8(typed) << most
+                                << described;
+        };
+        // Latin e, x, o, p, c look like the Cyrillic е, х, о, р, с.
+        row("Latin e in a Cyrillic word", "\u0441\u0435\u0440", "\u0441e\u0440", 5,
+            {QString::fromUtf8("e \u2014 a Latin letter")});
+        row("each Latin letter once, in the order typed", "\u0441\u0435\u0440\u0441", "cepc", 5,
+            {QString::fromUtf8("c \u2014 a Latin letter"),
+             QString::fromUtf8("e \u2014 a Latin letter"),
+             QString::fromUtf8("p \u2014 a Latin letter")});
+        row("no more than asked for", "\u0441\u0435\u0440\u043e\u0445", "cepox", 2,
+            {QString::fromUtf8("c \u2014 a Latin letter"),
+             QString::fromUtf8("e \u2014 a Latin letter")});
+        row("Greek omicron for Latin o", "book", "b\u03bfok", 5,
+            {QString::fromUtf8("\u03bf \u2014 a Greek letter")});
+        row("an before a vowel", "\u05e9\u05dc\u05d5\u05dd", "\u05e9\u05dc\u0648\u05dd", 5,
+            {QString::fromUtf8("\u0648 \u2014 an Arabic letter")});
+        row("with its accent", "\u0441\u0435\u0440", "\u0441\u00e9\u0440", 5,
+            {QString::fromUtf8("\u00e9 \u2014 a Latin letter")});
+        row("a wrong letter of the right script", "\u0441\u0435\u0440", "\u0441\u0438\u0440", 5,
+            {});
+        row("a script the expected text holds too", "\u0441\u0435\u0440 (ser)", "\u0441e\u0440", 5,
+            {});
+        row("digits and signs have no script", "\u0441\u0435\u0440", "\u0441\u0435\u04402!", 5, {});
+        row("nothing expected", "", "cep", 5, {});
+        row("a letter of a script without a name here", "\u0441\u0435\u0440", "\u0441\ua4d0\u0440",
+            5, {QString::fromUtf8("\ua4d0 \u2014 a letter of another script")});
+    }
+
+    void otherScripts()
+    {
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(int, most);
+        QFETCH(QStringList, described);
+        QStringList said;
+        for (const OtherScriptLetter& letter :
+             lettersInOtherScripts(diffAnswer(expected, typed), most))
+            said << letter.described();
+        QCOMPARE(said, described);
+    }
+
+    // What the mistake panel shows of very long texts: the marks with some
+    // shared text around them, "…" where text is left out.
+    void excerpt_data()
+    {
+        QTest::addColumn<QString>("runs");
+        QTest::addColumn<QString>("shown");
+        const QString a30(30, u'a'), b30(30, u'b'), a100(100, u'a'), b100(100, u'b');
+        const QString cut = QStringLiteral("\u2026");
+        QTest::newRow("short texts whole") << "la mes[s]a"
+                                           << "la mes[s]a";
+        QTest::newRow("around a mark") << a100 + "[x]" + b100 << cut + a30 + "[x]" + b30 + cut;
+        QTest::newRow("between two marks") << "[x]" + a100 + "[y]"
+                                           << "[x]" + a30 + cut + QString(30, u'a') + "[y]";
+        QTest::newRow("between two marks, short enough") << "[x]" + QString(60, u'a') + "[y]"
+                                                         << "[x]" + QString(60, u'a') + "[y]";
+        QTest::newRow("a long mark") << "[" + QString(100, u'z') + "]"
+                                     << "[" + QString(60, u'z') + "]" + cut;
+        QTest::newRow("nothing marked") << a100 << QString(60, u'a') + cut;
+        const QString smile = QStringLiteral("\U0001f600");
+        QTest::newRow("emoji whole")
+            << smile.repeated(100) + "[x]" << cut + smile.repeated(30) + "[x]";
+        // One grapheme of a thousand accents is cut too.
+        const QString acute = QStringLiteral("\u0301");
+        QTest::newRow("endless combining marks")
+            << "e" + acute.repeated(1000) + "[x]" << cut + acute.repeated(240) + "[x]";
+        QTest::newRow("Arabic with vowel signs")
+            << QStringLiteral("\u0643\u064e").repeated(50) + "[x]"
+            << cut + QStringLiteral("\u0643\u064e").repeated(30) + "[x]";
+    }
+
+    void excerpt()
+    {
+        QFETCH(QString, runs);
+        QFETCH(QString, shown);
+        QCOMPARE(marked(excerptAroundMarks(runsOf(runs))), shown);
+    }
+
+    // However many changes, the excerpt stays short, from the start of the
+    // text on.
+    void excerptOfManyChanges()
+    {
+        const QString runs = QStringLiteral("[x]a").repeated(20000);
+        const QString shown = marked(excerptAroundMarks(runsOf(runs)));
+        QVERIFY(shown.size() < 5000);
+        QVERIFY(runs.startsWith(shown.chopped(1)));
+        QVERIFY(shown.endsWith(QStringLiteral("\u2026")));
     }
 
     // A long text with a typo in the middle and another near the end: only

@@ -22,8 +22,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,7 +80,12 @@ struct Fixture : MainWindowFixture {
     void answer(const QString& typed)
     {
         form.Command23->click();
-        QTest::keyClicks(form.Text8, typed);
+        // Keys for what a keyboard has them for; the rest as an input
+        // method puts it in.
+        if (std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 0x80; }))
+            QTest::keyClicks(form.Text8, typed);
+        else
+            form.Text8->insert(typed);
         form.Command27->click();
     }
 
@@ -726,6 +734,21 @@ private slots:
         QTest::newRow("nothing typed")
             << 1 << QString() << QStringLiteral("Expected:\np5-1\nYou typed:\nnothing")
             << QStringLiteral("expected: p5-1; you typed: nothing");
+        // A Cyrillic р looks like the Latin p: the panel says which it was.
+        QTest::newRow("a letter of another script")
+            << 1 << QStringLiteral(u"\u04405-1")
+            << QStringLiteral(
+                   u"Expected:\np5-1\nYou typed:\n\u04405-1\n\u0440 \u2014 a Cyrillic letter")
+            << QStringLiteral(
+                   u"expected: p5-1; you typed: \u04405-1; \u0440 \u2014 a Cyrillic letter");
+        QTest::newRow("many letters of another script")
+            << 1 << QStringLiteral(u"\u0440\u0443\u0441\u043a")
+            << QStringLiteral(u"Expected:\np5-1\nYou typed:\n\u0440\u0443\u0441\u043a\n"
+                              u"\u0440 \u2014 a Cyrillic letter, \u0443 \u2014 a Cyrillic letter, "
+                              u"\u0441 \u2014 a Cyrillic letter, \u2026")
+            << QStringLiteral(u"expected: p5-1; you typed: \u0440\u0443\u0441\u043a; "
+                              u"\u0440 \u2014 a Cyrillic letter, \u0443 \u2014 a Cyrillic letter, "
+                              u"\u0441 \u2014 a Cyrillic letter, \u2026");
     }
 
     void mistakeShownAfterAWrongAnswer()
@@ -931,6 +954,155 @@ private slots:
         f.answer(typed);
         QCOMPARE(f.mark(), mark);
         QCOMPARE(f.mistake().isShown(), mark == QStringLiteral("wrong"));
+    }
+
+    // The mistake between very long texts shows the part around the marks,
+    // in the panel and to a screen reader.
+    void mistakeOfLongTextsInPart()
+    {
+        Fixture f({5});
+        const QString phrase = QStringLiteral(u"\u05e9\u05dc\u05d5\u05dd \U0001f44b\U0001f3fd ");
+        f.state.mainList[0].foreign = phrase.repeated(3000) + QStringLiteral("end");
+        f.startRun(Foreign, 5);
+        f.form.Command23->click();
+        f.form.Text8->insert(phrase.repeated(3000) + QStringLiteral("and"));
+        f.form.Command27->click();
+        QVERIFY(f.mistake().isShown());
+        const QString shown = f.mistake().view->toPlainText();
+        QVERIFY2(shown.size() < 1000, qPrintable(QString::number(shown.size())));
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 4); // Expected:, the word, You typed:, the answer
+        QVERIFY(lines[1].startsWith(QStringLiteral(u"\u2026")) && lines[1].endsWith(u"end"));
+        QVERIFY(lines[3].startsWith(QStringLiteral(u"\u2026")) && lines[3].endsWith(u"and"));
+        QVERIFY(f.mistake().view->accessibleDescription().size() < 1000);
+    }
+
+    // A very long text shows in the locked boxes as its start and "…";
+    // a correction shows it whole, and storing one keeps every character.
+    void longTextsShownInPartUntilCorrected()
+    {
+        Fixture f({5});
+        const QString longText =
+            QStringLiteral(u"\u05e9\u05dc\u05d5\u05dd \U0001f44b\U0001f3fd ").repeated(2000);
+        f.state.mainList[0].translation3 = longText;
+        f.state.mainList[0].phrases = longText;
+        f.startRun(Foreign, 5);
+        f.form.Command23->click();
+        const QString shown = f.form.Text4->text();
+        QVERIFY(shown.size() < 5000);
+        QVERIFY(shown.endsWith(QStringLiteral(u"\u2026")));
+        QVERIFY(longText.startsWith(shown.chopped(1)));
+        QTest::keyClicks(f.form.Text8, QStringLiteral("p5-1"));
+        f.form.Command27->click();
+        QCOMPARE(f.form.Text4->text(), shown);
+        QVERIFY(f.form.Text7->toPlainText().size() < longText.size());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        QCOMPARE(f.mode(), Mode::Amending);
+        QCOMPARE(f.form.Text4->text(), longText);
+        QCOMPARE(f.form.Text7->toPlainText(), longText);
+        f.form.Text1->setText(QStringLiteral("casa"));
+        QTest::keyClick(f.form.Text1, Qt::Key_F9);
+        QCOMPARE(f.run().words[0].translation3, longText);
+        QCOMPARE(f.run().words[0].phrases, longText);
+        QCOMPARE(f.run().words[0].foreign, QStringLiteral("casa"));
+        // Esc gives the correction up: the boxes locked, in part again.
+        QTest::keyClick(f.form.Text1, Qt::Key_Escape);
+        QCOMPARE(f.mode(), Mode::Asking);
+        QCOMPARE(f.form.Text4->text(), shown);
+        f.form.Command21->click(); // Exit
+        QCOMPARE(f.state.mainList[0].translation3, longText);
+    }
+
+    // A very long answer waiting for Enter keeps no timer blinking its
+    // caret (each blink lays the answer out again); a short one blinks, and
+    // after Enter the caret blinks as before.
+    void caretStillForLongAnswers()
+    {
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int blink = hints->cursorFlashTime();
+        QVERIFY(blink > 0);
+        Fixture f({5, 5});
+        f.startRun(Foreign, 5);
+        f.form.Command23->click();
+        QTest::keyClicks(f.form.Text8, QStringLiteral("p5-1"));
+        QCOMPARE(hints->cursorFlashTime(), blink);
+        f.form.Text8->insert(QStringLiteral("x").repeated(5000));
+        QCOMPARE(hints->cursorFlashTime(), 0);
+        f.form.Text8->clear();
+        QCOMPARE(hints->cursorFlashTime(), blink);
+        f.form.Text8->insert(QStringLiteral("x").repeated(5000));
+        QTest::keyClick(f.form.Text8, Qt::Key_Return);
+        QCOMPARE(f.mode(), Mode::Asking);
+        QCOMPARE(hints->cursorFlashTime(), blink);
+    }
+
+    // The question screen says while a run is judged leniently, in each of
+    // the run's faces, and says nothing in an exact run or outside a run.
+    void lenientMarkerShownOnlyWhileLenient_data()
+    {
+        QTest::addColumn<bool>("lenient");
+        QTest::newRow("lenient") << true;
+        QTest::newRow("exact") << false;
+    }
+
+    void lenientMarkerShownOnlyWhileLenient()
+    {
+        QFETCH(bool, lenient);
+        Fixture f({5, 5});
+        const QLabel* marker = f.question.lenientMarker();
+        QVERIFY(!marker->isVisible());
+        f.startRun(Foreign, 5, false, lenient);
+        QCOMPARE(marker->isVisible(), lenient); // asking
+        f.form.Command23->click();
+        QCOMPARE(f.mode(), Mode::Answering);
+        QCOMPARE(marker->isVisible(), lenient);
+        QTest::keyClicks(f.form.Text8, QStringLiteral("wrong"));
+        f.form.Command27->click();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        QCOMPARE(f.mode(), Mode::Amending);
+        QCOMPARE(marker->isVisible(), lenient);
+        QCOMPARE(readerName(const_cast<QLabel*>(marker)), QStringLiteral("Lenient judging"));
+        f.form.Command21->click(); // Exit
+        QCOMPARE(f.mode(), Mode::Idle);
+        QVERIFY(!marker->isVisible());
+        // The next run, judged the other way.
+        f.startRun(Foreign, 5, false, !lenient);
+        QCOMPARE(marker->isVisible(), !lenient);
+        f.form.Command22->click(); // Cancel
+        QVERIFY(!marker->isVisible());
+    }
+
+    // The marker reads whole and keeps clear of every other control shown,
+    // with and without the mistake, from the least window size up.
+    void lenientMarkerKeepsClear()
+    {
+        Fixture f({5, 5});
+        f.startRun(Native, 5, false, true);
+        const QLabel* marker = f.question.lenientMarker();
+        for (const bool answering : {true, false}) {
+            if (answering)
+                f.form.Command23->click();
+            else
+                f.form.Command27->click(); // no answer: wrong, the mistake shown
+            for (const double height : {5856.0, 8000.0, 12000.0, 20000.0}) {
+                f.sizer.setOuterSize(height * 1.328, height);
+                QCoreApplication::processEvents();
+                const QRect area = marker->geometry();
+                QVERIFY(f.form.clientArea()->rect().contains(area));
+                QCOMPARE(marker->text(), QStringLiteral("Lenient judging"));
+                QVERIFY(marker->fontMetrics().horizontalAdvance(marker->text()) <= area.width());
+                for (QWidget* other : f.form.clientArea()->findChildren<QWidget*>(
+                         QString(), Qt::FindDirectChildrenOnly)) {
+                    if (other == marker || !other->isVisible())
+                        continue;
+                    QVERIFY2(!other->geometry().intersects(area),
+                             qPrintable(QStringLiteral("%1 at window height %2")
+                                            .arg(other->objectName())
+                                            .arg(height)));
+                }
+            }
+        }
     }
 
     // The choice is remembered from one OK to the next opening, also

@@ -70,8 +70,11 @@ void writeCaption(QTextCursor& cursor, bool first, const QString& caption)
     cursor.insertText(caption, format);
 }
 
-void writeRuns(QTextCursor& cursor, const QList<DiffRun>& runs)
+void writeRuns(QTextCursor& cursor, const QList<DiffRun>& allRuns)
 {
+    // However long the texts, the panel shows the part around the marks:
+    // laying out tens of thousands of characters would keep the window waiting.
+    const QList<DiffRun> runs = excerptAroundMarks(allRuns);
     const QString text = joined(runs);
     startParagraph(cursor, false, readingDirection(text), 1);
     if (runs.isEmpty()) {
@@ -83,6 +86,22 @@ void writeRuns(QTextCursor& cursor, const QList<DiffRun>& runs)
     }
     for (const DiffRun& run : runs)
         cursor.insertText(run.text, markFormat(run.mark));
+}
+
+// The letters of the typed text that come from another script than the
+// expected one, said in words, since they look the same: "e — a Latin
+// letter, p — a Latin letter". A few at most, then "…".
+QString otherScriptsNote(const Mistake& mistake)
+{
+    constexpr int most = 3;
+    const QList<OtherScriptLetter> letters =
+        lettersInOtherScripts(mistake.diffs[mistake.nearest], most + 1);
+    QStringList said;
+    for (const OtherScriptLetter& letter : letters.first(std::min<qsizetype>(letters.size(), most)))
+        said << letter.described();
+    if (letters.size() > most)
+        said << QStringLiteral("\u2026");
+    return said.join(QStringLiteral(", "));
 }
 
 // The mistake written into `document`: "Expected:" above each text expected,
@@ -102,6 +121,8 @@ void writeMistake(QTextDocument& document, const Mistake& mistake)
         writeRuns(cursor, diff.expected);
     writeCaption(cursor, false, QStringLiteral("You typed:"));
     writeRuns(cursor, mistake.diffs[mistake.nearest].typed);
+    if (const QString note = otherScriptsNote(mistake); !note.isEmpty())
+        writeCaption(cursor, false, note);
 }
 
 // The mistake as a screen reader reads it: "expected: la mesa; you typed:
@@ -112,12 +133,15 @@ QString mistakeSentence(const Mistake& mistake)
         return {};
     QStringList expected;
     for (const AnswerDiff& diff : mistake.diffs)
-        expected << joined(diff.expected);
-    const QString typed = joined(mistake.diffs[mistake.nearest].typed);
+        expected << joined(excerptAroundMarks(diff.expected));
+    const QString typed = joined(excerptAroundMarks(mistake.diffs[mistake.nearest].typed));
     const QString said = expected.join(QStringLiteral(", or "));
-    return QStringLiteral("expected: %1; you typed: %2")
-        .arg(said.isEmpty() ? QStringLiteral("nothing") : said,
-             typed.isEmpty() ? QStringLiteral("nothing") : typed);
+    QString sentence = QStringLiteral("expected: %1; you typed: %2")
+                           .arg(said.isEmpty() ? QStringLiteral("nothing") : said,
+                                typed.isEmpty() ? QStringLiteral("nothing") : typed);
+    if (const QString note = otherScriptsNote(mistake); !note.isEmpty())
+        sentence += QStringLiteral("; ") + note;
+    return sentence;
 }
 
 } // namespace

@@ -19,12 +19,17 @@
 #include "ui/toolkit/WindowButtons.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyleHints>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +38,25 @@ const QString rightAnswers = QStringLiteral("Right answers");
 const QString wrongAnswers = QStringLiteral("Wrong answers");
 
 const QString lenientJudgingKey = QStringLiteral("Question/lenientJudging");
+
+const QString lenientJudging = QStringLiteral("Lenient judging");
+
+// How much of each text the locked boxes of a run show: more than a box
+// can show at once (the phrases box shows many lines, and keeps more), yet
+// little enough to lay out at once in any script. Laying out tens of
+// thousands of characters of emoji or Arabic in a one-line box keeps the
+// window waiting for seconds.
+constexpr int lockedBoxGraphemes = 500;
+constexpr int lockedPhrasesGraphemes = 4000;
+
+WordEntry excerptOf(const WordEntry& entry)
+{
+    WordEntry shown = entry;
+    for (int field = 0; field < 6; ++field)
+        shown.text(field) = leadingExcerpt(entry.text(field), lockedBoxGraphemes);
+    shown.phrases = leadingExcerpt(entry.phrases, lockedPhrasesGraphemes);
+    return shown;
+}
 
 // A count as its label shows it: empty while there is none.
 QString countText(int count)
@@ -45,8 +69,16 @@ QString countText(int count)
 QuestionController::QuestionController(const WindowContext& window)
     : QObject(&window.form), m_form(window.form), m_state(window.state), m_dialogs(window.dialogs),
       m_sizer(window.sizer), m_modes(window.modes),
-      m_mistake(new MistakePanel(window.form, window.sizer))
+      m_mistake(new MistakePanel(window.form, window.sizer)),
+      m_lenientMarker(new QLabel(window.form.clientArea()))
 {
+    m_lenientMarker->setObjectName(QStringLiteral("LenientJudging"));
+    m_lenientMarker->setAccessibleName(lenientJudging);
+    m_lenientMarker->setToolTip(
+        QStringLiteral("Case and accents do not count, nor blanks at either end of the answer"));
+    m_lenientMarker->hide();
+    connect(&m_sizer, &MainWindowSizer::laidOut, this, &QuestionController::placeLenientMarker);
+
     m_modes.setFace(Mode::Asking, askingFace(m_run));
     m_modes.setFace(Mode::Answering, answeringFace(m_run));
     m_modes.setFace(Mode::Amending, amendingFace(m_run));
@@ -66,7 +98,11 @@ QuestionController::QuestionController(const WindowContext& window)
     connect(&m_modes, &ModeOwner::modeChanged, this, [this](Mode mode) {
         if (mode != Mode::Asking && mode != Mode::Amending)
             m_mistake->hide();
+        showLenientMarker(mode);
+        steadyCaretForLongAnswers();
     });
+    connect(m_form.Text8, &QLineEdit::textChanged, this,
+            &QuestionController::steadyCaretForLongAnswers);
 
     // The pictures have keys too, named where the pointer rests on them.
     auto* unlock = new QShortcut(QKeySequence(unlockKey), &m_form);
@@ -130,6 +166,64 @@ bool QuestionController::lenientJudgingRemembered()
     return programSettings()->value(lenientJudgingKey, false).toBool();
 }
 
+// The marker stands through the faces of a lenient run, and never outside one.
+void QuestionController::showLenientMarker(Mode mode)
+{
+    const bool inRun = mode == Mode::Asking || mode == Mode::Answering || mode == Mode::Amending;
+    if (!inRun || m_run.judging != Judging::Lenient) {
+        m_lenientMarker->hide();
+        return;
+    }
+    placeLenientMarker();
+    m_lenientMarker->show();
+}
+
+// A line above the answer box's caption, in its font, from the box's left
+// edge to the window's right one: the column keeps that band free in every
+// face of a run, whatever the window's size. Elided, with the whole text in
+// the tool tip, should a large font not fit.
+void QuestionController::placeLenientMarker()
+{
+    const QLabel* caption = m_form.Label13;
+    QFont font = caption->font();
+    font.setItalic(true);
+    m_lenientMarker->setFont(font);
+    m_lenientMarker->setPalette(caption->palette()); // the captions' colours
+    const QFontMetrics metrics(font);
+    const int left = m_form.Text8->x();
+    const int width = std::max(0, m_form.clientArea()->width() - left - metrics.averageCharWidth());
+    const int gap = std::max(1, metrics.height() / 4);
+    const int top = std::max(0, caption->y() - gap - metrics.height());
+    m_lenientMarker->setGeometry(left, top, width, metrics.height());
+    m_lenientMarker->setText(metrics.elidedText(lenientJudging, Qt::ElideRight, width));
+}
+
+// Each blink of the caret draws the answer box again, and a box holding
+// tens of thousands of characters of emoji or Arabic measures them all each
+// time: a core kept busy while the user only reads. Above this length the
+// caret stands still while an answer is typed, and blinks again after.
+constexpr qsizetype longAnswer = 2000;
+
+QuestionController::~QuestionController()
+{
+    if (m_caretFlashTime >= 0) // the blink is the whole program's
+        QGuiApplication::styleHints()->setCursorFlashTime(m_caretFlashTime);
+}
+
+void QuestionController::steadyCaretForLongAnswers()
+{
+    const bool steady =
+        m_modes.current() == Mode::Answering && m_form.Text8->text().size() > longAnswer;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    if (steady && m_caretFlashTime < 0) {
+        m_caretFlashTime = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);
+    } else if (!steady && m_caretFlashTime >= 0) {
+        hints->setCursorFlashTime(m_caretFlashTime);
+        m_caretFlashTime = -1;
+    }
+}
+
 void QuestionController::showWordsLeft()
 {
     setLabelText(m_form.Label14, wordsLeftText(m_run.wordsLeft));
@@ -172,9 +266,10 @@ void QuestionController::ask()
                                          &entry.translation3, &entry.translation4,
                                          &entry.translation5};
         for (int i = 0; i < 5; ++i)
-            static_cast<QLineEdit*>(boxes[i + 1])->setText(*translations[i]);
+            static_cast<QLineEdit*>(boxes[i + 1])
+                ->setText(leadingExcerpt(*translations[i], lockedBoxGraphemes));
     } else {
-        m_form.Text1->setText(entry.foreign);
+        m_form.Text1->setText(leadingExcerpt(entry.foreign, lockedBoxGraphemes));
     }
 }
 
@@ -187,7 +282,10 @@ void QuestionController::confirmAnswer()
     switchTo(Mode::Asking);
     showCounts();
     // The whole entry, as it stands after the judgement; the answer stays.
-    putEntryTexts(m_form, entryAt(m_run.words, judged.position));
+    // The boxes are locked until a correction, which shows the texts whole.
+    putEntryTexts(m_form, excerptOf(entryAt(m_run.words, judged.position)));
+    if (m_run.lastAnswer.size() > lockedBoxGraphemes)
+        m_form.Text8->setText(leadingExcerpt(m_run.lastAnswer, lockedBoxGraphemes));
 }
 
 void QuestionController::countLastAnswerAsRight()
@@ -205,8 +303,11 @@ void QuestionController::countLastAnswerAsRight()
 
 void QuestionController::unlockCorrection()
 {
-    if (m_modes.current() != Mode::Asking || !judgedEntry(m_run))
+    const WordEntry* judged = judgedEntry(m_run);
+    if (m_modes.current() != Mode::Asking || !judged)
         return;
+    if (excerptOf(*judged) != *judged)
+        putEntryTexts(m_form, *judged); // the texts whole, to be corrected
     switchTo(Mode::Amending);
 }
 
@@ -230,7 +331,7 @@ void QuestionController::giveUpCorrection()
         return;
     // The boxes show the entry as it was last stored, locked again.
     if (const WordEntry* judged = judgedEntry(m_run))
-        putEntryTexts(m_form, *judged);
+        putEntryTexts(m_form, excerptOf(*judged));
     switchTo(Mode::Asking);
 }
 

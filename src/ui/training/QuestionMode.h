@@ -9,6 +9,7 @@
 
 class Form2;
 class MistakePanel;
+class QLabel;
 
 // Question mode: the Question dialog prepares a run over a copy of the list;
 // Ask shows one side of the next word of the chosen priority, OK judges the
@@ -26,6 +27,7 @@ public:
     static constexpr Qt::Key storeKey = Qt::Key_F9;
 
     explicit QuestionController(const WindowContext& window);
+    ~QuestionController() override;
 
     // "Mix Vocabulary" takes its numbers from here: the clock, unless a
     // test sets another source.
@@ -46,6 +48,8 @@ public:
 
     const QuestionRun& run() const { return m_run; }
     const MistakePanel& mistakePanel() const { return *m_mistake; }
+    // "Lenient judging" above the answer box, shown through a run judged so.
+    const QLabel* lenientMarker() const { return m_lenientMarker; }
 
     // Whether the Question dialog starts with lenient judging ticked: as it
     // was at the last OK, remembered in the settings.
@@ -56,6 +60,9 @@ private:
     void showCounts();
     void switchTo(Mode mode);
     void endRun();
+    void showLenientMarker(Mode mode);
+    void steadyCaretForLongAnswers();
+    void placeLenientMarker();
 
     Form1& m_form;
     AppState& m_state;
@@ -65,4 +72,6 @@ private:
     RandomSource m_random = clockSeededRandom;
     QuestionRun m_run; // the run under way; empty between runs
     MistakePanel* m_mistake;
+    QLabel* m_lenientMarker;
+    int m_caretFlashTime = -1; // the blink set aside while the caret is steady
 };
