@@ -37,7 +37,6 @@ WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindow
     m_search->setAccessibleDescription(
         QStringLiteral("Shows the entries that hold this text in any field"));
     m_search->setPlaceholderText(QStringLiteral("Foreign word, translation or phrase"));
-    m_search->setClearButtonEnabled(true);
     m_search->installEventFilter(this);
     m_count->setObjectName(QStringLiteral("Count"));
 
@@ -60,9 +59,8 @@ WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindow
     m_table->setSortingEnabled(true);
     m_table->verticalHeader()->hide();
     // Rows of one height: no row is measured, so 32767 rows open at once.
-    // The height holds the tallest line of any script.
+    // Their height is set as the window is first shown (see showEvent).
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(tallLineHeight(m_table->font(), m_table) + 6);
     QHeaderView* header = m_table->horizontalHeader();
     header->setObjectName(QStringLiteral("Columns"));
     header->setAccessibleName(QStringLiteral("Columns"));
@@ -205,6 +203,22 @@ void WordListWindow::noteNotEditable(const QModelIndex& cell)
     m_cells->noteBeside(m_table->viewport(), m_table->visualRect(cell),
                         QStringLiteral("The words can be changed here while the main window is "
                                        "in idle or enter mode."));
+}
+
+void WordListWindow::showEvent(QShowEvent* event)
+{
+    // Made here, not where the window is made at start-up, since many a
+    // session never opens it: the rows' height, which holds the tallest
+    // line of any script (measuring opens the fonts of every script), and
+    // the search box's clear button (its icon is looked up in the icon
+    // themes).
+    if (!m_opened) {
+        m_table->verticalHeader()->setDefaultSectionSize(tallLineHeight(m_table->font(), m_table) +
+                                                         6);
+        m_search->setClearButtonEnabled(true);
+        m_opened = true;
+    }
+    QWidget::showEvent(event);
 }
 
 void WordListWindow::hideEvent(QHideEvent* event)

@@ -52,6 +52,7 @@ signals:
     void entryChosen(int position);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void actionEvent(QActionEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,4 +70,5 @@ private:
     QLabel* m_count;
     QTableView* m_table;
     CellEditors* m_cells;
+    bool m_opened = false; // shown at least once
 };
