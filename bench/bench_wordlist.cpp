@@ -96,12 +96,14 @@ BENCHMARK(BM_WordListKeystroke)
 
 // The first key typed after the list changed (the window opened on a list
 // that changed since it was last open), whose search needs the texts of the
-// new list folded: right away (0 ms after the window was drawn), or as soon
-// as a quick user types (150 ms after).
+// new list folded: on the learner's list (0) or on the largest list, whose
+// entries have five translations and two lines of phrases (1); right away
+// (0 ms after the window was drawn), or as soon as a quick user types
+// (150 ms after).
 void BM_WordListFirstKeystroke(benchmark::State& st)
 {
     programSettings()->clear();
-    WordListWindow window(userShaped(), [] { return true; });
+    WordListWindow window(st.range(0) == 0 ? userShaped() : vocabulary(), [] { return true; });
     window.showForSearch();
     settle();
     for (auto _ : st) {
@@ -109,7 +111,7 @@ void BM_WordListFirstKeystroke(benchmark::State& st)
         window.hide();
         window.showForSearch(); // a closed window takes in the list as it opens
         settle();
-        QTest::qWait(int(st.range(0)));
+        QTest::qWait(int(st.range(1)));
         st.ResumeTiming();
         typeKey(window, Qt::Key_S);
         st.PauseTiming();
@@ -118,9 +120,8 @@ void BM_WordListFirstKeystroke(benchmark::State& st)
     }
 }
 BENCHMARK(BM_WordListFirstKeystroke)
-    ->Arg(0)
-    ->Arg(150)
-    ->ArgName("typedAfterMs")
+    ->ArgsProduct({{0, 1}, {0, 150}})
+    ->ArgNames({"list", "typedAfterMs"})
     ->Iterations(10)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
@@ -203,11 +204,12 @@ QList<WordEntry> inScript(const QList<WordEntry>& list, int script)
 // What the first key typed after the list changed costs beyond the others:
 // every text of the list folded into the one text searched, on the
 // learner's list in Latin letters (0) and in other scripts (1 to 3, see
-// inScript).
+// inScript), and on the largest list (4).
 void BM_FoldedListIsMade(benchmark::State& st)
 {
-    const QList<WordEntry> list = st.range(0) == 0
-                                      ? userShaped().mainList
+    const QList<WordEntry> list = st.range(0) == 0 ? userShaped().mainList
+                                  : st.range(0) == 4
+                                      ? vocabulary().mainList
                                       : inScript(userShaped().mainList, int(st.range(0)));
     FoldedList(QList<WordEntry>{}); // the fold table is made once for the program
     for (auto _ : st) {
@@ -215,7 +217,7 @@ void BM_FoldedListIsMade(benchmark::State& st)
         benchmark::DoNotOptimize(folded.entriesHolding(QStringLiteral("x")).size());
     }
 }
-BENCHMARK(BM_FoldedListIsMade)->DenseRange(0, 3)->ArgName("script")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoldedListIsMade)->DenseRange(0, 4)->ArgName("script")->Unit(benchmark::kMillisecond);
 
 // What the window holds on the largest list, open, drawn and searched, in
 // MiB (reported as a counter, not timed): the heap in use with it, less
