@@ -47,6 +47,9 @@ end_bench() {
 trap end_bench EXIT
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# What the program keeps between runs (the tall scripts' measurements)
+# starts empty: the first start makes it, as on a machine whose fonts changed.
+export XDG_CACHE_HOME="$WORK/cache"
 
 start_server() {
     if [ -n "${LEXIPROBE_BENCH_DISPLAY:-}" ]; then
@@ -285,8 +288,10 @@ echo "display: $DISPLAY, window manager: ${LEXIPROBE_BENCH_WM:-openbox}, runs: $
 echo "word file: 32767 records, $(stat -c %s "$words") bytes"
 
 notices=() peaks=() captions=() filepeaks=() late=0 barecpu=() appcpu=() extra=()
-run_once >/dev/null # warm-up: libraries and fonts into the page cache
-cpu_run "$bare" "Bare Qt window"
+cpu_run "$bare" "Bare Qt window" # libraries and fonts into the page cache
+cpu_run "$app" About
+cold_cpu=$CPU_MS
+run_once >/dev/null # warm-up
 for i in $(seq "$runs"); do
     # In turn, so that both see the same load on the machine.
     cpu_run "$bare" "Bare Qt window"
@@ -309,6 +314,7 @@ echo
 summary "bare Qt window: CPU to first window (ms)" ms "${barecpu[@]}"
 summary "program: CPU to start-up notice (ms)" ms "${appcpu[@]}"
 summary "program - bare Qt, run by run (ms)" ms "${extra[@]}"
+echo "program's first start, nothing kept from earlier runs: CPU to start-up notice $cold_cpu ms"
 summary "launch to start-up notice (ms)" ms "${notices[@]}"
 summary "peak memory without a file (MiB)" MiB "${peaks[@]}"
 summary "32767 words: caption - 3000 ms (ms)" ms "${captions[@]}"
