@@ -38,7 +38,9 @@ void BM_WordListOpens(benchmark::State& st)
         benchmark::DoNotOptimize(window.table()->model()->rowCount());
     }
 }
-BENCHMARK(BM_WordListOpens)->Unit(benchmark::kMillisecond);
+// In process CPU time: the texts are folded for the search on another
+// thread as the window takes in the list, and that counts too.
+BENCHMARK(BM_WordListOpens)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 AppState& userShaped()
 {
