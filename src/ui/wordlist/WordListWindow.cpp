@@ -42,7 +42,6 @@ WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindow
 
     m_table->setObjectName(QStringLiteral("Words"));
     m_table->setAccessibleName(QStringLiteral("Words"));
-    m_table->setModel(m_filter);
     m_table->setItemDelegate(m_cells);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -67,18 +66,6 @@ WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindow
     header->setSectionsMovable(true);
     header->setStretchLastSection(true);
     header->setSortIndicatorShown(true);
-    header->resizeSection(WordListModel::Number,
-                          fontMetrics().horizontalAdvance(QStringLiteral("Number 00000")));
-    header->resizeSection(WordListModel::Priority,
-                          fontMetrics().horizontalAdvance(QStringLiteral("Priority 00")));
-    for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column)
-        header->resizeSection(column, fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12);
-    // The phrases fill what is left of the width, but never less than their
-    // header: scrolled to the right, it shows whole.
-    header->resizeSection(WordListModel::Phrases,
-                          std::max(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12,
-                                   header->sectionSizeHint(WordListModel::Phrases)));
-
     auto* top = new QHBoxLayout;
     top->addWidget(searchCaption);
     top->addWidget(m_search, 1);
@@ -105,11 +92,41 @@ WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindow
             settings->value(QStringLiteral("WordList/geometry")).toByteArray();
         !geometry.isEmpty())
         restoreGeometry(geometry);
+    showCount();
+}
+
+void WordListWindow::fillTable() const
+{
+    // The table takes its rows and columns here, when it is first asked for
+    // or shown, not where the window is made at start-up: laying out the
+    // headers loads their fonts, and many a session never opens the window.
+    if (m_table->model())
+        return;
+    m_table->setModel(m_filter);
+    QHeaderView* header = m_table->horizontalHeader();
+    header->resizeSection(WordListModel::Number,
+                          fontMetrics().horizontalAdvance(QStringLiteral("Number 00000")));
+    header->resizeSection(WordListModel::Priority,
+                          fontMetrics().horizontalAdvance(QStringLiteral("Priority 00")));
+    for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column)
+        header->resizeSection(column, fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12);
+    // The phrases fill what is left of the width, but never less than their
+    // header: scrolled to the right, it shows whole.
+    header->resizeSection(WordListModel::Phrases,
+                          std::max(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12,
+                                   header->sectionSizeHint(WordListModel::Phrases)));
+
     if (const QByteArray columns =
-            settings->value(QStringLiteral("WordList/columns")).toByteArray();
+            programSettings()->value(QStringLiteral("WordList/columns")).toByteArray();
         !columns.isEmpty())
         header->restoreState(columns);
-    showCount();
+    widenForLanguages();
+}
+
+QTableView* WordListWindow::table() const
+{
+    fillTable();
+    return m_table;
 }
 
 WordListWindow::~WordListWindow()
@@ -158,6 +175,12 @@ void WordListWindow::anotherList()
 void WordListWindow::setLanguages(const ListLanguages& languages)
 {
     m_words->setLanguages(languages);
+    if (m_table->model())
+        widenForLanguages();
+}
+
+void WordListWindow::widenForLanguages() const
+{
     // A header that names its language is longer: a column is widened until
     // its header shows whole, never narrowed.
     QHeaderView* header = m_table->horizontalHeader();
@@ -212,6 +235,7 @@ void WordListWindow::showEvent(QShowEvent* event)
     // line of any script (measuring opens the fonts of every script), and
     // the search box's clear button (its icon is looked up in the icon
     // themes).
+    fillTable();
     if (!m_opened) {
         m_table->verticalHeader()->setDefaultSectionSize(tallLineHeight(m_table->font(), m_table) +
                                                          6);

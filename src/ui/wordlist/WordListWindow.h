@@ -45,7 +45,7 @@ public:
     void setLanguages(const ListLanguages& languages);
 
     QLineEdit* searchBox() const { return m_search; }
-    QTableView* table() const { return m_table; }
+    QTableView* table() const;
 
 signals:
     // The entry at `position` (1-based, in the list's own order) was chosen.
@@ -58,6 +58,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fillTable() const;
+    void widenForLanguages() const;
     void choose(const QModelIndex& row);
     void showCount();
     void remember() const;
