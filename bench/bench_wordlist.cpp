@@ -6,11 +6,13 @@
 #include "ui/wordlist/WordListModel.h"
 #include "ui/wordlist/WordListWindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +38,9 @@ void BM_WordListOpens(benchmark::State& st)
         benchmark::DoNotOptimize(window.table()->model()->rowCount());
     }
 }
-BENCHMARK(BM_WordListOpens)->Unit(benchmark::kMillisecond);
+// In process CPU time: the texts are folded for the search on another
+// thread as the window takes in the list, and that counts too.
+BENCHMARK(BM_WordListOpens)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 AppState& userShaped()
 {
@@ -44,29 +48,44 @@ AppState& userShaped()
     return state;
 }
 
+// Runs the event loop until nothing is left to do: the view laid out
+// again and drawn, the count shown.
+void settle()
+{
+    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+    }
+}
+
+// One key typed in the search box, as a user types it: the key events go to
+// the box as the window system's would, and the event loop runs until the
+// table is filtered (and sorted, when a column is), laid out and drawn.
+void typeKey(WordListWindow& window, Qt::Key key)
+{
+    QTest::keyClick(window.searchBox(), key);
+    settle();
+}
+
 // One keystroke in the search box, typed as a user types, on a list of
 // words that all differ: each key hides or brings back thousands of rows
 // scattered over the list ("s" keeps most of them, "st" about a quarter,
-// "z" after "s" a few), and the table is filtered again (and sorted again
-// when a column is sorted), then drawn. The time is that of one key.
+// "z" after "s" a few). The time is that of one key, the CPU time that of
+// the whole program, its other threads included.
 void BM_WordListKeystroke(benchmark::State& st)
 {
     programSettings()->clear();
     WordListWindow window(userShaped(), [] { return true; });
     if (st.range(0) >= 0)
         window.table()->sortByColumn(int(st.range(0)), Qt::AscendingOrder);
-    window.show();
-    QApplication::processEvents();
-    const QStringList typed{QStringLiteral("s"),  QStringLiteral("st"), QStringLiteral("sta"),
-                            QStringLiteral("st"), QStringLiteral("s"),  QStringLiteral(""),
-                            QStringLiteral("z"),  QStringLiteral("zo"), QStringLiteral("z"),
-                            QStringLiteral(""),   QStringLiteral("e"),  QStringLiteral("")};
-    int i = 0;
-    for (auto _ : st) {
-        window.searchBox()->setText(typed[i++ % typed.size()]);
-        window.repaint();
-        benchmark::DoNotOptimize(window.table()->model()->rowCount());
-    }
+    window.showForSearch();
+    settle();
+    // s, st, sta, st, s, (nothing), z, zo, z, (nothing), e, (nothing)
+    const Qt::Key typed[] = {Qt::Key_S,         Qt::Key_T,         Qt::Key_A, Qt::Key_Backspace,
+                             Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Z, Qt::Key_O,
+                             Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_E, Qt::Key_Backspace};
+    size_t i = 0;
+    for (auto _ : st)
+        typeKey(window, typed[i++ % std::size(typed)]);
+    benchmark::DoNotOptimize(window.table()->model()->rowCount());
 }
 // Every key of the sequence, four times over.
 BENCHMARK(BM_WordListKeystroke)
@@ -74,6 +93,39 @@ BENCHMARK(BM_WordListKeystroke)
     ->Arg(2)
     ->ArgName("sortedBy")
     ->Iterations(48)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first key typed after the list changed (the window opened on a list
+// that changed since it was last open), whose search needs the texts of the
+// new list folded: on the learner's list (0) or on the largest list, whose
+// entries have five translations and two lines of phrases (1); right away
+// (0 ms after the window was drawn), or as soon as a quick user types
+// (150 ms after).
+void BM_WordListFirstKeystroke(benchmark::State& st)
+{
+    programSettings()->clear();
+    WordListWindow window(st.range(0) == 0 ? userShaped() : vocabulary(), [] { return true; });
+    window.showForSearch();
+    settle();
+    for (auto _ : st) {
+        st.PauseTiming();
+        window.hide();
+        window.showForSearch(); // a closed window takes in the list as it opens
+        settle();
+        QTest::qWait(int(st.range(1)));
+        st.ResumeTiming();
+        typeKey(window, Qt::Key_S);
+        st.PauseTiming();
+        typeKey(window, Qt::Key_Backspace);
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WordListFirstKeystroke)
+    ->ArgsProduct({{0, 1}, {0, 150}})
+    ->ArgNames({"list", "typedAfterMs"})
+    ->Iterations(10)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 // The hardest search: a text no entry holds, every character of every
@@ -154,11 +206,12 @@ QList<WordEntry> inScript(const QList<WordEntry>& list, int script)
 // What the first key typed after the list changed costs beyond the others:
 // every text of the list folded into the one text searched, on the
 // learner's list in Latin letters (0) and in other scripts (1 to 3, see
-// inScript).
+// inScript), and on the largest list (4).
 void BM_FoldedListIsMade(benchmark::State& st)
 {
-    const QList<WordEntry> list = st.range(0) == 0
-                                      ? userShaped().mainList
+    const QList<WordEntry> list = st.range(0) == 0 ? userShaped().mainList
+                                  : st.range(0) == 4
+                                      ? vocabulary().mainList
                                       : inScript(userShaped().mainList, int(st.range(0)));
     FoldedList(QList<WordEntry>{}); // the fold table is made once for the program
     for (auto _ : st) {
@@ -166,7 +219,7 @@ void BM_FoldedListIsMade(benchmark::State& st)
         benchmark::DoNotOptimize(folded.entriesHolding(QStringLiteral("x")).size());
     }
 }
-BENCHMARK(BM_FoldedListIsMade)->DenseRange(0, 3)->ArgName("script")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoldedListIsMade)->DenseRange(0, 4)->ArgName("script")->Unit(benchmark::kMillisecond);
 
 // What the window holds on the largest list, open, drawn and searched, in
 // MiB (reported as a counter, not timed): the heap in use with it, less
@@ -215,6 +268,7 @@ int main(int argc, char** argv)
     // run's own, never the user's, and each benchmark starts afresh.
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

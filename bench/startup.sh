@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Start-up figures of the real program under a private X server with openbox:
-# how long from launch until the start-up notice is on screen, how much
-# memory the program takes at its peak, and how long a file of 32767 words
-# named on the command line takes to open once the 3000 ms notice has gone.
+# the CPU time its first window costs beside that of a bare Qt window showing
+# one label, started in turn in the same run; how long from launch until the
+# start-up notice is on screen, how much memory the program takes at its
+# peak, and how long a file of 32767 words named on the command line takes to
+# open once the 3000 ms notice has gone.
 #
 #   bench/startup.sh [PROGRAM [RUNS]]     (default build/lexiprobe, 10 runs)
+#
+# The bare window is build/bench/lexiprobe_bare_window (built with the
+# benchmarks); LEXIPROBE_BENCH_BARE names another.
 #
 # Environment: LEXIPROBE_BENCH_DISPLAY=:93 runs the X server on that display
 # (default: a free one); LEXIPROBE_BENCH_WM=none leaves the window manager out.
@@ -19,7 +24,12 @@ export LC_ALL=C # EPOCHREALTIME with a decimal point
 root_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 app=$(realpath "${1:-$root_dir/build/lexiprobe}")
 runs=${2:-10}
+bare=$(realpath "${LEXIPROBE_BENCH_BARE:-$root_dir/build/bench/lexiprobe_bare_window}")
 [ -x "$app" ] || { echo "no program at $app (build it first: scripts/run or cmake)" >&2; exit 2; }
+[ -x "$bare" ] || {
+    echo "no bare Qt window at $bare (build it: cmake --build build --target lexiprobe_bare_window)" >&2
+    exit 2
+}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "RUNS must be a positive number, not $runs" >&2; exit 2; }
 for tool in Xvfb xev xprop xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (packages xvfb, x11-utils)" >&2; exit 2; }
@@ -37,6 +47,9 @@ end_bench() {
 trap end_bench EXIT
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# What the program keeps between runs (the tall scripts' measurements)
+# starts empty: the first start makes it, as on a machine whose fonts changed.
+export XDG_CACHE_HOME="$WORK/cache"
 
 start_server() {
     if [ -n "${LEXIPROBE_BENCH_DISPLAY:-}" ]; then
@@ -145,11 +158,8 @@ on_screen_time() {
     awk -v w="$shown" '$2 == "map" && $3 == w { print $1; exit }' "$LOG"
 }
 
-# run_once [FILE]: one start of the program. Sets NOTICE_MS, CAPTION_MS
-# (with FILE: launch to its caption, less the notice's 3000 ms), LATE (the
-# caption was there before its watch began: CAPTION_MS is then an upper
-# bound) and PEAK_KIB.
-run_once() {
+# start_watch: xev reports the root window into a fresh $LOG
+start_watch() {
     LOG="$WORK/run.log"
     : >"$LOG"
     xev -root -event substructure -event property 2>/dev/null > >(watch "$LOG") &
@@ -161,24 +171,80 @@ run_once() {
         [ $SECONDS -le $ready_deadline ] || fail "xev does not report the root window"
         sleep 0.05
     done
+}
 
-    local start pid notice stamp
+stop_watch() {
+    kill "$WATCH_PID" 2>/dev/null || true
+    wait "$WATCH_PID" 2>/dev/null || true
+    WATCH_PID=
+    # The title watches end with their windows.
+    sleep 0.1
+}
+
+# first_window_on_screen TITLE START: waits until the first window made is on
+# screen, checks its title and sets SHOWN_MS (from START, in µs)
+first_window_on_screen() {
+    local title=$1 start=$2 first stamp
+    wait_for_log '^[0-9]+ create ' 10 || fail "the program made no window"
+    first=$(awk '$2 == "create" { print $3; exit }' "$LOG")
+    local deadline=$((SECONDS + 10))
+    until stamp=$(on_screen_time "$first") && [ -n "$stamp" ]; do
+        [ $SECONDS -le $deadline ] || fail "the first window was not mapped"
+        sleep 0.05
+    done
+    [[ $(xprop -id "$first" _NET_WM_NAME) == *"= \"$title\"" ]] ||
+        fail "the first window is not \"$title\": $(xprop -id "$first" _NET_WM_NAME)"
+    SHOWN_MS=$(((stamp - start) / 1000)).$(((stamp - start) % 1000 / 100))
+}
+
+# cpu_run PROGRAM TITLE: one start of PROGRAM, whose first window has TITLE.
+# Once that window is on screen and has had half a second to be drawn and
+# settle, the program is ended and CPU_MS is set to the CPU time (user and
+# system, all its threads) it took from launch. A subshell whose only child
+# is the program reads it with `times` once the program has ended.
+cpu_run() {
+    local prog=$1 title=$2 start pid
+    start_watch
+    rm -f "$WORK/pid" "$WORK/times"
+    start=${EPOCHREALTIME/./}
+    (
+        "$prog" >/dev/null 2>&1 &
+        echo $! >"$WORK/pid"
+        wait $! || true # ended by the signal
+        times >"$WORK/times"
+    ) &
+    local runner=$!
+    until [ -s "$WORK/pid" ]; do sleep 0.01; done
+    pid=$(<"$WORK/pid")
+    APP_PID=$pid
+    first_window_on_screen "$title" "$start"
+    sleep 0.5
+    kill "$pid"
+    wait "$runner" 2>/dev/null || true
+    APP_PID=
+    stop_watch
+    # The second line: the children's user and system time, "0m0.123s 0m0.045s".
+    CPU_MS=$(awk 'NR == 2 {
+        split($1, u, /[ms]/); split($2, s, /[ms]/)
+        printf "%.0f", (u[1] * 60 + u[2] + s[1] * 60 + s[2]) * 1000 }' "$WORK/times")
+    [ -n "$CPU_MS" ] || fail "no CPU time for $prog"
+}
+
+# run_once [FILE]: one start of the program. Sets NOTICE_MS, CAPTION_MS
+# (with FILE: launch to its caption, less the notice's 3000 ms), LATE (the
+# caption was there before its watch began: CAPTION_MS is then an upper
+# bound) and PEAK_KIB.
+run_once() {
+    start_watch
+    local start pid stamp
     start=${EPOCHREALTIME/./}
     "$app" "$@" >/dev/null 2>&1 &
     pid=$!
     APP_PID=$pid
 
     # The notice is the program's first window.
-    wait_for_log '^[0-9]+ create ' 10 || fail "the program made no window"
-    notice=$(awk '$2 == "create" { print $3; exit }' "$LOG")
-    local deadline=$((SECONDS + 10))
-    until stamp=$(on_screen_time "$notice") && [ -n "$stamp" ]; do
-        [ $SECONDS -le $deadline ] || fail "the start-up notice was not mapped"
-        sleep 0.05
-    done
-    [[ $(xprop -id "$notice" _NET_WM_NAME) == *'= "About"' ]] ||
-        fail "the first window is not the start-up notice: $(xprop -id "$notice" _NET_WM_NAME)"
-    NOTICE_MS=$(((stamp - start) / 1000)).$(((stamp - start) % 1000 / 100))
+    first_window_on_screen About "$start"
+    NOTICE_MS=$SHOWN_MS
 
     CAPTION_MS= LATE=
     if [ $# -gt 0 ]; then
@@ -198,11 +264,7 @@ run_once() {
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     APP_PID=
-    kill "$WATCH_PID" 2>/dev/null || true
-    wait "$WATCH_PID" 2>/dev/null || true
-    WATCH_PID=
-    # The title watches end with their windows.
-    sleep 0.1
+    stop_watch
 }
 
 # summary NAME UNIT VALUES...: median, lowest and highest
@@ -213,7 +275,7 @@ summary() {
         { v[NR] = $1 }
         END {
             m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            printf "%-36s median %8.1f %-3s range %8.1f .. %8.1f\n", name, m, unit, v[1], v[NR]
+            printf "%-42s median %8.1f %-3s range %8.1f .. %8.1f\n", name, m, unit, v[1], v[NR]
         }'
 }
 
@@ -221,12 +283,23 @@ start_server
 words="$WORK/words.dat"
 write_word_file "$words"
 echo "program: $app"
+echo "bare Qt window: $bare"
 echo "display: $DISPLAY, window manager: ${LEXIPROBE_BENCH_WM:-openbox}, runs: $runs each (after one warm-up)"
 echo "word file: 32767 records, $(stat -c %s "$words") bytes"
 
-notices=() peaks=() captions=() filepeaks=() late=0
-run_once >/dev/null # warm-up: libraries and fonts into the page cache
+notices=() peaks=() captions=() filepeaks=() late=0 barecpu=() appcpu=() extra=()
+cpu_run "$bare" "Bare Qt window" # libraries and fonts into the page cache
+cpu_run "$app" About
+cold_cpu=$CPU_MS
+run_once >/dev/null # warm-up
 for i in $(seq "$runs"); do
+    # In turn, so that both see the same load on the machine.
+    cpu_run "$bare" "Bare Qt window"
+    barecpu+=("$CPU_MS")
+    cpu_run "$app" About
+    appcpu+=("$CPU_MS")
+    extra+=($((appcpu[-1] - barecpu[-1])))
+    echo "run $i: first window CPU: bare Qt ${barecpu[-1]} ms, program ${appcpu[-1]} ms (+${extra[-1]} ms)" >&2
     run_once
     notices+=("$NOTICE_MS")
     peaks+=("$(awk -v k="$PEAK_KIB" 'BEGIN { printf "%.1f", k / 1024 }')")
@@ -238,9 +311,13 @@ for i in $(seq "$runs"); do
 done
 
 echo
+summary "bare Qt window: CPU to first window (ms)" ms "${barecpu[@]}"
+summary "program: CPU to start-up notice (ms)" ms "${appcpu[@]}"
+summary "program - bare Qt, run by run (ms)" ms "${extra[@]}"
+echo "program's first start, nothing kept from earlier runs: CPU to start-up notice $cold_cpu ms"
 summary "launch to start-up notice (ms)" ms "${notices[@]}"
 summary "peak memory without a file (MiB)" MiB "${peaks[@]}"
 summary "32767 words: caption - 3000 ms (ms)" ms "${captions[@]}"
 summary "peak memory with 32767 words (MiB)" MiB "${filepeaks[@]}"
-echo "targets: notice <= 150 ms, memory <= 40 MiB without a file, <= 80 MiB with 32767 words"
+echo "targets: first window within 20 ms of CPU of the bare Qt window, notice <= 150 ms, memory <= 40 MiB without a file, <= 80 MiB with 32767 words"
 [ "$late" -eq 0 ] || echo "note: in $late run(s) the caption was set before its watch began; those times are upper bounds"

@@ -14,7 +14,7 @@ source "$root_dir/scripts/packages.sh"
 what="${1:-}"
 program_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libpugixml-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libpugixml-dev libfontconfig-dev
     # The fonts the windows ask for (Liberation: Latin, Greek, Cyrillic;
     # DejaVu, 3 MB: also Arabic and Hebrew), and those Qt falls back on for
     # the other major scripts: Noto UI Core (5 MB: Devanagari, Thai and the

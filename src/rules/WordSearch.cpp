@@ -380,6 +380,26 @@ FoldedList::FoldedList(const QList<WordEntry>& list)
     m_text.squeeze();
 }
 
+void FoldedList::replace(qsizetype index, const WordEntry& entry)
+{
+    if (index < 0 || size_t(index) + 1 >= m_starts.size())
+        return;
+    const auto& table = foldTable();
+    QString folded;
+    for (const QString* text :
+         {&entry.foreign, &entry.translation1, &entry.translation2, &entry.translation3,
+          &entry.translation4, &entry.translation5, &entry.phrases}) {
+        appendFolded(*text, folded, table);
+        folded += QChar(separator);
+    }
+    const qsizetype from = m_starts[size_t(index)];
+    const qsizetype was = m_starts[size_t(index) + 1] - from;
+    m_text.replace(from, was, folded);
+    const qsizetype shift = folded.size() - was;
+    for (size_t i = size_t(index) + 1; shift && i < m_starts.size(); ++i)
+        m_starts[i] += shift;
+}
+
 std::vector<bool> FoldedList::entriesHolding(QStringView folded) const
 {
     const size_t count = m_starts.size() - 1;

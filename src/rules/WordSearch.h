@@ -37,6 +37,10 @@ public:
     // it holds `folded`, a search text made by foldForSearch.
     std::vector<bool> entriesHolding(QStringView folded) const;
 
+    // The entry at `index` (0-based) changed in place: its texts are folded
+    // again, the others kept. An index past the list's end changes nothing.
+    void replace(qsizetype index, const WordEntry& entry);
+
 private:
     QString m_text;                  // each text folded, each followed by the separator
     std::vector<qsizetype> m_starts; // where each entry starts in m_text, and the end

@@ -25,9 +25,11 @@ private slots:
         QTest::newRow("phrases across a line break") << QStringLiteral("una") << true;
         QTest::newRow("blank inside the search") << QStringLiteral("la mesa") << true;
         QTest::newRow("not there") << QStringLiteral("silla") << false;
-        QTest::newRow("longer than any text") << QStringLiteral("mesamesamesamesamesamesamesa") << false;
+        QTest::newRow("longer than any text")
+            << QStringLiteral("mesamesamesamesamesamesamesa") << false;
         QTest::newRow("letters of two fields together") << QStringLiteral("mesatable") << false;
-        QTest::newRow("end of one entry, start of the next") << QStringLiteral("frasedespues") << false;
+        QTest::newRow("end of one entry, start of the next")
+            << QStringLiteral("frasedespues") << false;
         QTest::newRow("only in the entry before") << QStringLiteral("antes") << false;
     }
 
@@ -224,6 +226,47 @@ private slots:
                     codes += QStringLiteral(" %1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
                 QFAIL(qPrintable(codes));
             }
+        }
+    }
+
+    // An entry changed in place is folded again alone: every search then
+    // finds what a list folded afresh finds, in that entry and in the ones
+    // after it, whose texts moved.
+    void replacingOneEntry_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("foreign");
+        QTest::newRow("longer text") << 1 << QString::fromUtf8("\u00c4pfel und Birnen");
+        QTest::newRow("shorter text") << 1 << QStringLiteral("x");
+        QTest::newRow("same length") << 1 << QStringLiteral("ksiazkf");
+        QTest::newRow("first entry") << 0 << QStringLiteral("manzana");
+        QTest::newRow("last entry") << 2 << QString::fromUtf8("\ud55c\uae00");
+        QTest::newRow("emptied") << 1 << QString();
+        QTest::newRow("past the end") << 3 << QStringLiteral("nowhere");
+    }
+
+    void replacingOneEntry()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, foreign);
+        QList<WordEntry> list(3);
+        list[0].foreign = QStringLiteral("perro");
+        list[0].phrases = QStringLiteral("el perro ladra");
+        list[1].foreign = QString::fromUtf8("ksi\u0105\u017cka");
+        list[1].translation1 = QStringLiteral("book");
+        list[2].foreign = QStringLiteral("gato");
+        list[2].translation5 = QStringLiteral("cat");
+        FoldedList folded(list);
+        WordEntry changed = index < list.size() ? list[index] : WordEntry();
+        changed.foreign = foreign;
+        folded.replace(index, changed);
+        if (index < list.size())
+            list[index] = changed;
+        const FoldedList afresh(list);
+        for (const char* search : {"perro", "ladra", "ksiazk", "book", "gato", "cat", "apfel",
+                                   "birnen", "x", "manzana", "\u1112", "nowhere", "a"}) {
+            const QString text = foldForSearch(QString::fromUtf8(search));
+            QCOMPARE(folded.entriesHolding(text), afresh.entriesHolding(text));
         }
     }
 

@@ -29,6 +29,8 @@ void privateSettings()
     if (folder.empty())
         return;
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder));
+    // So do the measurements the program keeps between runs.
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(folder + "/cache"));
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

@@ -309,6 +309,37 @@ private slots:
         }
     }
 
+    void wordListRowsHoldTallScripts_data() { tallTexts(); }
+
+    // A row of the word list draws a text of any script whole: its ink
+    // spans as many rows of pixels as in a row three times as tall.
+    void wordListRowsHoldTallScripts()
+    {
+        QFETCH(QString, text);
+        const auto inkRows = [&text](int tallness) {
+            WordEntry entry;
+            entry.foreign = text;
+            entry.priority = 5;
+            WordEntry blank = entry;
+            blank.foreign.clear();
+            QImage drawn[2];
+            for (int i : {0, 1}) {
+                AppState state;
+                state.mainList = {i ? blank : entry};
+                WordListWindow window(state, [] { return true; });
+                window.resize(900, 400);
+                window.show();
+                QTableView* table = window.table();
+                table->setRowHeight(0, table->rowHeight(0) * tallness);
+                const QRect cell =
+                    table->visualRect(table->model()->index(0, WordListModel::Foreign));
+                drawn[i] = table->viewport()->grab(cell).toImage();
+            }
+            return inkBetween(drawn[0], drawn[1]).rows();
+        };
+        QCOMPARE(inkRows(1), inkRows(3));
+    }
+
     void lineBoxesHoldTallScripts_data() { tallTexts(); }
 
     // At every size of the window, each one-line box draws the text whole:

@@ -596,6 +596,27 @@ private slots:
         QCOMPARE(shownWords(window), QStringList{"el kiwi"});
     }
 
+    // The texts are folded for the search on another thread as the list
+    // comes in: an entry changed before that fold is done is searched by
+    // its new text, not by the one the fold started from.
+    void entryChangedWhileTheListIsFoldedIsSearchedByItsNewText()
+    {
+        QList<WordEntry> many(30000);
+        for (qsizetype i = 0; i < many.size(); ++i) {
+            many[i].foreign = QStringLiteral("palabra %1").arg(i);
+            many[i].priority = 5;
+        }
+        AppState state = stateWith(many);
+        WordListWindow window(state, [] { return true; });
+        QAbstractItemModel* rows = window.table()->model();
+        QVERIFY(
+            rows->setData(rows->index(29999, WordListModel::Foreign), QStringLiteral("el kiwi")));
+        window.searchBox()->setText(QStringLiteral("kiwi"));
+        QCOMPARE(shownWords(window), QStringList{"el kiwi"});
+        window.searchBox()->setText(QStringLiteral("palabra 29999"));
+        QCOMPARE(rows->rowCount(), 0);
+    }
+
     // In a view sorted by a column, an edited row moves to its new place
     // there with the keyboard on it; the list keeps its own order.
     void editedRowMovesToItsSortedPlace()

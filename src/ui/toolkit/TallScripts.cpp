@@ -1,5 +1,8 @@
 #include "TallScripts.h"
 
+#include "TallScriptsCache.h"
+
+#include <QCryptographicHash>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -68,32 +71,42 @@ Reach reachOf(const QString& text, const QFont& font, const QPaintDevice* device
     return reach;
 }
 
+// The shapes of the samples measured earlier, on this font set-up.
+TallScriptsCache& cache()
+{
+    static TallScriptsCache cache(
+        tallScriptsCachePath(),
+        QCryptographicHash::hash(fontSetupFingerprint() + tallScriptSamples().join(u'\n').toUtf8(),
+                                 QCryptographicHash::Sha256)
+            .toHex(),
+        tallScriptSamples().size());
+    return cache;
+}
+
 // How each sample reaches in a font, in parts of the font's own ascent, and
 // the height of its bounding rectangle the same way. Measured once a face
 // at a large size and scaled: drawing the samples at every size a window
-// passes through while it is resized took 50 ms a size.
-struct Shape {
-    qreal above = 0;
-    qreal below = 0;
-    qreal line = 0;
-};
-
-const QList<Shape>& shapesOf(const QFont& font)
+// passes through while it is resized took 50 ms a size. Kept between runs,
+// as measuring takes longer than the rest of the start-up.
+const QList<SampleShape>& shapesOf(const QFont& font)
 {
-    static QHash<QString, QList<Shape>> known;
+    static QHash<QString, QList<SampleShape>> known;
     QFont reference = font;
     reference.setPixelSize(64);
     const QString key = reference.key();
     auto found = known.constFind(key);
     if (found != known.constEnd())
         return *found;
+    if (std::optional<QList<SampleShape>> kept = cache().find(key))
+        return *known.insert(key, *kept);
     const QFontMetricsF metrics(reference);
-    QList<Shape> shapes;
+    QList<SampleShape> shapes;
     for (const QString& sample : tallScriptSamples()) {
         const Reach reach = reachOf(sample, reference, nullptr);
         shapes.append({reach.above / metrics.ascent(), reach.below / metrics.ascent(),
                        metrics.boundingRect(sample).height() / metrics.ascent()});
     }
+    cache().store(key, shapes);
     return *known.insert(key, shapes);
 }
 
@@ -108,7 +121,7 @@ int tallLineHeight(const QFont& font, const QPaintDevice* device)
 {
     const qreal ascent = QFontMetricsF(font, device).ascent();
     int tallest = QFontMetrics(font, device).height();
-    for (const Shape& shape : shapesOf(font))
+    for (const SampleShape& shape : shapesOf(font))
         tallest = std::max(tallest, up(shape.above * ascent) + up(shape.below * ascent));
     return tallest;
 }
@@ -122,7 +135,7 @@ int tallTextAreaHeight(const QFont& font, const QPaintDevice* device)
     const QFontMetrics metrics(font, device);
     const qreal ascent = QFontMetricsF(font, device).ascent();
     int least = metrics.height();
-    for (const Shape& shape : shapesOf(font)) {
+    for (const SampleShape& shape : shapesOf(font)) {
         const int line = std::max(up(shape.line * ascent), metrics.height());
         // A row more each way: the box puts the line at a fraction of a
         // pixel, and the smoothing of the glyphs' edges then inks one more.

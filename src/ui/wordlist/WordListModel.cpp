@@ -4,6 +4,8 @@
 #include "rules/ListEdits.h"
 #include "wordfile/WordFile.h"
 
+#include <QtConcurrentRun>
+
 #include <algorithm>
 #include <numeric>
 
@@ -312,11 +314,57 @@ WordListFilter::WordListFilter(WordListModel& words, QObject* parent)
     setSourceModel(&words);
     connect(&words, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_foldedList.reset();
+        m_folding = {};
         m_shown.reset();
     });
+    // Folded as it is shown: folding the texts of 32767 entries takes 30 ms
+    // and more, which the first key would otherwise wait for.
+    connect(&words, &QAbstractItemModel::modelReset, this, &WordListFilter::foldLater);
     // A changed entry keeps the place in the search it had; its new texts
     // are folded for the next search.
-    connect(&words, &QAbstractItemModel::dataChanged, this, [this] { m_foldedList.reset(); });
+    connect(&words, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                refold(first.row(), last.row());
+            });
+    foldLater();
+}
+
+void WordListFilter::foldLater()
+{
+    // A list searched as it came in was folded then.
+    if (m_foldedList || m_folding.isValid())
+        return;
+    // An empty list is folded at once when searched; the window is made at
+    // start-up with one, and the tables folding needs are made only then.
+    const QList<WordEntry>& list = m_words.list();
+    if (list.isEmpty())
+        return;
+    // A copy shares the entries until the list is changed (and then keeps
+    // those it had), so the list can be changed while it is folded.
+    m_folding = QtConcurrent::run([list = QList<WordEntry>(list)] { return FoldedList(list); });
+}
+
+FoldedList& WordListFilter::foldedList() const
+{
+    if (!m_foldedList) {
+        if (m_folding.isValid())
+            m_foldedList.emplace(m_folding.takeResult());
+        else
+            m_foldedList.emplace(m_words.list());
+        m_folding = {};
+    }
+    return *m_foldedList;
+}
+
+void WordListFilter::refold(int first, int last)
+{
+    if (!m_foldedList && !m_folding.isValid())
+        return; // folded afresh at the next search
+    const QList<WordEntry>& list = m_words.list();
+    FoldedList& folded = foldedList();
+    for (int row = first; row <= last; ++row)
+        if (const int place = m_words.positionOf(row); place >= 0)
+            folded.replace(place, list[place]);
 }
 
 void WordListFilter::sort(int column, Qt::SortOrder order)
@@ -328,11 +376,8 @@ bool WordListFilter::shown(int position) const
 {
     if (m_folded.isEmpty())
         return true;
-    if (!m_shown) {
-        if (!m_foldedList)
-            m_foldedList.emplace(m_words.list());
-        m_shown = m_foldedList->entriesHolding(m_folded);
-    }
+    if (!m_shown)
+        m_shown = foldedList().entriesHolding(m_folded);
     return size_t(position) < m_shown->size() && (*m_shown)[size_t(position)];
 }
 

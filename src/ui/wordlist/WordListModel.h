@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QCollator>
+#include <QFuture>
 #include <QSortFilterProxyModel>
 
 #include <functional>
@@ -86,7 +87,9 @@ private:
 // the search text (case and accents ignored), in the model's order. An
 // entry changed in its row stays shown until the search text changes, even
 // if it no longer holds it, so that a word does not vanish as it is
-// corrected; the next key searches the new texts. Sorting
+// corrected; the next key searches the new texts. The texts are folded for
+// the search as soon as the list is given or changes, off the window's
+// thread, so that the first key costs no more than the others. Sorting
 // is the model's: this filter keeps the order it is given, so that a key
 // typed in the search box costs one pass over the list and no sort.
 class WordListFilter : public QSortFilterProxyModel {
@@ -106,9 +109,16 @@ private:
     // worked out for the whole list at once, when the text or the list
     // changes.
     bool shown(int position) const;
+    // Starts folding the list as it is now on another thread.
+    void foldLater();
+    // The folded list, waited for if it is still being made, or made now.
+    FoldedList& foldedList() const;
+    // The entries of `first` to `last` rows changed in place.
+    void refold(int first, int last);
 
     WordListModel& m_words;
     QString m_folded;
-    mutable std::optional<FoldedList> m_foldedList; // made at the first search of a list
+    mutable QFuture<FoldedList> m_folding; // the list being folded, if it is
+    mutable std::optional<FoldedList> m_foldedList;
     mutable std::optional<std::vector<bool>> m_shown;
 };

@@ -37,13 +37,11 @@ WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindow
     m_search->setAccessibleDescription(
         QStringLiteral("Shows the entries that hold this text in any field"));
     m_search->setPlaceholderText(QStringLiteral("Foreign word, translation or phrase"));
-    m_search->setClearButtonEnabled(true);
     m_search->installEventFilter(this);
     m_count->setObjectName(QStringLiteral("Count"));
 
     m_table->setObjectName(QStringLiteral("Words"));
     m_table->setAccessibleName(QStringLiteral("Words"));
-    m_table->setModel(m_filter);
     m_table->setItemDelegate(m_cells);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -60,27 +58,14 @@ WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindow
     m_table->setSortingEnabled(true);
     m_table->verticalHeader()->hide();
     // Rows of one height: no row is measured, so 32767 rows open at once.
-    // The height holds the tallest line of any script.
+    // Their height is set as the window is first shown (see showEvent).
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(tallLineHeight(m_table->font(), m_table) + 6);
     QHeaderView* header = m_table->horizontalHeader();
     header->setObjectName(QStringLiteral("Columns"));
     header->setAccessibleName(QStringLiteral("Columns"));
     header->setSectionsMovable(true);
     header->setStretchLastSection(true);
     header->setSortIndicatorShown(true);
-    header->resizeSection(WordListModel::Number,
-                          fontMetrics().horizontalAdvance(QStringLiteral("Number 00000")));
-    header->resizeSection(WordListModel::Priority,
-                          fontMetrics().horizontalAdvance(QStringLiteral("Priority 00")));
-    for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column)
-        header->resizeSection(column, fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12);
-    // The phrases fill what is left of the width, but never less than their
-    // header: scrolled to the right, it shows whole.
-    header->resizeSection(WordListModel::Phrases,
-                          std::max(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12,
-                                   header->sectionSizeHint(WordListModel::Phrases)));
-
     auto* top = new QHBoxLayout;
     top->addWidget(searchCaption);
     top->addWidget(m_search, 1);
@@ -107,11 +92,41 @@ WordListWindow::WordListWindow(AppState& state, std::function<bool()> mainWindow
             settings->value(QStringLiteral("WordList/geometry")).toByteArray();
         !geometry.isEmpty())
         restoreGeometry(geometry);
+    showCount();
+}
+
+void WordListWindow::fillTable() const
+{
+    // The table takes its rows and columns here, when it is first asked for
+    // or shown, not where the window is made at start-up: laying out the
+    // headers loads their fonts, and many a session never opens the window.
+    if (m_table->model())
+        return;
+    m_table->setModel(m_filter);
+    QHeaderView* header = m_table->horizontalHeader();
+    header->resizeSection(WordListModel::Number,
+                          fontMetrics().horizontalAdvance(QStringLiteral("Number 00000")));
+    header->resizeSection(WordListModel::Priority,
+                          fontMetrics().horizontalAdvance(QStringLiteral("Priority 00")));
+    for (int column = WordListModel::Foreign; column < WordListModel::Phrases; ++column)
+        header->resizeSection(column, fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12);
+    // The phrases fill what is left of the width, but never less than their
+    // header: scrolled to the right, it shows whole.
+    header->resizeSection(WordListModel::Phrases,
+                          std::max(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12,
+                                   header->sectionSizeHint(WordListModel::Phrases)));
+
     if (const QByteArray columns =
-            settings->value(QStringLiteral("WordList/columns")).toByteArray();
+            programSettings()->value(QStringLiteral("WordList/columns")).toByteArray();
         !columns.isEmpty())
         header->restoreState(columns);
-    showCount();
+    widenForLanguages();
+}
+
+QTableView* WordListWindow::table() const
+{
+    fillTable();
+    return m_table;
 }
 
 WordListWindow::~WordListWindow()
@@ -160,6 +175,12 @@ void WordListWindow::anotherList()
 void WordListWindow::setLanguages(const ListLanguages& languages)
 {
     m_words->setLanguages(languages);
+    if (m_table->model())
+        widenForLanguages();
+}
+
+void WordListWindow::widenForLanguages() const
+{
     // A header that names its language is longer: a column is widened until
     // its header shows whole, never narrowed.
     QHeaderView* header = m_table->horizontalHeader();
@@ -205,6 +226,23 @@ void WordListWindow::noteNotEditable(const QModelIndex& cell)
     m_cells->noteBeside(m_table->viewport(), m_table->visualRect(cell),
                         QStringLiteral("The words can be changed here while the main window is "
                                        "in idle or enter mode."));
+}
+
+void WordListWindow::showEvent(QShowEvent* event)
+{
+    // Made here, not where the window is made at start-up, since many a
+    // session never opens it: the rows' height, which holds the tallest
+    // line of any script (measuring opens the fonts of every script), and
+    // the search box's clear button (its icon is looked up in the icon
+    // themes).
+    fillTable();
+    if (!m_opened) {
+        m_table->verticalHeader()->setDefaultSectionSize(tallLineHeight(m_table->font(), m_table) +
+                                                         6);
+        m_search->setClearButtonEnabled(true);
+        m_opened = true;
+    }
+    QWidget::showEvent(event);
 }
 
 void WordListWindow::hideEvent(QHideEvent* event)

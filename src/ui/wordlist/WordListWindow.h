@@ -45,18 +45,21 @@ public:
     void setLanguages(const ListLanguages& languages);
 
     QLineEdit* searchBox() const { return m_search; }
-    QTableView* table() const { return m_table; }
+    QTableView* table() const;
 
 signals:
     // The entry at `position` (1-based, in the list's own order) was chosen.
     void entryChosen(int position);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void actionEvent(QActionEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fillTable() const;
+    void widenForLanguages() const;
     void choose(const QModelIndex& row);
     void showCount();
     void remember() const;
@@ -69,4 +72,5 @@ private:
     QLabel* m_count;
     QTableView* m_table;
     CellEditors* m_cells;
+    bool m_opened = false; // shown at least once
 };
