@@ -77,7 +77,12 @@ QuestionController::QuestionController(const WindowContext& window)
     m_lenientMarker->setToolTip(
         QStringLiteral("Case and accents do not count, nor blanks at either end of the answer"));
     m_lenientMarker->hide();
-    connect(&m_sizer, &MainWindowSizer::laidOut, this, &QuestionController::placeLenientMarker);
+    // Placed as it is shown, and again with the window while it is: the
+    // italic caption font it measures is not needed before.
+    connect(&m_sizer, &MainWindowSizer::laidOut, this, [this] {
+        if (!m_lenientMarker->isHidden())
+            placeLenientMarker();
+    });
 
     m_modes.setFace(Mode::Asking, askingFace(m_run));
     m_modes.setFace(Mode::Answering, answeringFace(m_run));
