@@ -117,33 +117,47 @@ void importEach(benchmark::State& st, const QByteArray& bytes)
     st.counters["MB"] = bytes.size() / 1e6;
 }
 
+// Each shape at 1 and 2 MB, where twice the file must take about twice the
+// time, and at a size near the most it can be and an eighth of that.
 void BM_ImportHostileKvtml(benchmark::State& st, Hostile shape)
 {
     importEach(st, hostileKvtml(shape, st.range(0) * 100'000));
 }
 BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Attributes, Hostile::Attributes)
+    ->Arg(10)
+    ->Arg(20)
     ->Arg(23)
     ->Arg(184)
     ->Unit(benchmark::kMillisecond);
 // 12 MB of elements is about as much as the reader's memory budget lets
 // through; more is refused before parsing.
 BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Elements, Hostile::Elements)
+    ->Arg(10)
+    ->Arg(20)
     ->Arg(15)
     ->Arg(120)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Texts, Hostile::Texts)
+    ->Arg(10)
+    ->Arg(20)
     ->Arg(16)
     ->Arg(128)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportHostileKvtml, LanguageTexts, Hostile::LanguageTexts)
+    ->Arg(10)
+    ->Arg(20)
     ->Arg(20)
     ->Arg(160)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportHostileKvtml, LanguageTranslations, Hostile::LanguageTranslations)
+    ->Arg(10)
+    ->Arg(20)
     ->Arg(20)
     ->Arg(160)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportHostileKvtml, Pieces, Hostile::Pieces)
+    ->Arg(10)
+    ->Arg(20)
     ->Arg(70)
     ->Arg(560)
     ->Unit(benchmark::kMillisecond);

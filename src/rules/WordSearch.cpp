@@ -386,10 +386,8 @@ void FoldedList::replace(qsizetype index, const WordEntry& entry)
         return;
     const auto& table = foldTable();
     QString folded;
-    for (const QString* text :
-         {&entry.foreign, &entry.translation1, &entry.translation2, &entry.translation3,
-          &entry.translation4, &entry.translation5, &entry.phrases}) {
-        appendFolded(*text, folded, table);
+    for (int field = 0; field < WordEntry::textCount; ++field) {
+        appendFolded(entry.text(field), folded, table);
         folded += QChar(separator);
     }
     const qsizetype from = m_starts[size_t(index)];
